@@ -1,0 +1,181 @@
+#include "platform/file_paths.h"
+
+#include <dirent.h>
+#include <fnmatch.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace zv {
+namespace {
+
+std::string g_pathBase;
+
+char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool EqualFolded(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
+  return true;
+}
+
+bool LessFolded(const std::string& a, const std::string& b) {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return static_cast<unsigned char>(FoldAscii(x)) < static_cast<unsigned char>(FoldAscii(y));
+  });
+}
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return ::stat(path.empty() ? "." : path.c_str(), &st) == 0;
+}
+
+std::vector<std::string> DirectoryNames(const std::string& dir) {
+  std::vector<std::string> names;
+  DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+  if (!d) return names;
+  while (dirent* e = ::readdir(d)) {
+    std::string name = e->d_name;
+    if (name != "." && name != "..") names.push_back(std::move(name));
+  }
+  ::closedir(d);
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    return LessFolded(a, b) || (!LessFolded(b, a) && a < b);
+  });
+  return names;
+}
+
+// Splits off a drive ("D:") and tells where the rest of the path starts from.
+struct PathStart {
+  std::string root;  // "", "/" or the media root
+  std::string rest;  // with "/" separators
+};
+
+PathStart SplitStart(std::string_view programPath) {
+  std::string p(programPath);
+  std::replace(p.begin(), p.end(), '\\', '/');
+  PathStart s;
+  if (p.size() >= 2 && p[1] == ':' &&
+      ((p[0] >= 'A' && p[0] <= 'Z') || (p[0] >= 'a' && p[0] <= 'z'))) {
+    s.root = MediaRoot();
+    s.rest = p.substr(2);
+  } else if (!p.empty() && p[0] == '/') {
+    s.root = "/";
+    s.rest = p.substr(1);
+  } else {
+    s.rest = p;
+  }
+  return s;
+}
+
+}  // namespace
+
+void SetPathBase(const std::string& dir) {
+  g_pathBase = dir;
+  if (!g_pathBase.empty() && g_pathBase.back() != '/') g_pathBase += '/';
+}
+
+const std::string& PathBase() { return g_pathBase; }
+
+std::string MediaRoot() {
+  const char* env = std::getenv("ZAVROTEL_MEDIA");
+  std::string root = (env && *env) ? std::string(env) : g_pathBase + "media/";
+  if (root.back() != '/') root += '/';
+  return root;
+}
+
+std::string ResolvePath(std::string_view programPath) {
+  PathStart start = SplitStart(programPath);
+  std::string result = start.root;
+  std::string_view rest = start.rest;
+  bool found = true;  // every part so far exists on disk
+  size_t pos = 0;
+  while (pos <= rest.size()) {
+    size_t end = rest.find('/', pos);
+    if (end == std::string_view::npos) end = rest.size();
+    std::string_view part = rest.substr(pos, end - pos);
+    const bool last = end == rest.size();
+    pos = end + 1;
+    if (part.empty()) {
+      if (last && !result.empty() && result.back() != '/') result += '/';
+      if (last) break;
+      continue;
+    }
+    std::string name(part);
+    if (found && part != "." && part != "..") {
+      if (!Exists(result + name)) {
+        const auto names = DirectoryNames(result);
+        auto it = std::find_if(names.begin(), names.end(),
+                               [&](const std::string& n) { return EqualFolded(n, part); });
+        if (it != names.end()) name = *it;
+        else found = false;
+      }
+    }
+    result += name;
+    if (!last) result += '/';
+    if (last) break;
+  }
+  return result;
+}
+
+bool FileExists(std::string_view programPath) {
+  struct stat st;
+  const std::string p = ResolvePath(programPath);
+  return !p.empty() && ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool DirectoryExists(std::string_view programPath) {
+  struct stat st;
+  std::string p = ResolvePath(programPath);
+  if (p.empty()) p = ".";
+  return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::vector<std::string> ListFiles(std::string_view programDir, std::string_view pattern) {
+  std::string dir = ResolvePath(programDir);
+  if (!dir.empty() && dir.back() != '/') dir += '/';
+  std::vector<std::string> files;
+  const std::string pat(pattern);
+  for (const std::string& name : DirectoryNames(dir)) {
+    struct stat st;
+    if (::stat((dir + name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (::fnmatch(pat.c_str(), name.c_str(), FNM_CASEFOLD) == 0) files.push_back(name);
+  }
+  return files;
+}
+
+bool MakeDirectories(std::string_view programPath) {
+  std::error_code ec;
+  const std::string p = ResolvePath(programPath);
+  if (p.empty()) return true;
+  std::filesystem::create_directories(p, ec);
+  return DirectoryExists(p);
+}
+
+bool RemoveFile(std::string_view programPath) {
+  return ::unlink(ResolvePath(programPath).c_str()) == 0;
+}
+
+bool ReadFileBytes(std::string_view programPath, std::string& bytes) {
+  std::ifstream in(ResolvePath(programPath), std::ios::binary);
+  if (!in) return false;
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+std::string ExecutableDir() {
+  std::error_code ec;
+  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return {};
+  std::string dir = exe.parent_path().string();
+  if (dir.empty() || dir.back() != '/') dir += '/';
+  return dir;
+}
+
+}  // namespace zv

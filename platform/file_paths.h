@@ -1,0 +1,49 @@
+// File names as the programs write them, mapped onto this file system.
+//
+// The programs build paths with "\" ("db\", "but_s\ok2.bmp", "Lang_s\0\Gfx_s\info.bmp")
+// and spell one directory in several letter cases ("gfx_s\" and "Gfx_s\"). Every path
+// they use goes through ResolvePath, which turns "\" into "/" and finds each part of
+// the path whatever its letter case. A path that begins with a drive ("D:\nagrania\...")
+// lies on the recordings medium, which is the folder named by ZAVROTEL_MEDIA, or
+// "media/" in the program directory when that is not set.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zv {
+
+// The directory that relative paths and "media/" are taken from. Set once at
+// start-up (normally the program directory); ends in "/".
+void SetPathBase(const std::string& dir);
+const std::string& PathBase();
+
+// The folder that stands for the drive of the recordings medium; ends in "/".
+std::string MediaRoot();
+
+// Turns a program path into a native path. Each existing part is matched without
+// regard to ASCII letter case (an exact match wins; otherwise the first match in
+// sorted order); the parts that do not exist yet are kept as written, so the
+// result also names a file about to be created. Relative paths stay relative.
+std::string ResolvePath(std::string_view programPath);
+
+bool FileExists(std::string_view programPath);       // a regular file
+bool DirectoryExists(std::string_view programPath);
+
+// Names of the entries of a directory matching a pattern with "*" and "?"
+// (letter case ignored), sorted by name with ASCII case folded. Files only.
+std::vector<std::string> ListFiles(std::string_view programDir, std::string_view pattern);
+
+// Creates the directory and its parents; true when it exists afterwards.
+bool MakeDirectories(std::string_view programPath);
+
+bool RemoveFile(std::string_view programPath);
+
+// Whole file as bytes; false when it cannot be read.
+bool ReadFileBytes(std::string_view programPath, std::string& bytes);
+
+// The directory of the running executable, ending in "/".
+std::string ExecutableDir();
+
+}  // namespace zv
