@@ -43,6 +43,8 @@ function(zv_qtests dir)
     add_executable(${target} ${src})
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
     target_link_libraries(${target} PRIVATE ${ARG_DEPS} Qt6::Test)
+    # The tests read the assembled program directory, and some start the programs.
+    add_dependencies(${target} program_dir lernavo)
     target_compile_definitions(${target} PRIVATE ZV_TEST_DATA="${dir}/data"
                                ZV_PROGRAM_DIR="${ZV_PROGRAM_DIR}" ZV_BIN_DIR="${CMAKE_BINARY_DIR}")
     add_test(NAME ${target} COMMAND ${target})

@@ -1,1 +1,118 @@
-int main() { return 0; }
+// zv_lookgen: draws the default look of the programs into a program directory.
+//
+//   zv_lookgen <program dir> [--contact-sheet <file.png>]
+//
+// Writes Lernavo's button strips to "but_s/<name>.bmp" and the window
+// backgrounds below "Lang_s/0/Gfx_s/". The output is the same, byte for byte,
+// on every run. With --contact-sheet it also writes a PNG showing every strip
+// at twice its size on light and dark ground, for looking the look over.
+// Exits with 1 and a message on standard error when anything cannot be written.
+
+#include "backgrounds.h"
+#include "painting.h"
+#include "strips.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QPainter>
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using namespace zv::look;
+
+bool writeImage(const QImage& image, const QString& path, const char* format) {
+  if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+    std::fprintf(stderr, "zv_lookgen: cannot create the directory of %s\n", qPrintable(path));
+    return false;
+  }
+  if (!image.save(path, format)) {
+    std::fprintf(stderr, "zv_lookgen: cannot write %s\n", qPrintable(path));
+    return false;
+  }
+  return true;
+}
+
+QImage contactSheet() {
+  constexpr int kScale = 2, kMargin = 12, kWidth = 1100;
+  const QColor grounds[] = {QColor(0xf4, 0xf4, 0xf4), QColor(0x22, 0x2a, 0x30)};
+
+  // Lay the strips out in rows, each strip shown on both grounds.
+  struct Placed { QImage strip; QPoint at; };
+  std::vector<Placed> placed;
+  int x = kMargin, y = kMargin, rowHeight = 0;
+  for (const StripSpec& spec : lernavoStrips()) {
+    const QImage strip = drawStrip(spec);
+    const QSize cell(strip.width() * kScale + kMargin, (strip.height() * kScale + 4) * 2 + kMargin);
+    if (x + cell.width() > kWidth) {
+      x = kMargin;
+      y += rowHeight;
+      rowHeight = 0;
+    }
+    placed.push_back({strip, QPoint(x, y)});
+    x += cell.width();
+    rowHeight = std::max(rowHeight, cell.height());
+  }
+  QImage sheet(kWidth, y + rowHeight + kMargin, QImage::Format_RGB32);
+  sheet.fill(QColor(0x80, 0x80, 0x80));
+  QPainter p(&sheet);
+  for (const Placed& item : placed) {
+    const QSize shown = item.strip.size() * kScale;
+    // Show the key colour as the strip list does: not painted.
+    QImage cut = item.strip.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = cut.pixel(0, cut.height() - 1);
+    for (int yy = 0; yy < cut.height(); ++yy)
+      for (int xx = 0; xx < cut.width(); ++xx)
+        if (cut.pixel(xx, yy) == key) cut.setPixel(xx, yy, qRgba(0, 0, 0, 0));
+    const QImage big = cut.scaled(shown, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    for (int g = 0; g < 2; ++g) {
+      const QPoint at = item.at + QPoint(0, g * (shown.height() + 4));
+      p.fillRect(QRect(at, shown), grounds[g]);
+      p.drawImage(at, big);
+    }
+  }
+  return sheet;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+
+  const QStringList args = QCoreApplication::arguments().mid(1);
+  std::optional<QString> sheetPath;
+  QStringList positional;
+  for (qsizetype i = 0; i < args.size(); ++i) {
+    if (args[i] == QLatin1String("--contact-sheet") && i + 1 < args.size())
+      sheetPath = args[++i];
+    else
+      positional << args[i];
+  }
+  if (positional.size() != 1 || positional.front().isEmpty()) {
+    std::fprintf(stderr, "usage: zv_lookgen <program dir> [--contact-sheet <file.png>]\n");
+    return 2;
+  }
+
+  const QFontInfo font(uiFont(13));
+  if (font.family() != QLatin1String("Liberation Sans"))
+    std::fprintf(stderr, "zv_lookgen: warning: \"Liberation Sans\" not found, drawing with %s\n",
+                 qPrintable(font.family()));
+
+  const QDir dir(positional.front());
+  for (const StripSpec& spec : lernavoStrips()) {
+    const QString path = dir.filePath(QStringLiteral("but_s/%1.bmp").arg(QLatin1String(spec.name)));
+    if (!writeImage(drawStrip(spec), path, "BMP")) return 1;
+  }
+  for (const BackgroundSpec& spec : lernavoBackgrounds()) {
+    if (!writeImage(spec.draw(spec.size), dir.filePath(QLatin1String(spec.path)), "BMP")) return 1;
+  }
+  if (sheetPath && !writeImage(contactSheet(), *sheetPath, "PNG")) return 1;
+  return 0;
+}

@@ -1,0 +1,260 @@
+// The look installed into the program directory: Lernavo's button strips (two
+// equal frames on a transparent key colour, labelled, with a visible
+// highlight) and the window backgrounds the windows lay their controls on.
+// Also runs the generator itself to check that its output is reproducible and
+// that a failure to write is reported.
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+
+namespace {
+
+// The strip list of the holder window, by index; "ok2" is loaded three times.
+const char* const kStripFiles[32] = {
+    "glosnik2",     "wybierz",       "ok2",           "anuluj2",       "umiem",          "nie_umiem",
+    "sprawdz",      "ok_duzy",       "ok2",           "podr_back2",    "podr_druk2",     "nowy_user",
+    "glos_maly",    "op_gora",       "op_dol",        "m_slow_powt",   "m_slow_cwicz",   "m_slow_wyniki",
+    "zamknij_rog",  "cw_back",       "ok_wybor",      "ok2",           "podr_spis2",     "zmien",
+    "nauka2",       "nowe_slowko",   "cwicz_user",    "wybierz_nowe",  "wybierz_slowka", "wybierz_zdania",
+    "wylacz_filtr", "statystyka"};
+
+const QRgb kKey = qRgb(0xFF, 0x00, 0xFF);
+
+QString programDir() { return QStringLiteral(ZV_PROGRAM_DIR); }
+
+QString generatorPath() { return QStringLiteral(ZV_BIN_DIR "/assets/zv_lookgen"); }
+
+QString tempBase() {
+  const QByteArray base = qgetenv("ZV_TEST_TMP");
+  return base.isEmpty() ? QDir::tempPath() : QString::fromLocal8Bit(base);
+}
+
+int luminance(QRgb c) { return (299 * qRed(c) + 587 * qGreen(c) + 114 * qBlue(c)) / 1000; }
+
+int channelDistance(QRgb a, QRgb b) {
+  return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+// A colour between the key and something else: what an anti-aliased edge
+// blended towards the key looks like; it would show as a pink fringe.
+bool looksPink(QRgb c) { return c != kKey && qRed(c) > 200 && qBlue(c) > 200 && qGreen(c) < 120; }
+
+QImage loadPicture(const QString& relative) {
+  QImage image(QDir(programDir()).filePath(relative), "BMP");
+  return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// Properties of one frame of a strip.
+struct FrameStats {
+  int covered = 0;      // pixels not in the key colour
+  int pink = 0;         // pixels blended towards the key
+  int lightInside = 0;  // near-white pixels away from the rim: label or icon ink
+  int darkInside = 0;   // darker pixels away from the rim: the button body
+  qint64 luminanceSum = 0;
+};
+
+FrameStats measure(const QImage& frame) {
+  FrameStats s;
+  for (int y = 0; y < frame.height(); ++y) {
+    for (int x = 0; x < frame.width(); ++x) {
+      const QRgb c = frame.pixel(x, y);
+      if (c == kKey) continue;
+      ++s.covered;
+      s.luminanceSum += luminance(c);
+      if (looksPink(c)) ++s.pink;
+      const bool inside = x >= 3 && y >= 3 && x < frame.width() - 3 && y < frame.height() - 3;
+      if (inside && luminance(c) > 215) ++s.lightInside;
+      if (inside && luminance(c) < 150) ++s.darkInside;
+    }
+  }
+  return s;
+}
+
+// Largest difference between neighbouring pixels inside `area`: small for a
+// smooth gradient, large where something is drawn.
+int largestStep(const QImage& image, const QRect& area) {
+  int step = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (x > area.left()) step = std::max(step, channelDistance(image.pixel(x, y), image.pixel(x - 1, y)));
+      if (y > area.top()) step = std::max(step, channelDistance(image.pixel(x, y), image.pixel(x, y - 1)));
+    }
+  return step;
+}
+
+// Bounding box of the pixels darker than `threshold` inside `area`.
+QRect darkBounds(const QImage& image, const QRect& area, int threshold, int* count) {
+  QRect bounds;
+  *count = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (luminance(image.pixel(x, y)) < threshold) {
+        bounds |= QRect(x, y, 1, 1);
+        ++*count;
+      }
+  return bounds;
+}
+
+std::map<QString, QByteArray> hashTree(const QString& root) {
+  std::map<QString, QByteArray> files;
+  QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    QFile f(path);
+    if (f.open(QIODevice::ReadOnly))
+      files[QDir(root).relativeFilePath(path)] = QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+  }
+  return files;
+}
+
+}  // namespace
+
+class TestLook : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    QVERIFY2(QDir(programDir()).exists(QStringLiteral("but_s")),
+             "the program directory has no but_s folder: build the program_dir target first");
+  }
+
+  void strip_data() {
+    QTest::addColumn<QString>("name");
+    QStringList seen;
+    for (const char* name : kStripFiles) {
+      if (seen.contains(QLatin1String(name))) continue;
+      seen << QLatin1String(name);
+      QTest::newRow(name) << QString::fromLatin1(name);
+    }
+  }
+
+  // Loads as a strip of two frames with the key colour around a filled,
+  // labelled button, and a highlighted frame that is visibly lighter.
+  void strip() {
+    QFETCH(QString, name);
+    const QImage strip = loadPicture(QStringLiteral("but_s/%1.bmp").arg(name));
+    QVERIFY2(!strip.isNull(), "missing or unreadable strip file");
+    QVERIFY2(strip.width() % 2 == 0, "width not divisible by the 2 frames");
+    QVERIFY(strip.height() >= 16);
+    QCOMPARE(strip.pixel(0, strip.height() - 1), kKey);
+
+    const int fw = strip.width() / 2, fh = strip.height();
+    const QImage normal = strip.copy(0, 0, fw, fh);
+    const QImage lit = strip.copy(fw, 0, fw, fh);
+    FrameStats stats[2];
+    for (int f = 0; f < 2; ++f) {
+      const QImage& frame = f == 0 ? normal : lit;
+      for (const QPoint corner : {QPoint(0, 0), QPoint(fw - 1, 0), QPoint(0, fh - 1), QPoint(fw - 1, fh - 1)})
+        QCOMPARE(frame.pixel(corner), kKey);
+      QVERIFY2(frame.pixel(fw / 2, fh / 2) != kKey, "the middle of the button is transparent");
+      stats[f] = measure(frame);
+      QVERIFY2(stats[f].covered * 10 >= fw * fh * 8, "too little of the frame is drawn");
+      QVERIFY2(stats[f].pink == 0, "edge pixels blend towards the key colour");
+      QVERIFY2(stats[f].lightInside >= 12, "no label or icon ink on the button");
+      QVERIFY2(stats[f].darkInside * 3 >= stats[f].covered, "the body is too light for white ink");
+    }
+
+    int changed = 0;
+    for (int y = 0; y < fh; ++y)
+      for (int x = 0; x < fw; ++x)
+        if (channelDistance(normal.pixel(x, y), lit.pixel(x, y)) > 24) ++changed;
+    QVERIFY2(changed * 3 >= fw * fh, "the highlighted frame hardly differs from the normal one");
+    const double meanNormal = double(stats[0].luminanceSum) / stats[0].covered;
+    const double meanLit = double(stats[1].luminanceSum) / stats[1].covered;
+    QVERIFY2(meanLit > meanNormal + 15, "the highlighted frame is not lighter");
+  }
+
+  // Windows place these strips at fixed positions, so their frames have
+  // fixed sizes.
+  void fixedFrameSizes_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("frame");
+    QTest::newRow("ok2") << "ok2" << QSize(90, 28);
+    QTest::newRow("anuluj2") << "anuluj2" << QSize(90, 28);
+  }
+
+  void fixedFrameSizes() {
+    QFETCH(QString, name);
+    QFETCH(QSize, frame);
+    const QImage strip = loadPicture(QStringLiteral("but_s/%1.bmp").arg(name));
+    QCOMPARE(strip.size(), QSize(2 * frame.width(), frame.height()));
+  }
+
+  // The exit window: the question centred in the upper band, nothing under
+  // the two 90x28 buttons placed at y = 64.
+  void exitWindowBackground() {
+    const QImage panel = loadPicture(QStringLiteral("Lang_s/0/Gfx_s/koniec.bmp"));
+    QCOMPARE(panel.size(), QSize(300, 100));
+
+    int textPixels = 0;
+    const QRect text = darkBounds(panel, QRect(6, 6, 288, 88), 110, &textPixels);
+    QVERIFY2(textPixels >= 150, "no question text");
+    QVERIFY2(text.bottom() < 62, "text reaches down into the buttons' band");
+    QVERIFY(std::abs((text.left() + text.right()) / 2 - 150) <= 6);
+    QVERIFY2(text.height() >= 20, "the question should wrap onto two lines");
+
+    for (const QRect button : {QRect(55, 64, 90, 28), QRect(155, 64, 90, 28)})
+      QVERIFY2(largestStep(panel, button) <= 8, "something is drawn where a button goes");
+  }
+
+  // The main menu: a title in the header and a calm middle for the buttons.
+  void mainMenuBackground() {
+    const QImage menu = loadPicture(QStringLiteral("Lang_s/0/Gfx_s/menu_slow.bmp"));
+    QCOMPARE(menu.size(), QSize(800, 600));
+
+    int titleInk = 0;
+    for (int y = 10; y < 90; ++y)
+      for (int x = 100; x < 600; ++x)
+        if (luminance(menu.pixel(x, y)) > 230) ++titleInk;
+    QVERIFY2(titleInk >= 300, "no title text in the header");
+    QVERIFY2(largestStep(menu, QRect(120, 130, 560, 400)) <= 12, "the middle of the menu is not free");
+  }
+
+  // Two runs into fresh directories give identical files; the set written
+  // matches what the build installed.
+  void generatorIsReproducible() {
+    QVERIFY2(QFile::exists(generatorPath()), "zv_lookgen not built");
+    QTemporaryDir first(tempBase() + QStringLiteral("/look.XXXXXX"));
+    QTemporaryDir second(tempBase() + QStringLiteral("/look.XXXXXX"));
+    for (const QTemporaryDir* dir : {&first, &second}) {
+      QProcess run;
+      run.start(generatorPath(), {dir->path()});
+      QVERIFY(run.waitForFinished(20000));
+      QCOMPARE(run.exitCode(), 0);
+    }
+    const auto a = hashTree(first.path());
+    QVERIFY(a.size() >= 32);
+    QVERIFY(a == hashTree(second.path()));
+    for (const auto& [relative, hash] : a) {
+      QFile installed(QDir(programDir()).filePath(relative));
+      QVERIFY2(installed.exists(), qPrintable(relative + " not installed"));
+    }
+  }
+
+  // A program directory that cannot be made: exit status not 0 and a message.
+  void generatorReportsWriteFailure() {
+    QTemporaryDir dir(tempBase() + QStringLiteral("/look.XXXXXX"));
+    const QString blocker = dir.filePath(QStringLiteral("plain_file"));
+    QFile file(blocker);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    QProcess run;
+    run.start(generatorPath(), {blocker + QStringLiteral("/zavrotel")});
+    QVERIFY(run.waitForFinished(20000));
+    QVERIFY(run.exitCode() != 0);
+    QVERIFY(run.readAllStandardError().contains("zv_lookgen: cannot"));
+  }
+};
+
+QTEST_GUILESS_MAIN(TestLook)
+#include "tst_look.moc"
