@@ -31,6 +31,10 @@ bool LessFolded(const std::string& a, const std::string& b) {
   });
 }
 
+bool SortsBefore(const std::string& a, const std::string& b) {
+  return LessFolded(a, b) || (!LessFolded(b, a) && a < b);
+}
+
 bool Exists(const std::string& path) {
   struct stat st;
   return ::stat(path.empty() ? "." : path.c_str(), &st) == 0;
@@ -45,10 +49,23 @@ std::vector<std::string> DirectoryNames(const std::string& dir) {
     if (name != "." && name != "..") names.push_back(std::move(name));
   }
   ::closedir(d);
-  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-    return LessFolded(a, b) || (!LessFolded(b, a) && a < b);
-  });
+  std::sort(names.begin(), names.end(), SortsBefore);
   return names;
+}
+
+// The entry of the directory that matches the name without regard to case; the
+// first in sorted order when several do. Empty when none does.
+std::string FindFolded(const std::string& dir, std::string_view name) {
+  std::string best;
+  DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+  if (!d) return best;
+  while (dirent* e = ::readdir(d)) {
+    std::string_view entry = e->d_name;
+    if (EqualFolded(entry, name) && (best.empty() || SortsBefore(std::string(entry), best)))
+      best = entry;
+  }
+  ::closedir(d);
+  return best;
 }
 
 // Splits off a drive ("D:") and tells where the rest of the path starts from.
@@ -110,10 +127,8 @@ std::string ResolvePath(std::string_view programPath) {
     std::string name(part);
     if (found && part != "." && part != "..") {
       if (!Exists(result + name)) {
-        const auto names = DirectoryNames(result);
-        auto it = std::find_if(names.begin(), names.end(),
-                               [&](const std::string& n) { return EqualFolded(n, part); });
-        if (it != names.end()) name = *it;
+        std::string match = FindFolded(result, part);
+        if (!match.empty()) name = std::move(match);
         else found = false;
       }
     }

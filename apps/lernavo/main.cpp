@@ -1,1 +1,4 @@
-int main() { return 0; }
+// Lernavo, the vocabulary trainer.
+#include "core/ui/lernavo_startup.h"
+
+int main(int argc, char** argv) { return zv::LernavoMain(argc, argv); }

@@ -1,0 +1,14 @@
+// Accent keys in an edit box of foreign text: Ctrl + a letter types the
+// German or French accented letter of the course language.
+#pragma once
+
+#include <functional>
+
+class QLineEdit;
+
+namespace zv {
+
+// The course language is asked at each key, so the box follows the open base.
+void InstallAccentKeys(QLineEdit* edit, std::function<int()> courseLanguage);
+
+}  // namespace zv

@@ -1,0 +1,33 @@
+#include "core/ui/holder_window.h"
+
+#include <QStringList>
+
+#include "core/ui/message_box.h"
+#include "core/ui/zform.h"
+#include "platform/qt/media_player.h"
+
+namespace zv {
+
+TForm5* Form5 = nullptr;
+
+MediaPlayer* SharedMediaPlayer() { return Form5 ? Form5->MediaPlayer1 : nullptr; }
+
+TForm5::TForm5(QWidget* parent) : QWidget(parent), MediaPlayer1(new MediaPlayer(this)) {
+  for (const char* name : kButtonStripNames)
+    MyImageList1.AddStrip(std::string("but_s\\") + name + ".bmp", 2, 0, 0);
+  SetSharedButtonStrips(&MyImageList1);
+  // A strip that could not be loaded keeps its place (its buttons draw nothing);
+  // each such file is named once.
+  if (!MyImageList1.Errors().empty()) {
+    QStringList lines;
+    for (const std::string& e : MyImageList1.Errors()) lines << QString::fromStdString(e);
+    lines.removeDuplicates();  // "ok2" is loaded three times
+    ShowWarningBox(lines.join(QLatin1Char('\n')));
+  }
+}
+
+TForm5::~TForm5() {
+  if (SharedButtonStrips() == &MyImageList1) SetSharedButtonStrips(nullptr);
+}
+
+}  // namespace zv

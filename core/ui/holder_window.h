@@ -1,0 +1,40 @@
+// The hidden holder window: owns the 32 button strips every image button of
+// Lernavo draws from, and the one media player all sounds are played on.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+#include "core/ui/image_strips.h"
+
+namespace zv {
+
+class MediaPlayer;
+
+// The strip files below the program directory, in index order.
+inline constexpr const char* kButtonStripNames[32] = {
+    "glosnik2",     "wybierz",       "ok2",          "anuluj2",        "umiem",
+    "nie_umiem",    "sprawdz",       "ok_duzy",      "ok2",            "podr_back2",
+    "podr_druk2",   "nowy_user",     "glos_maly",    "op_gora",        "op_dol",
+    "m_slow_powt",  "m_slow_cwicz",  "m_slow_wyniki", "zamknij_rog",   "cw_back",
+    "ok_wybor",     "ok2",           "podr_spis2",   "zmien",          "nauka2",
+    "nowe_slowko",  "cwicz_user",    "wybierz_nowe", "wybierz_slowka", "wybierz_zdania",
+    "wylacz_filtr", "statystyka",
+};
+
+class TForm5 : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TForm5(QWidget* parent = nullptr);
+  ~TForm5() override;
+
+  TMyImageList MyImageList1;
+  MediaPlayer* MediaPlayer1;
+};
+
+extern TForm5* Form5;
+
+// The shared media player; nullptr before the holder window exists.
+MediaPlayer* SharedMediaPlayer();
+
+}  // namespace zv

@@ -1,0 +1,87 @@
+// Button strips: bitmaps cut into equal frames side by side, drawn with one
+// colour left out.
+//
+// A strip's transparent colour is the colour of its bottom-left pixel. The
+// pixels of that colour are made transparent once, when the strip is loaded;
+// every button then paints straight from the list's pixmaps.
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+#include <QPoint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QPainter;
+
+namespace zv {
+
+// What the accessors give for a strip the list does not have (and the frame
+// size of a strip that could not be loaded).
+inline constexpr int kNoStripMeasure = 33;
+
+// The image with the pixels of its bottom-left pixel's colour made fully
+// transparent and every other pixel fully opaque (the alpha channel of the
+// source is not used). A null image stays null.
+QImage KeyColourTransparent(const QImage& image);
+
+// One strip. An empty bitmap (null pixmap, frame count 0) stands for a strip
+// that could not be loaded.
+struct TMyBitmap {
+  QPixmap bitmap;       // key colour already transparent
+  int frameCount = 0;
+  int frameWidth = 0;   // bitmap width / frame count
+  int left = 0;         // stored position
+  int top = 0;
+  std::string fileName; // as the caller gave it
+
+  bool IsEmpty() const { return bitmap.isNull() || frameCount < 1; }
+};
+
+class TMyImageList {
+ public:
+  TMyImageList() = default;
+  TMyImageList(const TMyImageList&) = delete;
+  TMyImageList& operator=(const TMyImageList&) = delete;
+
+  // Loads the strip file (a program path, resolved with ResolvePath), cuts it
+  // into frameCount frames, stores left and top with it and appends it.
+  // Returns its index. A file that cannot be read, or whose width is not a
+  // multiple of frameCount (or frameCount < 1), still takes its index, with an
+  // empty strip; the reason is then in LastError() and appended to Errors().
+  int AddStrip(std::string_view fileName, int frameCount, int left = 0, int top = 0);
+
+  // The problem of the last AddStrip; empty when it loaded the strip.
+  const std::string& LastError() const { return lastError_; }
+  // Every problem met by AddStrip so far, in order.
+  const std::vector<std::string>& Errors() const { return errors_; }
+
+  int Count() const { return static_cast<int>(strips_.size()); }
+  // nullptr for an index the list does not have.
+  const TMyBitmap* Strip(int index) const;
+
+  // Paints frame `frame` of strip `index` with its top-left corner at `dest`,
+  // one to one, leaving the key-coloured pixels unpainted. Nothing for an
+  // index or frame the list does not have, or an empty strip. The painter's
+  // clipping limits what is painted.
+  void DrawFrame(QPainter& canvas, int index, int frame, QPoint dest = QPoint(0, 0)) const;
+
+  // Frame size of the strip; kNoStripMeasure (33) for an index the list does
+  // not have and for an empty strip.
+  int FrameWidth(int index) const;
+  int FrameHeight(int index) const;
+  // Stored position; kNoStripMeasure (33) for an index the list does not have.
+  int StripLeft(int index) const;
+  int StripTop(int index) const;
+  // Stores the position; nothing for an index the list does not have.
+  void SetStripPos(int index, int left, int top);
+
+ private:
+  std::vector<TMyBitmap> strips_;
+  std::vector<std::string> resolvedPaths_;  // to share a file loaded twice
+  std::string lastError_;
+  std::vector<std::string> errors_;
+};
+
+}  // namespace zv

@@ -1,0 +1,216 @@
+#include "core/ui/image_widgets.h"
+
+#include <QEnterEvent>
+#include <QFile>
+#include <QImageReader>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+#include "core/ui/image_strips.h"
+#include "platform/file_paths.h"
+
+namespace zv {
+
+// ---- TImage ----
+
+TImage::TImage(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
+
+bool TImage::LoadFromFile(std::string_view programPath) {
+  if (programPath.empty()) {
+    ClearPicture();
+    return false;
+  }
+  const std::string path = ResolvePath(programPath);
+  QImageReader reader(QFile::decodeName(QByteArray::fromStdString(path)));
+  reader.setDecideFormatFromContent(true);
+  const QImage image = reader.read();
+  SetPicture(image.isNull() ? QPixmap() : QPixmap::fromImage(image));
+  return !picture_.isNull();
+}
+
+void TImage::SetPicture(const QPixmap& picture) {
+  picture_ = picture;
+  shown_ = transparent_ && !picture_.isNull()
+               ? QPixmap::fromImage(KeyColourTransparent(picture_.toImage()))
+               : picture_;
+  if (autoSize_ && !picture_.isNull()) resize(picture_.size());
+  update();
+}
+
+void TImage::SetAutoSize(bool on) {
+  autoSize_ = on;
+  if (autoSize_ && !picture_.isNull()) resize(picture_.size());
+}
+
+void TImage::SetStretch(bool on) {
+  stretch_ = on;
+  update();
+}
+
+void TImage::SetCenter(bool on) {
+  center_ = on;
+  update();
+}
+
+void TImage::SetTransparent(bool on) {
+  if (transparent_ == on) return;
+  transparent_ = on;
+  SetPicture(picture_);
+}
+
+void TImage::paintEvent(QPaintEvent*) {
+  if (shown_.isNull()) return;
+  QPainter painter(this);
+  if (stretch_) {
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.drawPixmap(rect(), shown_);
+  } else if (center_) {
+    painter.drawPixmap((width() - shown_.width()) / 2, (height() - shown_.height()) / 2, shown_);
+  } else {
+    painter.drawPixmap(0, 0, shown_);
+  }
+}
+
+void TImage::mousePressEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  if (event->button() == Qt::LeftButton) clickArmed_ = true;
+  if (OnMouseDown) OnMouseDown(event->button(), event->modifiers(), p.x(), p.y());
+}
+
+void TImage::mouseDoubleClickEvent(QMouseEvent* event) {
+  // The press of the second click has already come; its release gives no
+  // click, the double click its own event.
+  if (event->button() != Qt::LeftButton) return;
+  clickArmed_ = false;
+  if (OnDblClick) OnDblClick();
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent* event) {
+  QPointer<TImage> self(this);
+  const QPoint p = event->position().toPoint();
+  const bool left = event->button() == Qt::LeftButton;
+  const bool click = left && clickArmed_ && rect().contains(p);
+  if (left) clickArmed_ = false;
+  if (OnMouseUp) OnMouseUp(event->button(), event->modifiers(), p.x(), p.y());
+  if (self && click && OnClick) OnClick();
+}
+
+void TImage::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  if (OnMouseMove) OnMouseMove(event->buttons(), event->modifiers(), p.x(), p.y());
+}
+
+// ---- TMImage ----
+
+void TMImage::enterEvent(QEnterEvent*) {
+  if (OnMouseEnter) OnMouseEnter();
+}
+
+void TMImage::leaveEvent(QEvent*) {
+  if (OnMouseLeave) OnMouseLeave();
+}
+
+// ---- TMLabel ----
+
+TMLabel::TMLabel(QWidget* parent) : QLabel(parent) {}
+
+TMLabel::TMLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+
+void TMLabel::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) clickArmed_ = true;
+  QLabel::mousePressEvent(event);
+}
+
+void TMLabel::mouseReleaseEvent(QMouseEvent* event) {
+  const bool click = event->button() == Qt::LeftButton && clickArmed_ &&
+                     rect().contains(event->position().toPoint());
+  if (event->button() == Qt::LeftButton) clickArmed_ = false;
+  QPointer<TMLabel> self(this);
+  QLabel::mouseReleaseEvent(event);
+  if (self && click && OnClick) OnClick();
+}
+
+void TMLabel::enterEvent(QEnterEvent* event) {
+  QLabel::enterEvent(event);
+  if (OnMouseEnter) OnMouseEnter();
+}
+
+void TMLabel::leaveEvent(QEvent* event) {
+  QLabel::leaveEvent(event);
+  if (OnMouseLeave) OnMouseLeave();
+}
+
+// ---- TFCSImage1 ----
+
+TFCSImage1::TFCSImage1(QWidget* parent) : TImage(parent) {}
+
+TFCSImage1::~TFCSImage1() {
+  if (timer_) timer_->OnTimeout = nullptr;
+}
+
+void TFCSImage1::SetRepeatTimer(std::unique_ptr<RepeatTimer> timer) {
+  if (timer_) timer_->Stop();
+  timer_ = std::move(timer);
+  if (timer_) timer_->OnTimeout = [this] { Tick(); };
+}
+
+void TFCSImage1::StartRepeat() {
+  if (!timer_) SetRepeatTimer(std::make_unique<QtRepeatTimer>());
+  timer_->Start(initRepeatpause_);
+}
+
+void TFCSImage1::StopRepeat() {
+  if (timer_) timer_->Stop();
+}
+
+void TFCSImage1::Tick() {
+  if (timer_) timer_->SetInterval(repeatpause_);
+  if (OnClick) OnClick();
+}
+
+void TFCSImage1::mousePressEvent(QMouseEvent* event) {
+  QPointer<TFCSImage1> self(this);
+  held_ |= event->button();
+  TImage::mousePressEvent(event);
+  if (self) StartRepeat();
+}
+
+void TFCSImage1::mouseDoubleClickEvent(QMouseEvent* event) {
+  // No double clicks here: the second press counts as a press of its own.
+  // It normally came as a press already; act on it only when it did not.
+  if (held_ & event->button()) return;
+  mousePressEvent(event);
+}
+
+void TFCSImage1::mouseReleaseEvent(QMouseEvent* event) {
+  QPointer<TFCSImage1> self(this);
+  held_ &= ~Qt::MouseButtons(event->button());
+  TImage::mouseReleaseEvent(event);
+  if (self) StopRepeat();
+}
+
+void TFCSImage1::enterEvent(QEnterEvent*) {
+  if (OnMouseEnter) OnMouseEnter();
+}
+
+void TFCSImage1::leaveEvent(QEvent*) {
+  if (OnMouseLeave) OnMouseLeave();
+}
+
+void TFCSImage1::hideEvent(QHideEvent* event) {
+  // A hidden control gets no release: do not leave the repeat running.
+  held_ = Qt::NoButton;
+  StopRepeat();
+  TImage::hideEvent(event);
+}
+
+void TFCSImage1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::EnabledChange && !isEnabled()) {
+    held_ = Qt::NoButton;
+    StopRepeat();
+  }
+  TImage::changeEvent(event);
+}
+
+}  // namespace zv

@@ -1,0 +1,91 @@
+#include "core/ui/lernavo_startup.h"
+
+#include <QApplication>
+#include <QScreen>
+
+#include "core/logic/program_paths.h"
+#include "core/logic/startup.h"
+#include "core/ui/backdrop.h"
+#include "core/ui/exit_confirmation.h"
+#include "core/ui/holder_window.h"
+#include "core/ui/main_window.h"
+#include "core/ui/message_box.h"
+#include "core/ui/progress_window.h"
+#include "platform/instance_lock.h"
+#include "platform/qt/application_setup.h"
+
+namespace zv {
+
+namespace {
+
+template <typename T>
+void Destroy(T*& window) {
+  delete window;
+  window = nullptr;
+}
+
+bool StartupDialogPlaceholder() { return true; }
+
+}  // namespace
+
+void DestroyLernavoWindows() {
+  Destroy(Form24);
+  Destroy(Form22);
+  Destroy(Form14);
+  Destroy(Form5);
+  Destroy(Form1);
+}
+
+int RunLernavo(const LernavoStartup& startup) {
+  // The windows, main window first. It sets up the program paths, so every
+  // later window finds them; the holder window loads the button strips, which
+  // the buttons of the windows made before it are bound to afterwards.
+  Form1 = new TForm1();
+  if (!Form1->PathsReady()) {
+    DestroyLernavoWindows();
+    return 1;
+  }
+  Form5 = new TForm5();
+  Form14 = new TForm14();
+  Form22 = new TForm22();
+  Form24 = new TForm24();
+  BindButtonStrips();
+  BindProgressWindow();
+
+  QScreen* screen = QGuiApplication::primaryScreen();
+  const QSize size = startup.screenSize.value_or(screen ? screen->geometry().size() : QSize());
+  const int dpi = startup.screenDpi.value_or(screen ? qRound(screen->logicalDotsPerInch()) : 96);
+  const ScreenVerdict verdict = CheckScreen(size.width(), size.height(), dpi);
+  if (verdict.dpiWarning) ShowPlainMessage(QString::fromUtf8(kDpiWarning));
+  if (verdict.tooSmall) {
+    ShowPlainMessage(QString::fromUtf8(kScreenTooSmall));
+    DestroyLernavoWindows();
+    return 1;
+  }
+
+  Paths.BaseCode.clear();
+  Form22->show();
+
+  const auto& dialog = startup.startupDialog ? startup.startupDialog : StartupDialogPlaceholder;
+  if (!dialog()) {
+    // Ended in the start-up dialog: no base was opened, nothing is saved.
+    DestroyLernavoWindows();
+    return 0;
+  }
+
+  Form1->show();
+  const int code = QApplication::exec();
+  DestroyLernavoWindows();
+  return code;
+}
+
+int LernavoMain(int argc, char** argv) {
+  InstanceLock guard;
+  if (guard.Acquire(kLernavoInstanceName) == InstanceLock::Result::AlreadyRunning) return 0;
+  PrepareQtEnvironment();
+  QApplication app(argc, argv);
+  SetUpApplication(kLernavoTitle);
+  return RunLernavo({});
+}
+
+}  // namespace zv

@@ -1,0 +1,31 @@
+// Recording the learner's voice from the microphone: one recording at a time
+// for the whole program. A failure is shown with the system's description and
+// the step that failed ("Open", "Record", "Save" or "Close").
+#pragma once
+
+#include <string>
+
+namespace zv {
+
+class WaveRecorder;
+
+// A recording is in progress.
+extern bool Recording;
+
+// The default target: "tmp1.wav" in the program directory.
+std::string RecordingTempFile();
+
+// Starts recording from the default input; nothing when a recording runs. A
+// failure to start is shown and leaves no recording in progress.
+void StartRecording();
+
+// Ends the recording in progress and saves it to the file (RecordingTempFile
+// when the name is empty). True when a file was saved; when saving fails the
+// file holds no older recording either. Without a recording in progress it only
+// clears Recording and returns false.
+bool StopRecording(const std::string& fileName = {});
+
+// The program's recorder (made on first use).
+WaveRecorder& SharedRecorder();
+
+}  // namespace zv

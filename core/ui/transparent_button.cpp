@@ -1,0 +1,123 @@
+#include "core/ui/transparent_button.h"
+
+#include <QEnterEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+#include "core/ui/image_strips.h"
+
+namespace zv {
+
+TTransparentButton::TTransparentButton(QWidget* parent) : QWidget(parent) {
+  // No background of its own: the parent is painted under the button and
+  // shows through the key-coloured pixels.
+  setAutoFillBackground(false);
+  setMouseTracking(true);
+  setCursor(Qt::PointingHandCursor);
+}
+
+void TTransparentButton::SetBitmapNormal(int index) {
+  bitmapNormal_ = index;
+  ApplyStripGeometry();
+  update();
+}
+
+void TTransparentButton::SetStan(int stan) {
+  stan_ = stan;
+  update();
+}
+
+void TTransparentButton::SetImageList(TMyImageList* list) {
+  imageList_ = list;
+  ApplyStripGeometry();
+  update();
+}
+
+void TTransparentButton::SetStyle(TTransparentButtonStyles style) {
+  style_ = style;
+  ApplyStripGeometry();
+  update();
+}
+
+void TTransparentButton::SetHideNormal(bool hide) {
+  hideNormal_ = hide;
+  update();
+}
+
+int TTransparentButton::FrameToDraw() const {
+  if (hideNormal_ && stan_ == 0) return -1;
+  if (stan_ == 2 && !(style_ & tbs_Highlighted)) return 1;
+  return stan_;
+}
+
+QRect TTransparentButton::StripGeometry() const {
+  QRect r = geometry();
+  if (!imageList_) return r;
+  if (style_ & tbs_DefPos)
+    r.moveTopLeft(QPoint(imageList_->StripLeft(bitmapNormal_), imageList_->StripTop(bitmapNormal_)));
+  r.setSize(QSize(imageList_->FrameWidth(bitmapNormal_), imageList_->FrameHeight(bitmapNormal_)));
+  return r;
+}
+
+void TTransparentButton::ApplyStripGeometry() {
+  const QRect r = StripGeometry();
+  if (r != geometry()) setGeometry(r);
+}
+
+void TTransparentButton::paintEvent(QPaintEvent*) {
+  // The strip's position may have been changed since the button was placed;
+  // follow it (after this paint, not from inside it).
+  if (imageList_ && StripGeometry() != geometry())
+    QMetaObject::invokeMethod(this, [this] { ApplyStripGeometry(); }, Qt::QueuedConnection);
+  const int frame = FrameToDraw();
+  if (frame < 0 || !imageList_) return;
+  QPainter painter(this);
+  imageList_->DrawFrame(painter, bitmapNormal_, frame);
+}
+
+void TTransparentButton::mousePressEvent(QMouseEvent* event) {
+  QPointer<TTransparentButton> self(this);
+  const QPoint p = event->position().toPoint();
+  if (event->button() == Qt::LeftButton) clickArmed_ = true;
+  if (OnMouseDown) OnMouseDown(event->button(), event->modifiers(), p.x(), p.y());
+  if (!self) return;
+  if (event->button() == Qt::LeftButton && (style_ & tbs_Pressed)) SetStan(2);
+}
+
+void TTransparentButton::mouseDoubleClickEvent(QMouseEvent* event) {
+  // The second press of a double click has already come as a press; as in the
+  // programs' class library, its release gives no second click.
+  if (event->button() == Qt::LeftButton) clickArmed_ = false;
+}
+
+void TTransparentButton::mouseReleaseEvent(QMouseEvent* event) {
+  QPointer<TTransparentButton> self(this);
+  const QPoint p = event->position().toPoint();
+  const bool left = event->button() == Qt::LeftButton;
+  const bool click = left && clickArmed_ && rect().contains(p);
+  if (left) clickArmed_ = false;
+  if (OnMouseUp) OnMouseUp(event->button(), event->modifiers(), p.x(), p.y());
+  if (!self) return;
+  if (click && OnClick) OnClick();
+  if (!self) return;
+  if (left && (style_ & tbs_Pressed)) SetStan(0);
+}
+
+void TTransparentButton::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  if (OnMouseMove) OnMouseMove(event->buttons(), event->modifiers(), p.x(), p.y());
+}
+
+void TTransparentButton::enterEvent(QEnterEvent*) {
+  if (!isEnabled()) return;
+  if (style_ & tbs_Highlighted) SetStan(1);
+  if (OnMouseEnter) OnMouseEnter();
+}
+
+void TTransparentButton::leaveEvent(QEvent*) {
+  if (style_ & tbs_Highlighted) SetStan(0);
+  if (OnMouseLeave) OnMouseLeave();
+}
+
+}  // namespace zv

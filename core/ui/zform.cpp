@@ -1,0 +1,110 @@
+#include "core/ui/zform.h"
+
+#include <QApplication>
+#include <QChildEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include "core/ui/image_strips.h"
+#include "core/ui/transparent_button.h"
+#include "platform/file_paths.h"
+
+namespace zv {
+namespace {
+TMyImageList* g_strips = nullptr;
+}
+
+TMyImageList* SharedButtonStrips() { return g_strips; }
+void SetSharedButtonStrips(TMyImageList* strips) { g_strips = strips; }
+
+void BindButtonStrips() {
+  if (!g_strips) return;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    for (TTransparentButton* b : top->findChildren<TTransparentButton*>())
+      if (!b->ImageList()) b->SetImageList(g_strips);
+}
+
+QSize ScreenSize() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->geometry().size() : QSize(800, 600);
+}
+
+ZForm::ZForm(QWidget* parent) : QDialog(parent) {
+  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+  setWindowTitle(QApplication::applicationDisplayName());
+  setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void ZForm::ShowModal() { exec(); }
+
+bool ZForm::LoadBackground(const std::string& programPath) {
+  QPixmap pix;
+  const bool ok = pix.load(QString::fromStdString(ResolvePath(programPath)));
+  background_ = ok ? pix : QPixmap();
+  update();
+  return ok;
+}
+
+TTransparentButton* ZForm::AddButton(int strip, int x, int y, std::function<void()> onClick) {
+  auto* b = new TTransparentButton(this);
+  b->move(x, y);
+  b->SetImageList(g_strips);
+  b->SetBitmapNormal(strip);
+  b->setCursor(Qt::PointingHandCursor);
+  b->OnClick = std::move(onClick);
+  return b;
+}
+
+void ZForm::SetClientSize(int width, int height) { setFixedSize(width, height); }
+
+void ZForm::CenterOnScreen() {
+  const QSize screen = ScreenSize();
+  move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
+}
+
+bool ZForm::PreviewKey(QKeyEvent*) { return false; }
+
+void ZForm::showEvent(QShowEvent* event) {
+  WatchKeys(this);
+  QDialog::showEvent(event);
+}
+
+void ZForm::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  if (!background_.isNull()) p.drawPixmap(0, 0, background_);
+}
+
+void ZForm::keyPressEvent(QKeyEvent* event) {
+  // Keys the window does not use go nowhere: no default button, and Esc closes
+  // only the windows that say so.
+  if (!PreviewKey(event)) event->ignore();
+}
+
+bool ZForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && watched != this) {
+    if (PreviewKey(static_cast<QKeyEvent*>(event))) return true;
+  }
+  if (event->type() == QEvent::ShortcutOverride && watched != this) {
+    // Let the window's keys win over an edit box's own shortcuts.
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Escape || key->key() == Qt::Key_F1) event->accept();
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void ZForm::childEvent(QChildEvent* event) {
+  if (event->added() && event->child()->isWidgetType()) WatchKeys(event->child());
+  QDialog::childEvent(event);
+}
+
+void ZForm::WatchKeys(QObject* object) {
+  if (object != this) {
+    object->removeEventFilter(this);
+    object->installEventFilter(this);
+  }
+  for (QObject* child : object->children())
+    if (child->isWidgetType()) WatchKeys(child);
+}
+
+}  // namespace zv

@@ -1,0 +1,63 @@
+// The base of the programs' windows: borderless, fixed size, a bitmap
+// background, image buttons drawn from the shared strip list, and keys seen
+// by the window before the control that has the focus (key preview).
+#pragma once
+
+#include <QDialog>
+#include <QPixmap>
+#include <functional>
+#include <string>
+
+class QKeyEvent;
+
+namespace zv {
+
+class TMyImageList;
+class TTransparentButton;
+
+class ZForm : public QDialog {
+  Q_OBJECT
+ public:
+  explicit ZForm(QWidget* parent = nullptr);
+
+  // Shows the window modally; returns when it has closed.
+  void ShowModal();
+
+  // The background picture, drawn at the top left; false when it cannot be
+  // read (the window is then plain).
+  bool LoadBackground(const std::string& programPath);
+
+  // An image button of the shared strip list, with the hand cursor.
+  TTransparentButton* AddButton(int strip, int x, int y, std::function<void()> onClick);
+
+ protected:
+  // A key pressed anywhere in the window; true when the window used it.
+  virtual bool PreviewKey(QKeyEvent* event);
+
+  void SetClientSize(int width, int height);
+  void CenterOnScreen();
+
+  void showEvent(QShowEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void childEvent(QChildEvent* event) override;
+
+ private:
+  void WatchKeys(QObject* object);
+
+  QPixmap background_;
+};
+
+// The strip list that every image button draws from. Windows made before the
+// holder window loads the strips get it bound afterwards by BindButtonStrips.
+TMyImageList* SharedButtonStrips();
+void SetSharedButtonStrips(TMyImageList* strips);
+// Gives every image button of the top-level windows that has no strip list yet
+// the shared one.
+void BindButtonStrips();
+
+// Screen size, as the windows place themselves on it.
+QSize ScreenSize();
+
+}  // namespace zv

@@ -1,0 +1,306 @@
+#include "platform/qt/media_player.h"
+
+#include <QAudioDevice>
+#include <QAudioOutput>
+#include <QByteArray>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QMediaDevices>
+#include <QMediaPlayer>
+#include <QPointer>
+#include <QTimer>
+#include <QUrl>
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "platform/file_paths.h"
+
+namespace zv {
+namespace {
+
+// How long Open waits for the backend to load a file that is not a wave file.
+constexpr int kLoadTimeoutMs = 4000;
+// After loading, how long it waits more for the length to be reported.
+constexpr int kDurationGraceMs = 500;
+// Safety limit of a playback whose length is not known.
+constexpr qint64 kUnknownLengthLimitMs = 30000;
+
+quint32 Le32(const char* p) {
+  const auto* u = reinterpret_cast<const unsigned char*>(p);
+  return quint32(u[0]) | quint32(u[1]) << 8 | quint32(u[2]) << 16 | quint32(u[3]) << 24;
+}
+
+quint16 Le16(const char* p) {
+  const auto* u = reinterpret_cast<const unsigned char*>(p);
+  return quint16(u[0] | u[1] << 8);
+}
+
+// The longest a playback may take before the player gives up on it: its length
+// with a generous margin for starting the sink and for a busy machine.
+int SafetyLimitMs(qint64 lengthMs) {
+  const qint64 limit = lengthMs > 0 ? lengthMs + lengthMs / 2 + 3000 : kUnknownLengthLimitMs;
+  return int(std::min<qint64>(limit, 24 * 3600 * 1000));
+}
+
+QString NativeName(const std::string& programPath) {
+  return QFile::decodeName(QByteArray::fromStdString(ResolvePath(programPath)));
+}
+
+}  // namespace
+
+void PrepareMultimedia() {
+  static const bool prepared = [] {
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    return true;
+  }();
+  (void)prepared;
+}
+
+bool ReadWaveInfo(const QString& nativePath, WaveInfo* info) {
+  QFile file(nativePath);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const qint64 size = file.size();
+  char head[12];
+  if (file.read(head, 12) != 12 || std::memcmp(head, "RIFF", 4) != 0 ||
+      std::memcmp(head + 8, "WAVE", 4) != 0) {
+    return false;
+  }
+  WaveInfo found;
+  bool haveFormat = false;
+  qint64 pos = 12;
+  while (pos + 8 <= size) {
+    char chunk[8];
+    if (!file.seek(pos) || file.read(chunk, 8) != 8) return false;
+    const qint64 length = Le32(chunk + 4);
+    const qint64 body = pos + 8;
+    if (std::memcmp(chunk, "fmt ", 4) == 0) {
+      char fmt[16];
+      if (length < 16 || file.read(fmt, 16) != 16) return false;
+      found.formatTag = Le16(fmt);
+      found.channels = Le16(fmt + 2);
+      found.sampleRate = int(Le32(fmt + 4));
+      found.byteRate = Le32(fmt + 8);
+      found.blockAlign = Le16(fmt + 12);
+      found.bitsPerSample = Le16(fmt + 14);
+      if (found.channels < 1 || found.sampleRate <= 0) return false;
+      haveFormat = true;
+    } else if (std::memcmp(chunk, "data", 4) == 0) {
+      if (!haveFormat) return false;
+      if (found.byteRate <= 0) found.byteRate = qint64(found.sampleRate) * found.blockAlign;
+      if (found.byteRate <= 0) return false;
+      found.dataOffset = body;
+      found.dataBytes = std::min<qint64>(length, size - body);
+      *info = found;
+      return true;
+    }
+    pos = body + length + (length & 1);
+  }
+  return false;
+}
+
+struct MediaPlayer::Impl {
+  std::unique_ptr<QAudioOutput> output;
+  std::unique_ptr<QMediaPlayer> player;
+  QTimer safety;
+  bool open = false;
+  bool playing = false;
+  qint64 lengthMs = 0;
+  // Counts playbacks, so that a late report of an older one is ignored.
+  quint64 generation = 0;
+  // The local loops of Play(wait) now running (nested when a wait starts
+  // another wait); every end of a playback ends them all.
+  std::vector<QEventLoop*> waits;
+
+  void QuitWaits() {
+    for (QEventLoop* loop : waits) loop->quit();
+  }
+};
+
+MediaPlayer::MediaPlayer(QObject* parent) : QObject(parent), impl_(std::make_unique<Impl>()) {
+  PrepareMultimedia();
+  impl_->output = std::make_unique<QAudioOutput>();
+  impl_->player = std::make_unique<QMediaPlayer>();
+  impl_->player->setAudioOutput(impl_->output.get());
+
+  // The backend reports from inside its own calls; the end of a playback is
+  // handled from the event loop so that a listener may close or reopen the
+  // player right away.
+  QMediaPlayer* player = impl_->player.get();
+  connect(player, &QMediaPlayer::mediaStatusChanged, this,
+          [this](QMediaPlayer::MediaStatus status) {
+            if (status != QMediaPlayer::EndOfMedia && status != QMediaPlayer::InvalidMedia) return;
+            const quint64 generation = impl_->generation;
+            const bool success = status == QMediaPlayer::EndOfMedia;
+            QMetaObject::invokeMethod(
+                this, [this, generation, success] { Finish(generation, success); },
+                Qt::QueuedConnection);
+          });
+  connect(player, &QMediaPlayer::errorOccurred, this,
+          [this](QMediaPlayer::Error error, const QString&) {
+            if (error == QMediaPlayer::NoError) return;
+            const quint64 generation = impl_->generation;
+            QMetaObject::invokeMethod(
+                this, [this, generation] { Finish(generation, false); }, Qt::QueuedConnection);
+          });
+
+  impl_->safety.setSingleShot(true);
+  connect(&impl_->safety, &QTimer::timeout, this, [this] {
+    if (!impl_->playing) return;
+    impl_->player->stop();
+    Finish(impl_->generation, false);
+  });
+}
+
+MediaPlayer::~MediaPlayer() {
+  ++impl_->generation;
+  impl_->playing = false;
+  impl_->QuitWaits();
+  impl_->safety.stop();
+  disconnect(impl_->player.get(), nullptr, this, nullptr);
+  impl_->player->stop();
+  impl_->player.reset();
+  impl_->output.reset();
+}
+
+void MediaPlayer::SetFileName(const std::string& programPath) { fileName_ = programPath; }
+
+bool MediaPlayer::Open() {
+  Close();
+  if (fileName_.empty()) return false;
+  const QString path = NativeName(fileName_);
+  const QFileInfo info(path);
+  if (!info.isFile()) return false;
+  {
+    QFile probe(path);
+    if (!probe.open(QIODevice::ReadOnly)) return false;
+  }
+
+  WaveInfo wave;
+  const bool isWave = ReadWaveInfo(path, &wave);
+  impl_->player->setSource(QUrl::fromLocalFile(path));
+  if (isWave) {
+    impl_->lengthMs = wave.LengthMs();
+  } else if (WaitForLoad()) {
+    impl_->lengthMs = std::max<qint64>(0, impl_->player->duration());
+  } else {
+    impl_->player->setSource(QUrl());
+    return false;
+  }
+  impl_->open = true;
+  return true;
+}
+
+bool MediaPlayer::WaitForLoad() {
+  QMediaPlayer* player = impl_->player.get();
+  auto loaded = [player] {
+    const auto status = player->mediaStatus();
+    return player->error() == QMediaPlayer::NoError &&
+           (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia ||
+            status == QMediaPlayer::BufferingMedia);
+  };
+  auto settled = [player, &loaded] {
+    return player->error() != QMediaPlayer::NoError ||
+           player->mediaStatus() == QMediaPlayer::InvalidMedia ||
+           (loaded() && player->duration() > 0);
+  };
+  if (settled()) return loaded();
+
+  QEventLoop loop;
+  QObject context;
+  QTimer limit;
+  limit.setSingleShot(true);
+  bool graceStarted = false;
+  auto check = [&] {
+    if (settled()) {
+      loop.quit();
+    } else if (loaded() && !graceStarted) {
+      // Loaded, but the length is not known yet: give it a moment more.
+      graceStarted = true;
+      limit.start(kDurationGraceMs);
+    }
+  };
+  connect(player, &QMediaPlayer::mediaStatusChanged, &context, check);
+  connect(player, &QMediaPlayer::durationChanged, &context, check);
+  connect(player, &QMediaPlayer::errorOccurred, &context, check);
+  connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+  limit.start(kLoadTimeoutMs);
+  check();
+  if (!settled()) loop.exec(QEventLoop::ExcludeUserInputEvents);
+  return loaded();
+}
+
+void MediaPlayer::Play(bool wait) {
+  if (!impl_->open) return;
+  CutShort();
+  if (!HasOutputDevice()) {
+    QMetaObject::invokeMethod(
+        this, [this] { emit Notify(false); }, Qt::QueuedConnection);
+    return;
+  }
+
+  // Follow the system's choice of speaker, which may have changed (or appeared)
+  // since the player was made.
+  const QAudioDevice speaker = QMediaDevices::defaultAudioOutput();
+  if (!speaker.isNull() && impl_->output->device() != speaker) impl_->output->setDevice(speaker);
+
+  QMediaPlayer* player = impl_->player.get();
+  if (player->playbackState() != QMediaPlayer::StoppedState) player->stop();
+  if (player->position() != 0) player->setPosition(0);
+  ++impl_->generation;
+  impl_->playing = true;
+  impl_->safety.start(SafetyLimitMs(impl_->lengthMs));
+  player->play();
+  if (!wait || !impl_->playing) return;
+
+  QPointer<MediaPlayer> alive(this);
+  QEventLoop loop;
+  impl_->waits.push_back(&loop);
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+  if (!alive) return;
+  auto& waits = impl_->waits;
+  waits.erase(std::remove(waits.begin(), waits.end(), &loop), waits.end());
+}
+
+void MediaPlayer::Finish(quint64 generation, bool success) {
+  if (generation != impl_->generation || !impl_->playing) return;
+  impl_->playing = false;
+  impl_->safety.stop();
+  impl_->QuitWaits();
+  emit Notify(success);
+}
+
+void MediaPlayer::CutShort() {
+  if (!impl_->playing) return;
+  ++impl_->generation;
+  impl_->playing = false;
+  impl_->safety.stop();
+  impl_->player->stop();
+  impl_->QuitWaits();
+  emit Notify(false);
+}
+
+void MediaPlayer::Close() {
+  CutShort();
+  ++impl_->generation;
+  if (impl_->open || !impl_->player->source().isEmpty()) {
+    impl_->player->stop();
+    impl_->player->setSource(QUrl());
+  }
+  impl_->open = false;
+  impl_->lengthMs = 0;
+}
+
+bool MediaPlayer::IsOpen() const { return impl_->open; }
+
+bool MediaPlayer::IsPlaying() const { return impl_->playing; }
+
+qint64 MediaPlayer::LengthMs() const { return impl_->open ? impl_->lengthMs : 0; }
+
+bool MediaPlayer::HasOutputDevice() {
+  PrepareMultimedia();
+  return !QMediaDevices::audioOutputs().isEmpty();
+}
+
+}  // namespace zv
