@@ -24,6 +24,8 @@ void Destroy(T*& window) {
   window = nullptr;
 }
 
+// Until the start-up dialog with the user list is in place, the run goes on
+// straight to the main window.
 bool StartupDialogPlaceholder() { return true; }
 
 }  // namespace

@@ -33,7 +33,6 @@ QSize ScreenSize() {
 ZForm::ZForm(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
   setWindowTitle(QApplication::applicationDisplayName());
-  setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
 void ZForm::ShowModal() { exec(); }

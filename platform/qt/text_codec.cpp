@@ -31,24 +31,25 @@ QString FromCodePage(std::string_view bytes, int codePage) {
 
 bool ToCodePage(const QString& text, int codePage, std::string& out) {
   QStringEncoder encoder(CodecName(codePage));
-  // Encode one character at a time so that only the characters the code page
-  // lacks become "?" (the encoder's own replacement is a control byte).
-  out.clear();
-  out.reserve(static_cast<size_t>(text.size()));
-  bool ok = true;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    qsizetype n = (text.at(i).isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
-    QByteArray b = encoder(QStringView(text).mid(i, n));
-    if (encoder.hasError() || b.isEmpty()) {
-      encoder.resetState();
-      out += '?';
-      ok = false;
-    } else {
-      out.append(b.constData(), static_cast<size_t>(b.size()));
-    }
-    i += n - 1;
+  const QByteArray whole = encoder(text);
+  if (!encoder.hasError()) {
+    out.assign(whole.constData(), static_cast<size_t>(whole.size()));
+    return true;
   }
-  return ok;
+  // Some character has no byte in the code page (the encoder would put a
+  // control byte in its place): encode one character at a time and write "?"
+  // for each one that fails. The encoder's error state does not reset, so each
+  // character gets an encoder of its own.
+  out.clear();
+  for (qsizetype i = 0; i < text.size();) {
+    const qsizetype n = (text.at(i).isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
+    QStringEncoder one(CodecName(codePage));
+    const QByteArray b = one(QStringView(text).mid(i, n));
+    if (one.hasError() || b.isEmpty()) out += '?';
+    else out.append(b.constData(), static_cast<size_t>(b.size()));
+    i += n;
+  }
+  return false;
 }
 
 std::string ToPolish(const QString& text) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/logic/id_index.h"
+#include "tests/support/temp_dir.h"
 
 namespace zv {
 namespace {
@@ -99,6 +100,16 @@ TEST(TextHelpersTest, SplitLines) {
   EXPECT_EQ(SplitLines("a\r\nb\nc\rd"), (V{"a", "b", "c", "d"}));
   EXPECT_EQ(SplitLines("a\r\n\r\n"), (V{"a", ""}));
   EXPECT_EQ(SplitLines(""), V{});
+}
+
+TEST(TextHelpersTest, TouchFileReadsWithoutChangingAndIgnoresWhatIsMissing) {
+  test::TempDir dir;
+  const std::string path = dir.Write("a.txt", "abc");
+  TouchFile(path);
+  TouchFile("");
+  TouchFile(dir / "missing.txt");
+  TouchFile(dir.Path());  // a directory
+  EXPECT_EQ(test::TempDir::Read(path), "abc");
 }
 
 TEST(IdIndexTest, LowestSlotWins) {
