@@ -106,6 +106,7 @@ struct MediaPlayer::Impl {
   QTimer safety;
   bool open = false;
   bool playing = false;
+  bool played = false;  // played since it was opened
   qint64 lengthMs = 0;
   // Counts playbacks, so that a late report of an older one is ignored.
   quint64 generation = 0;
@@ -233,6 +234,7 @@ bool MediaPlayer::WaitForLoad() {
 
 void MediaPlayer::Play(bool wait) {
   if (!impl_->open) return;
+  QMediaPlayer* player = impl_->player.get();
   CutShort();
   if (!HasOutputDevice()) {
     QMetaObject::invokeMethod(
@@ -245,9 +247,16 @@ void MediaPlayer::Play(bool wait) {
   const QAudioDevice speaker = QMediaDevices::defaultAudioOutput();
   if (!speaker.isNull() && impl_->output->device() != speaker) impl_->output->setDevice(speaker);
 
-  QMediaPlayer* player = impl_->player.get();
-  if (player->playbackState() != QMediaPlayer::StoppedState) player->stop();
-  if (player->position() != 0) player->setPosition(0);
+  if (impl_->played) {
+    // A pipeline that has played once (to its end or cut short) does not
+    // always report the end of the next playback: give the backend the file
+    // afresh instead of rewinding it.
+    const QUrl source = player->source();
+    player->stop();
+    player->setSource(QUrl());
+    player->setSource(source);
+  }
+  impl_->played = true;
   ++impl_->generation;
   impl_->playing = true;
   impl_->safety.start(SafetyLimitMs(impl_->lengthMs));
@@ -289,6 +298,7 @@ void MediaPlayer::Close() {
     impl_->player->setSource(QUrl());
   }
   impl_->open = false;
+  impl_->played = false;
   impl_->lengthMs = 0;
 }
 
