@@ -9,6 +9,11 @@
 namespace zv {
 namespace {
 
+std::function<int()>& CourseLanguageSource() {
+  static std::function<int()> source;
+  return source;
+}
+
 class AccentKeyFilter : public QObject {
  public:
   AccentKeyFilter(QLineEdit* edit, std::function<int()> language)
@@ -25,7 +30,7 @@ class AccentKeyFilter : public QObject {
     const int letter = (k >= Qt::Key_A && k <= Qt::Key_Z) ? 'A' + (k - Qt::Key_A) : 0;
     AccentKeyDown(letter, {m.testFlag(Qt::ShiftModifier), m.testFlag(Qt::ControlModifier),
                            m.testFlag(Qt::AltModifier)},
-                  language_ ? language_() : 0);
+                  CourseLanguage());
     char typed = 0;
     if (!ApplyAccentChar(typed)) return false;  // the key keeps its usual meaning
     if (shortcut) {
@@ -37,11 +42,20 @@ class AccentKeyFilter : public QObject {
   }
 
  private:
+  int CourseLanguage() const {
+    if (language_) return language_();
+    return CourseLanguageSource() ? CourseLanguageSource()() : 0;
+  }
+
   QLineEdit* edit_;
   std::function<int()> language_;
 };
 
 }  // namespace
+
+void SetCourseLanguageSource(std::function<int()> source) {
+  CourseLanguageSource() = std::move(source);
+}
 
 void InstallAccentKeys(QLineEdit* edit, std::function<int()> courseLanguage) {
   edit->installEventFilter(new AccentKeyFilter(edit, std::move(courseLanguage)));

@@ -9,6 +9,10 @@ class QLineEdit;
 namespace zv {
 
 // The course language is asked at each key, so the box follows the open base.
-void InstallAccentKeys(QLineEdit* edit, std::function<int()> courseLanguage);
+// Without a function of its own the box asks the program's course language.
+void InstallAccentKeys(QLineEdit* edit, std::function<int()> courseLanguage = {});
+
+// Where the program's course language comes from (the open base's parameters).
+void SetCourseLanguageSource(std::function<int()> source);
 
 }  // namespace zv

@@ -6,7 +6,9 @@
 #include "core/logic/program_paths.h"
 #include "core/logic/startup.h"
 #include "core/ui/backdrop.h"
+#include "core/ui/common_windows.h"
 #include "core/ui/exit_confirmation.h"
+#include "core/ui/help_window.h"
 #include "core/ui/holder_window.h"
 #include "core/ui/main_window.h"
 #include "core/ui/message_box.h"
@@ -31,10 +33,15 @@ bool StartupDialogPlaceholder() { return true; }
 }  // namespace
 
 void DestroyLernavoWindows() {
+  Destroy(Form29);
+  Destroy(Form28);
+  Destroy(Form27);
   Destroy(Form24);
   Destroy(Form22);
   Destroy(Form14);
+  Destroy(Form6);
   Destroy(Form5);
+  Destroy(Form20);
   Destroy(Form1);
 }
 
@@ -47,10 +54,15 @@ int RunLernavo(const LernavoStartup& startup) {
     DestroyLernavoWindows();
     return 1;
   }
+  Form20 = new TForm20();
   Form5 = new TForm5();
+  Form6 = new TForm6();
   Form14 = new TForm14();
   Form22 = new TForm22();
   Form24 = new TForm24();
+  Form27 = new TForm27();
+  Form28 = new TForm28();
+  Form29 = new TForm29();
   BindButtonStrips();
   BindProgressWindow();
 

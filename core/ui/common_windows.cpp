@@ -1,0 +1,214 @@
+#include "core/ui/common_windows.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "core/logic/program_paths.h"
+#include "core/logic/text_helpers.h"
+#include "core/ui/accent_edit.h"
+#include "core/ui/help_window.h"
+#include "core/ui/message_box.h"
+#include "core/ui/transparent_button.h"
+#include "platform/qt/text_codec.h"
+
+namespace zv {
+
+bool YesNoAnswer = false;
+std::string CommentEditText;
+TForm20* Form20 = nullptr;
+TForm29* Form29 = nullptr;
+TForm27* Form27 = nullptr;
+TForm6* Form6 = nullptr;
+
+namespace {
+
+bool IsEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
+
+QLabel* MakeLabel(QWidget* parent, const QRect& geometry, int pixelSize) {
+  auto* label = new QLabel(parent);
+  label->setGeometry(geometry);
+  label->setWordWrap(true);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(pixelSize);
+  font.setBold(true);
+  label->setFont(font);
+  label->setStyleSheet(QStringLiteral("color: #1d2b36; background: transparent;"));
+  return label;
+}
+
+}  // namespace
+
+// --- Message window ---------------------------------------------------------
+
+TForm20::TForm20(QWidget* parent) : ZForm(parent) {
+  SetClientSize(440, 120);
+  LoadBackground(Paths.ProgramDir + Paths.SkinDir + "Gfx_s\\komunikat.bmp");
+  Label1 = MakeLabel(this, QRect(17, 12, 406, 65), 14);
+  Label1->installEventFilter(this);
+  B_OK = AddButton(18, 414, 4, [this] { close(); });
+  CenterOnScreen();
+}
+
+bool TForm20::PreviewKey(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Space ||
+      (IsEnter(event) && !B_OK->isHidden())) {
+    close();
+    return true;
+  }
+  if (event->key() == Qt::Key_F1) {
+    ShowHelpWindow(HelpPage);  // the page the caller's window chose
+    return true;
+  }
+  return false;
+}
+
+void TForm20::mouseReleaseEvent(QMouseEvent* event) {
+  // A click on the background closes the window, as does one on the message.
+  if (event->button() == Qt::LeftButton) close();
+}
+
+bool TForm20::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Label1 && event->type() == QEvent::MouseButtonRelease) {
+    close();
+    return true;
+  }
+  return ZForm::eventFilter(watched, event);
+}
+
+void ShowMessageWindow(const QString& text) {
+  if (!Form20) {
+    ShowPlainMessage(text);
+    return;
+  }
+  Form20->Label1->setText(text);
+  Form20->ShowModal();
+}
+
+// --- Yes/no window ----------------------------------------------------------
+
+TForm29::TForm29(QWidget* parent) : ZForm(parent) {
+  SetClientSize(439, 120);
+  LoadBackground(Paths.ProgramDir + Paths.SkinDir + "Gfx_s\\info.bmp");
+  Label1 = MakeLabel(this, QRect(30, 14, 380, 41), 14);
+  B_OK = AddButton(2, 174, 78, [this] {
+    YesNoAnswer = true;
+    answered_ = true;
+    close();
+  });
+  B_Zamknij = AddButton(18, 413, 4, [this] {
+    YesNoAnswer = false;
+    answered_ = true;
+    close();
+  });
+  CenterOnScreen();
+}
+
+bool TForm29::PreviewKey(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    B_Zamknij->OnClick();
+    return true;
+  }
+  if (IsEnter(event)) {
+    if (!B_OK->isHidden()) B_OK->OnClick();
+    return true;
+  }
+  return false;
+}
+
+void TForm29::closeEvent(QCloseEvent* event) {
+  // Closed some other way (the window manager): that is no.
+  if (!answered_) YesNoAnswer = false;
+  answered_ = false;
+  ZForm::closeEvent(event);
+}
+
+bool AskYesNo(const QString& question) {
+  YesNoAnswer = false;
+  if (!Form29) return false;
+  Form29->Label1->setText(question);
+  Form29->ShowModal();
+  return YesNoAnswer;
+}
+
+// --- One-line edit window ---------------------------------------------------
+
+TForm27::TForm27(QWidget* parent) : ZForm(parent) {
+  SetClientSize(440, 119);
+  setWindowTitle(QStringLiteral("Komentarz"));
+  Label1 = MakeLabel(this, QRect(20, 32, 400, 18), 13);
+  Edit1 = new QLineEdit(this);
+  Edit1->setGeometry(20, 54, 400, 24);
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(14);
+  Edit1->setFont(font);
+  InstallAccentKeys(Edit1);
+  B_OK = AddButton(2, 175, 85, [this] { Confirm(); });
+  B_Zamknij = AddButton(18, 414, 2, [this] { close(); });
+  connect(Edit1, &QLineEdit::textEdited, this, [this](const QString& text) {
+    // Once the user has typed, one character is enough.
+    B_OK->setVisible(!text.trimmed().isEmpty());
+  });
+  CenterOnScreen();
+}
+
+void TForm27::showEvent(QShowEvent* event) {
+  LoadBackground(Paths.ProgramDir + Paths.SkinDir + "Gfx_s\\komentarz.bmp");
+  Edit1->setText(FromCodePage(CommentEditText, CodePage));
+  B_OK->setVisible(Trim(CommentEditText).size() > 1);
+  Edit1->setFocus();
+  ZForm::showEvent(event);
+}
+
+void TForm27::Confirm() {
+  std::string bytes;
+  if (!ToCodePage(Edit1->text(), CodePage, bytes)) {
+    ShowMessageWindow(UnsupportedCharacterMessage());
+    return;
+  }
+  CommentEditText = Trim(bytes);
+  close();
+}
+
+bool TForm27::PreviewKey(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    B_Zamknij->OnClick();
+    return true;
+  }
+  if (IsEnter(event)) {  // never typed into the box
+    if (!B_OK->isHidden()) B_OK->OnClick();
+    return true;
+  }
+  return false;
+}
+
+// --- Answer pop-up ----------------------------------------------------------
+
+TForm6::TForm6(QWidget* parent) : ZForm(parent) {
+  SetClientSize(540, 159);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, Qt::white);
+  setPalette(pal);
+  setAutoFillBackground(true);
+  LoadBackground(Paths.ProgramDir + Paths.SkinDir + "Gfx_s\\odpowiedz.bmp");
+  L_Odp = MakeLabel(this, QRect(33, 50, 473, 55), 20);
+  B_Zamknij = AddButton(18, 514, 4, [this] { close(); });
+  move(189, 361);
+}
+
+bool TForm6::PreviewKey(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape || IsEnter(event)) {
+    close();
+    return true;
+  }
+  return false;
+}
+
+void TForm6::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow()) close();
+  ZForm::changeEvent(event);
+}
+
+}  // namespace zv

@@ -1,0 +1,411 @@
+// The shared windows: message, yes/no, one-line edit, answer pop-up and the
+// help window with its history, contents button and printing.
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QtTest>
+
+#include <filesystem>
+
+#include "core/logic/program_paths.h"
+#include "core/ui/common_windows.h"
+#include "core/ui/help_window.h"
+#include "core/ui/holder_window.h"
+#include "core/ui/message_box.h"
+#include "core/ui/transparent_button.h"
+#include "platform/file_paths.h"
+#include "platform/qt/application_setup.h"
+#include "tests/support/temp_dir.h"
+
+using namespace zv;
+
+namespace {
+
+void Click(QWidget* w, QPoint at = QPoint(5, 5)) { QTest::mouseClick(w, Qt::LeftButton, {}, at); }
+
+// Runs f while the modal window shown next is open.
+void WhileShown(std::function<void()> f) { QTimer::singleShot(30, std::move(f)); }
+
+std::string Page(const std::string& title, const std::string& body) {
+  return "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">"
+         "<title>" + title + "</title></head><body>" + body + "</body></html>";
+}
+
+std::string LongText() {
+  std::string s;
+  for (int i = 0; i < 200; ++i) s += "<p>Wiersz " + std::to_string(i) + "</p>";
+  return s;
+}
+
+}  // namespace
+
+class CommonWindowsTest : public QObject {
+  Q_OBJECT
+
+  test::TempDir dir_;
+  std::unique_ptr<TForm5> holder_;
+  QStringList messages_;
+  QList<QUrl> opened_;
+
+ public slots:
+  void OpenUrl(const QUrl& url) { opened_ << url; }
+
+ private slots:
+  void initTestCase() {
+    // A program directory of our own: the program's strips and pictures, and
+    // help pages made for the walk through the history.
+    std::filesystem::copy(ZV_PROGRAM_DIR, dir_.Path(), std::filesystem::copy_options::recursive);
+    std::filesystem::remove_all(dir_ / "htm_s");
+    dir_.Write("htm_s/index.html", Page("Spis", "<a href=\"a.html\">A</a>"));
+    dir_.Write("htm_s/a.html", Page("A", "<a href=\"b.html\">B</a> " + LongText()));
+    dir_.Write("htm_s/b.html",
+               Page("B", "<a href=\"#dol\">w dół</a> <a href=\"sub/c.html\">C</a> "
+                         "<a href=\"https://example.org/\">www</a>" + LongText() +
+                         "<a name=\"dol\"></a><p>Dół</p>" + LongText()));
+    dir_.Write("htm_s/sub/c.html", Page("C", "<a href=\"../a.html\">A</a>"));
+    dir_.Write("htm_s/logowanie.html", Page("Logowanie", LongText() + "<a name=\"nowy\"></a>x"));
+    Paths.ProgramDir = dir_.Path();
+    Paths.SkinDir = "Lang_s\\0\\";
+    QVERIFY(::chdir(dir_.Path().c_str()) == 0);
+    SetPathBase(dir_.Path());
+    holder_ = std::make_unique<TForm5>();
+    Form20 = new TForm20();
+    Form29 = new TForm29();
+    Form27 = new TForm27();
+    Form6 = new TForm6();
+    Form28 = new TForm28();
+    QDesktopServices::setUrlHandler("https", this, "OpenUrl");
+  }
+
+  void cleanupTestCase() {
+    QDesktopServices::unsetUrlHandler("https");
+    delete Form28;
+    delete Form6;
+    delete Form27;
+    delete Form29;
+    delete Form20;
+    Form28 = nullptr;
+    Form6 = nullptr;
+    Form27 = nullptr;
+    Form29 = nullptr;
+    Form20 = nullptr;
+  }
+
+  void init() {
+    messages_.clear();
+    SetMessageBoxHook([this](const QString& text) { messages_ << text; });
+  }
+
+  // --- message window ---
+
+  void messageWindowCloses_data() {
+    QTest::addColumn<QString>("how");
+    for (const char* how : {"esc", "space", "enter", "button", "label", "background"})
+      QTest::newRow(how) << how;
+  }
+
+  void messageWindowCloses() {
+    QFETCH(QString, how);
+    WhileShown([&] {
+      QVERIFY(Form20->isVisible());
+      if (how == "esc") QTest::keyClick(Form20, Qt::Key_Escape);
+      if (how == "space") QTest::keyClick(Form20, Qt::Key_Space);
+      if (how == "enter") QTest::keyClick(Form20, Qt::Key_Return);
+      if (how == "button") Click(Form20->B_OK);
+      if (how == "label") Click(Form20->Label1);
+      if (how == "background") Click(Form20, QPoint(5, 110));
+      if (Form20->isVisible()) Form20->close();  // do not hang the test
+    });
+    QElapsedTimer t;
+    t.start();
+    ShowMessageWindow(QString::fromUtf8("Uruchomienie nauki nie jest możliwe!"));
+    QVERIFY(t.elapsed() < 2000);
+    QVERIFY(!Form20->isVisible());
+    QCOMPARE(Form20->Label1->text(), QString::fromUtf8("Uruchomienie nauki nie jest możliwe!"));
+  }
+
+  void messageWindowF1ShowsTheCallersHelpPage() {
+    HelpPage = "logowanie.html";
+    std::string shown;
+    WhileShown([&] {
+      WhileShown([&] {
+        shown = Form28->CurrentFile();
+        Form28->close();
+      });
+      QTest::keyClick(Form20, Qt::Key_F1);
+      Form20->close();
+    });
+    ShowMessageWindow("x");
+    QVERIFY2(shown.ends_with("htm_s/logowanie.html"), shown.c_str());
+    QCOMPARE(HelpPage, std::string("logowanie.html"));
+  }
+
+  // --- yes/no window ---
+
+  void yesNoAnswers_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("ok button") << "ok" << true;
+    QTest::newRow("enter") << "enter" << true;
+    QTest::newRow("close corner") << "close" << false;
+    QTest::newRow("esc after a yes") << "esc" << false;
+    QTest::newRow("window closed") << "window" << false;
+    QTest::newRow("space does nothing, then esc") << "space" << false;
+  }
+
+  void yesNoAnswers() {
+    QFETCH(QString, how);
+    QFETCH(bool, answer);
+    YesNoAnswer = true;  // a previous question answered yes
+    WhileShown([&] {
+      if (how == "ok") Click(Form29->B_OK);
+      if (how == "enter") QTest::keyClick(Form29, Qt::Key_Return);
+      if (how == "close") Click(Form29->B_Zamknij);
+      if (how == "esc") QTest::keyClick(Form29, Qt::Key_Escape);
+      if (how == "window") Form29->close();
+      if (how == "space") {
+        QTest::keyClick(Form29, Qt::Key_Space);
+        QVERIFY(Form29->isVisible());
+        QTest::keyClick(Form29, Qt::Key_Escape);
+      }
+    });
+    Form29->Label1->setText(QString::fromUtf8("Czy usunąć?"));
+    YesNoAnswer = true;
+    Form29->ShowModal();
+    QCOMPARE(YesNoAnswer, answer);
+  }
+
+  // --- one-line edit window ---
+
+  void editWindow() {
+    struct Step {
+      const char* start;
+      const char* typed;      // typed after the text was put in the box
+      bool okAtShow;          // B_OK visible when the window shows
+      bool okAfterTyping;
+      const char* action;     // "ok", "enter", "esc", "close"
+      const char* result;     // CommentEditText afterwards
+    } steps[] = {
+        {"a", "", false, false, "enter", "a"},      // Enter without B_OK does nothing; Esc below
+        {"a", "b", false, true, "ok", "ab"},
+        {"ab", "", true, true, "ok", "ab"},
+        {"", "x", false, true, "enter", "x"},
+        {"stary", "  ", true, true, "esc", "stary"},  // cancelling keeps the caller's text
+        {"stary", "nowy", true, true, "close", "stary"},
+        {"", "  abc  ", false, true, "ok", "abc"},    // stored without the blanks
+        {"   ", "", false, false, "esc", "   "},
+    };
+    for (const Step& s : steps) {
+      CommentEditText = s.start;
+      bool okAtShow = false, okAfterTyping = false;
+      WhileShown([&] {
+        okAtShow = !Form27->B_OK->isHidden();
+        QCOMPARE(Form27->Edit1->text(), QString::fromUtf8(s.start));
+        Form27->Edit1->end(false);
+        QTest::keyClicks(Form27->Edit1, s.typed);
+        if (*s.typed == 0) okAfterTyping = okAtShow;
+        else okAfterTyping = !Form27->B_OK->isHidden();
+        const std::string action = s.action;
+        if (action == "ok") Click(Form27->B_OK);
+        if (action == "enter") QTest::keyClick(Form27->Edit1, Qt::Key_Return);
+        if (action == "esc") QTest::keyClick(Form27->Edit1, Qt::Key_Escape);
+        if (action == "close") Click(Form27->B_Zamknij);
+        if (Form27->isVisible()) QTest::keyClick(Form27->Edit1, Qt::Key_Escape);
+      });
+      Form27->ShowModal();
+      QVERIFY2(okAtShow == s.okAtShow, s.start);
+      QVERIFY2(okAfterTyping == s.okAfterTyping, s.typed);
+      QCOMPARE(CommentEditText, std::string(s.result));
+    }
+  }
+
+  void editWindowKeepsItsLimitAndItsCodePage() {
+    CommentEditText = "";
+    Form27->Edit1->setMaxLength(30);
+    WhileShown([&] {
+      QTest::keyClicks(Form27->Edit1, QString(40, QChar('x')));
+      QCOMPARE(Form27->Edit1->text().size(), 30);
+      Form27->Edit1->setText(QString::fromUtf8("Zażółć 中"));
+      WhileShown([&] { Form20->close(); });  // the refusal
+      Click(Form27->B_OK);
+      QVERIFY(Form27->isVisible());  // not taken
+      Form27->Edit1->setText(QString::fromUtf8("Zażółć"));
+      Click(Form27->B_OK);
+    });
+    Form27->ShowModal();
+    QCOMPARE(CommentEditText, std::string("Za\xBF\xF3\xB3\xE6"));
+    Form27->Edit1->setMaxLength(100);
+  }
+
+  // --- answer pop-up ---
+
+  void answerPopUpClosesWhenAnotherWindowTakesTheFocus() {
+    QWidget lesson;
+    lesson.resize(800, 600);
+    lesson.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&lesson));
+    Form6->L_Odp->setText("the answer");
+    Form6->show();
+    QApplication::setActiveWindow(Form6);
+    QTRY_VERIFY(Form6->isActiveWindow());
+    QCOMPARE(Form6->pos(), QPoint(189, 361));
+    QApplication::setActiveWindow(&lesson);  // a click on the lesson screen
+    QTRY_VERIFY(!Form6->isVisible());
+
+    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+      Form6->show();
+      QApplication::setActiveWindow(Form6);
+      QTest::keyClick(Form6, key);
+      QVERIFY(!Form6->isVisible());
+    }
+  }
+
+  // --- help window ---
+
+  void helpOpensAtTheFirstPage_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("opened");
+    QTest::addColumn<bool>("contentsButton");
+    QTest::newRow("contents") << "" << "index.html" << false;
+    QTest::newRow("page") << "a.html" << "a.html" << true;
+    QTest::newRow("anchor dropped") << "logowanie.html#nowy" << "logowanie.html" << true;
+    QTest::newRow("missing page") << "brak.html" << "index.html" << false;
+  }
+
+  void helpOpensAtTheFirstPage() {
+    QFETCH(QString, page);
+    QFETCH(QString, opened);
+    QFETCH(bool, contentsButton);
+    std::string file;
+    int scroll = -1;
+    bool spis = false, handled = true;
+    WhileShown([&] {
+      file = Form28->CurrentFile();
+      scroll = Form28->HTMLViewer1->verticalScrollBar()->value();
+      spis = !Form28->btn_spis->isHidden();
+      // No keys here: Esc and F1 leave the window as it is.
+      QTest::keyClick(Form28, Qt::Key_Escape);
+      QTest::keyClick(Form28->HTMLViewer1, Qt::Key_F1);
+      handled = !Form28->isVisible();
+      Click(Form28->btn_exit);
+    });
+    ShowHelpWindow(page.toStdString());
+    QCOMPARE(QString::fromStdString(file), QString::fromStdString(dir_.Path()) + "htm_s/" + opened);
+    QCOMPARE(scroll, 0);  // at the top
+    QCOMPARE(spis, contentsButton);
+    QVERIFY(!handled);
+  }
+
+  // Page A, a link to B, the contents, a link to C; back shows the contents,
+  // B where it was left, A, and closes.
+  void helpHistoryWalk() {
+    const QString help = QString::fromStdString(dir_.Path()) + "htm_s/";
+    QStringList shown;
+    int bScroll = -1, bScrollBack = -2;
+    auto current = [] { return QString::fromStdString(Form28->CurrentFile()); };
+    WhileShown([&] {
+      Form28->FollowLink(QUrl("b.html"));
+      Form28->HTMLViewer1->verticalScrollBar()->setValue(300);
+      bScroll = Form28->HTMLViewer1->verticalScrollBar()->value();
+      Click(Form28->btn_spis);
+      QVERIFY(Form28->btn_spis->isHidden());
+      Form28->FollowLink(QUrl("a.html"));
+      QVERIFY(!Form28->btn_spis->isHidden());
+      Click(Form28->K_Wroc);
+      shown << current();
+      Click(Form28->K_Wroc);
+      shown << current();
+      bScrollBack = Form28->HTMLViewer1->verticalScrollBar()->value();
+      Click(Form28->K_Wroc);
+      shown << current();
+      Click(Form28->K_Wroc);  // the fourth closes
+    });
+    ShowHelpWindow("a.html");
+    QVERIFY(!Form28->isVisible());
+    QCOMPARE(shown, (QStringList{help + "index.html", help + "b.html", help + "a.html"}));
+    QVERIFY(bScroll > 0);
+    QCOMPARE(bScrollBack, bScroll);
+  }
+
+  // Links are recorded as the viewer resolves them: an anchor inside the page,
+  // a page in a folder and a way back out of it; the web is not recorded.
+  void helpRecordsResolvedLinks() {
+    const QString help = QString::fromStdString(dir_.Path()) + "htm_s/";
+    QStringList shown;
+    auto current = [] { return QString::fromStdString(Form28->CurrentFile()); };
+    opened_.clear();
+    WhileShown([&] {
+      Form28->FollowLink(QUrl("#dol"));
+      shown << current();
+      QVERIFY(Form28->HTMLViewer1->verticalScrollBar()->value() > 0);
+      Form28->FollowLink(QUrl("sub/c.html"));
+      shown << current();
+      Form28->FollowLink(QUrl("../a.html"));
+      shown << current();
+      const int index = Form28->History().Index();
+      Form28->FollowLink(QUrl("https://example.org/"));
+      QCOMPARE(Form28->History().Index(), index);
+      Click(Form28->K_Wroc);
+      shown << current();
+      Click(Form28->K_Wroc);
+      shown << current();
+      QVERIFY(Form28->HTMLViewer1->verticalScrollBar()->value() > 0);  // back at the anchor
+      Click(Form28->btn_exit);
+    });
+    ShowHelpWindow("b.html");
+    QCOMPARE(shown, (QStringList{help + "b.html#dol", help + "sub/c.html", help + "a.html",
+                                 help + "sub/c.html", help + "b.html#dol"}));
+    QCOMPARE(opened_, QList<QUrl>{QUrl("https://example.org/")});
+  }
+
+  void helpWrapsAfterFiftySteps() {
+    WhileShown([&] {
+      for (int i = 0; i < 50; ++i) Form28->FollowLink(QUrl(i % 2 ? "a.html" : "b.html"));
+      QVERIFY(Form28->History().Wrapped());
+      for (int i = 0; i < 60; ++i) Click(Form28->K_Wroc);
+      QVERIFY(Form28->isVisible());  // cycles, never closes
+      Click(Form28->btn_exit);
+    });
+    ShowHelpWindow("index.html");
+  }
+
+  void helpPrintsThePage() {
+    const std::string pdf = dir_ / "strona.pdf";
+    WhileShown([&] {
+      QPrinter printer(QPrinter::HighResolution);
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(QString::fromStdString(pdf));
+      Form28->PrintPage(printer);
+      // No printer installed here: the print button says so.
+      WhileShown([&] {
+        QVERIFY(Form20->isVisible());
+        QVERIFY(Form20->Label1->text().contains("drukark"));
+        Form20->close();
+      });
+      Click(Form28->K_Drukuj);
+      Click(Form28->btn_exit);
+    });
+    ShowHelpWindow("a.html");
+    QVERIFY(std::filesystem::file_size(pdf) > 1000);
+    QCOMPARE(TempDirHead(pdf), std::string("%PDF"));
+  }
+
+ private:
+  static std::string TempDirHead(const std::string& path) {
+    return test::TempDir::Read(path).substr(0, 4);
+  }
+};
+
+int main(int argc, char** argv) {
+  PrepareQtEnvironment();
+  QApplication app(argc, argv);
+  SetUpApplication("Zavrotel 5.0 - Wiertalno");
+  CommonWindowsTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_common_windows.moc"
