@@ -6,6 +6,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRadialGradient>
 
 #include <array>
 
@@ -16,6 +17,11 @@ namespace {
 constexpr std::array kLernavoBackgrounds{
     BackgroundSpec{"Lang_s/0/Gfx_s/koniec.bmp", QSize(300, 100), drawExitPanel},
     BackgroundSpec{"Lang_s/0/Gfx_s/menu_slow.bmp", QSize(800, 600), drawMainMenu},
+    BackgroundSpec{"Lang_s/0/Gfx_s/komunikat.bmp", QSize(440, 120), drawMessagePanel},
+    BackgroundSpec{"Lang_s/0/Gfx_s/info.bmp", QSize(439, 120), drawQuestionPanel},
+    BackgroundSpec{"Lang_s/0/Gfx_s/komentarz.bmp", QSize(440, 119), drawEditPanel},
+    BackgroundSpec{"Lang_s/0/Gfx_s/odpowiedz.bmp", QSize(540, 159), drawAnswerPanel},
+    BackgroundSpec{"Lang_s/0/Gfx_s/pod_pasek.bmp", QSize(100, 600), drawHelpSideBar},
 };
 
 QColor withAlpha(QColor colour, int alpha) {
@@ -53,6 +59,73 @@ void drawPanel(QPainter& p, QSize size) {
   p.drawRect(all.adjusted(1.5, 4.5, -1.5, -1.5));
   p.setPen(QPen(kPanelFrame, 1));
   p.drawRect(all.adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+// The light ground of the small windows: a gentle top-to-bottom gradient, so
+// that any area the windows cover with a label stays plain.
+void fillLightBody(QPainter& p, QSize size) {
+  const QRectF all(0, 0, size.width(), size.height());
+  QLinearGradient body(all.topLeft(), all.bottomLeft());
+  body.setColorAt(0, kPanelTop);
+  body.setColorAt(1, kPanelBottom);
+  p.fillRect(all, body);
+}
+
+void drawOuterFrame(QPainter& p, QSize size) {
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(kPanelFrame, 1));
+  p.drawRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1));
+}
+
+// The teal strip along the top edge, as on the exit window.
+void drawTopStrip(QPainter& p, qreal width, qreal height) {
+  QLinearGradient strip(QPointF(0, 0), QPointF(width, 0));
+  strip.setColorAt(0, kHeaderLeft);
+  strip.setColorAt(1, kHeaderRight);
+  p.fillRect(QRectF(0, 0, width, height), strip);
+}
+
+// A faintly tinted band across the window with a hairline on its top edge:
+// the place of the buttons and of short hints.
+void drawLowerBand(QPainter& p, QSize size, qreal top, qreal bottom) {
+  const qreal w = size.width();
+  p.fillRect(QRectF(1, top, w - 2, bottom - top + 1), withAlpha(kHeaderLeft, 16));
+  p.fillRect(QRectF(1, top, w - 2, 1), withAlpha(kHeaderLeft, 55));
+}
+
+void drawHint(QPainter& p, const QRectF& area, Qt::Alignment align, const QString& text, int pixelSize = 12) {
+  p.setFont(uiFont(pixelSize, false));
+  p.setPen(kPanelHint);
+  p.drawText(area, align | Qt::AlignVCenter, text);
+}
+
+// White text with a soft shadow, for title bands.
+void drawBandTitle(QPainter& p, const QPointF& baseline, const QString& text, int pixelSize) {
+  p.setFont(uiFont(pixelSize));
+  p.setPen(QColor(0, 0, 0, 80));
+  p.drawText(baseline + QPointF(0, 1), text);
+  p.setPen(Qt::white);
+  p.drawText(baseline, text);
+}
+
+// The title band of a titled window with its amber underline.
+void drawTitleBand(QPainter& p, QSize size, qreal height) {
+  drawTopStrip(p, size.width(), height);
+  p.fillRect(QRectF(0, height, size.width(), 2), kAccent);
+}
+
+// A small disc with one bold character, for marks beside labels.
+void drawLetterDisc(QPainter& p, const QPointF& centre, qreal radius, const QColor& disc, const QColor& ink,
+                    const QString& letter, int pixelSize) {
+  QRadialGradient fill(centre - QPointF(radius / 3, radius / 3), radius * 1.6);
+  fill.setColorAt(0, disc.lighter(125));
+  fill.setColorAt(1, disc);
+  p.setPen(Qt::NoPen);
+  p.setBrush(fill);
+  p.drawEllipse(centre, radius, radius);
+  p.setFont(uiFont(pixelSize));
+  p.setPen(ink);
+  p.drawText(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), Qt::AlignCenter, letter);
 }
 
 void drawLogo(QPainter& p, const QRectF& box) {
@@ -152,6 +225,147 @@ QImage drawMainMenu(QSize size) {
   // Footer strip for the text links.
   p.fillRect(QRectF(0, h - 36, w, 36), withAlpha(kHeaderLeft, 26));
   p.fillRect(QRectF(0, h - 36, w, 1), withAlpha(kHeaderLeft, 60));
+  return image;
+}
+
+QImage drawMessagePanel(QSize size) {
+  QImage image = blankCanvas(size);
+  QPainter p(&image);
+  beginPainting(p);
+  fillLightBody(p, size);
+  drawTopStrip(p, size.width(), 4);
+
+  // A slim amber accent left of the message (the label starts at x = 17).
+  p.setPen(Qt::NoPen);
+  p.setBrush(kAccent);
+  p.drawRoundedRect(QRectF(6, 14, 4, 61), 2, 2);
+
+  drawLowerBand(p, size, 82, 116);
+  drawLetterDisc(p, QPointF(26, 99), 7.5, kHeaderRight, Qt::white, QStringLiteral("i"), 11);
+  drawHint(p, QRectF(40, 90, size.width() - 56, 18), Qt::AlignLeft,
+           QStringLiteral("Kliknij w okno lub naciśnij Enter, aby je zamknąć."));
+  drawOuterFrame(p, size);
+  return image;
+}
+
+QImage drawQuestionPanel(QSize size) {
+  QImage image = blankCanvas(size);
+  QPainter p(&image);
+  beginPainting(p);
+  fillLightBody(p, size);
+  drawTopStrip(p, size.width(), 4);
+
+  // The question mark sits left of the label, which starts at x = 30.
+  drawLetterDisc(p, QPointF(15, 35), 10, kHeaderRight, Qt::white, QStringLiteral("?"), 15);
+
+  drawLowerBand(p, size, 68, 117);
+  drawHint(p, QRectF(280, 84, 140, 16), Qt::AlignLeft, QStringLiteral("Enter – tak,  Esc – nie"));
+  drawOuterFrame(p, size);
+  return image;
+}
+
+QImage drawEditPanel(QSize size) {
+  QImage image = blankCanvas(size);
+  QPainter p(&image);
+  beginPainting(p);
+  fillLightBody(p, size);
+
+  constexpr qreal kBand = 27;  // rows 0..26; the close corner sits on it at (414, 2)
+  drawTitleBand(p, size, kBand);
+  drawIcon(p, Icon::Pencil, QRectF(9, 6, 15, 15), Qt::white, kHeaderLeft);
+  drawBandTitle(p, QPointF(31, 19), QStringLiteral("Komentarz"), 15);
+
+  // The well of the edit box: the window draws the white box at x 20..420,
+  // y 54..78 itself; the well frames it one pixel outside.
+  const QRectF well(18.5, 52.5, 404, 28);
+  p.setPen(QPen(kCardBorder, 1));
+  p.setBrush(Qt::white);
+  p.drawRoundedRect(well, 3, 3);
+  p.setPen(QPen(withAlpha(kHeaderLeft, 40), 1));
+  p.drawLine(QPointF(21, 53.5), QPointF(420, 53.5));
+
+  drawLowerBand(p, size, 84, 117);
+  drawHint(p, QRectF(282, 91, 146, 16), Qt::AlignLeft, QStringLiteral("Enter – OK,  Esc – anuluj"));
+  drawOuterFrame(p, size);
+  return image;
+}
+
+QImage drawAnswerPanel(QSize size) {
+  QImage image = blankCanvas(size);
+  QPainter p(&image);
+  beginPainting(p);
+  fillLightBody(p, size);
+  const qreal w = size.width();
+
+  constexpr qreal kBand = 31;  // rows 0..30
+  drawTitleBand(p, size, kBand);
+  p.save();
+  p.setClipRect(QRectF(260, 0, 220, kBand));  // soft light circles, clear of the close corner
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(255, 255, 255, 14));
+  p.drawEllipse(QPointF(400, -30), 70, 70);
+  p.drawEllipse(QPointF(300, 48), 40, 40);
+  p.restore();
+
+  // A white disc with a pencil before the title: what the learner wrote.
+  const QPointF disc(21, 15.5);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(255, 255, 255, 235));
+  p.drawEllipse(disc, 10, 10);
+  drawIcon(p, Icon::Pencil, QRectF(disc.x() - 6.5, disc.y() - 6.5, 13, 13), kHeaderLeft, Qt::white);
+  drawBandTitle(p, QPointF(39, 21.5), QStringLiteral("Twoja odpowiedź"), 17);
+
+  // The card under the answer label (x 33..506, y 50..105).
+  p.setPen(QPen(kCardBorder, 1));
+  p.setBrush(Qt::white);
+  p.drawRoundedRect(QRectF(22.5, 42.5, 495, 71), 8, 8);
+
+  drawHint(p, QRectF(0, 128, w, 18), Qt::AlignHCenter, QStringLiteral("Esc lub Enter zamyka okno"));
+  drawOuterFrame(p, size);
+  return image;
+}
+
+QImage drawHelpSideBar(QSize size) {
+  QImage image = blankCanvas(size);
+  QPainter p(&image);
+  beginPainting(p);
+  const qreal w = size.width(), h = size.height();
+
+  QLinearGradient ground(QPointF(0, 0), QPointF(0, h));
+  ground.setColorAt(0, kHeaderRight);
+  ground.setColorAt(1, kHeaderLeft);
+  p.fillRect(QRectF(0, 0, w, h), ground);
+  // The seam with the page on the left.
+  p.fillRect(QRectF(0, 0, 1, h), QColor(0, 0, 0, 70));
+  p.fillRect(QRectF(1, 0, 1, h), QColor(255, 255, 255, 28));
+
+  // A small logo tile in the top left corner, clear of the close corner at
+  // (74, 4) and of the first tile at y = 60.
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0, 0, 0, 45));
+  p.drawRoundedRect(QRectF(10, 12, 30, 30), 6, 6);
+  p.setBrush(QColor(0xfb, 0xfd, 0xfe));
+  p.drawRoundedRect(QRectF(10, 10, 30, 30), 6, 6);
+  p.setFont(uiFont(20));
+  p.setPen(kHeaderLeft);
+  p.drawText(QRectF(10, 10, 30, 30), Qt::AlignCenter, QStringLiteral("Z"));
+
+  // Faint rings in the free middle, below the three tiles (which end at y 241).
+  p.setBrush(Qt::NoBrush);
+  for (int ring = 0; ring < 3; ++ring) {
+    p.setPen(QPen(QColor(255, 255, 255, 18 - 4 * ring), 8));
+    const qreal radius = 30 + 25 * ring;
+    p.drawEllipse(QPointF(w / 2, 385), radius, radius);
+  }
+
+  // The help mark and the word "Pomoc" at the foot.
+  p.fillRect(QRectF(16, 512, w - 32, 2), kAccent);
+  drawLetterDisc(p, QPointF(w / 2, 540), 16, QColor(0xf4, 0xfa, 0xfc), kHeaderLeft, QStringLiteral("?"), 22);
+  p.setFont(uiFont(18));
+  p.setPen(QColor(0, 0, 0, 80));
+  p.drawText(QRectF(0, 563, w, 24), Qt::AlignCenter, QStringLiteral("Pomoc"));
+  p.setPen(Qt::white);
+  p.drawText(QRectF(0, 562, w, 24), Qt::AlignCenter, QStringLiteral("Pomoc"));
   return image;
 }
 

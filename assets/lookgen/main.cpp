@@ -2,13 +2,15 @@
 //
 //   zv_lookgen <program dir> [--contact-sheet <file.png>]
 //
-// Writes Lernavo's button strips to "but_s/<name>.bmp" and the window
-// backgrounds below "Lang_s/0/Gfx_s/". The output is the same, byte for byte,
+// Writes Lernavo's button strips to "but_s/<name>.bmp", the window
+// backgrounds below "Lang_s/0/Gfx_s/" and the pictures of the help pages as
+// JPEG into "htm_s/". The output is the same, byte for byte,
 // on every run. With --contact-sheet it also writes a PNG showing every strip
 // at twice its size on light and dark ground, for looking the look over.
 // Exits with 1 and a message on standard error when anything cannot be written.
 
 #include "backgrounds.h"
+#include "help_pictures.h"
 #include "painting.h"
 #include "strips.h"
 
@@ -27,12 +29,12 @@ namespace {
 
 using namespace zv::look;
 
-bool writeImage(const QImage& image, const QString& path, const char* format) {
+bool writeImage(const QImage& image, const QString& path, const char* format, int quality = -1) {
   if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
     std::fprintf(stderr, "zv_lookgen: cannot create the directory of %s\n", qPrintable(path));
     return false;
   }
-  if (!image.save(path, format)) {
+  if (!image.save(path, format, quality)) {
     std::fprintf(stderr, "zv_lookgen: cannot write %s\n", qPrintable(path));
     return false;
   }
@@ -112,6 +114,10 @@ int main(int argc, char* argv[]) {
   }
   for (const BackgroundSpec& spec : lernavoBackgrounds()) {
     if (!writeImage(spec.draw(spec.size), dir.filePath(QLatin1String(spec.path)), "BMP")) return 1;
+  }
+  for (const HelpPictureSpec& spec : helpPictures()) {
+    if (!writeImage(spec.draw(spec.size), dir.filePath(QLatin1String(spec.path)), "JPG", kHelpPictureQuality))
+      return 1;
   }
   if (sheetPath && !writeImage(contactSheet(), *sheetPath, "PNG")) return 1;
   return 0;

@@ -50,5 +50,7 @@ inline const QColor kPanelText{0x12, 0x2b, 0x38};
 inline const QColor kHeaderLeft{0x0c, 0x45, 0x5c};
 inline const QColor kHeaderRight{0x1b, 0x74, 0x92};
 inline const QColor kAccent{0xf2, 0xb3, 0x3d};
+inline const QColor kPanelHint{0x4c, 0x67, 0x74};   // small hints on a light panel
+inline const QColor kCardBorder{0xb4, 0xcb, 0xd6};  // thin edge of a white card or edit well
 
 }  // namespace zv::look

@@ -1,6 +1,7 @@
 // The look installed into the program directory: Lernavo's button strips (two
 // equal frames on a transparent key colour, labelled, with a visible
-// highlight) and the window backgrounds the windows lay their controls on.
+// highlight), the window backgrounds the windows lay their controls on and
+// the pictures of the help pages.
 // Also runs the generator itself to check that its output is reproducible and
 // that a failure to write is reported.
 #include <QCryptographicHash>
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -102,6 +104,18 @@ QRect darkBounds(const QImage& image, const QRect& area, int threshold, int* cou
         ++*count;
       }
   return bounds;
+}
+
+// Darkest and lightest luminance inside `area`.
+std::pair<int, int> luminanceRange(const QImage& image, const QRect& area) {
+  int darkest = 255, lightest = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const int l = luminance(image.pixel(x, y));
+      darkest = std::min(darkest, l);
+      lightest = std::max(lightest, l);
+    }
+  return {darkest, lightest};
 }
 
 std::map<QString, QByteArray> hashTree(const QString& root) {
@@ -217,6 +231,67 @@ class TestLook : public QObject {
         if (luminance(menu.pixel(x, y)) > 230) ++titleInk;
     QVERIFY2(titleInk >= 300, "no title text in the header");
     QVERIFY2(largestStep(menu, QRect(120, 130, 560, 400)) <= 12, "the middle of the menu is not free");
+  }
+
+  // The small common windows lay dark labels and buttons over their
+  // pictures at fixed places: under a label the ground must be plain and
+  // light, under a button plain, and a titled picture carries its title in
+  // white on the band.
+  void commonWindowBackground_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QList<QRect>>("labels");
+    QTest::addColumn<QList<QRect>>("buttons");
+    QTest::addColumn<QRect>("title");  // empty: no title ink expected
+
+    const QRect closeAt4(0, 4, 22, 22);
+    QTest::newRow("message") << "komunikat" << QSize(440, 120) << QList<QRect>{QRect(17, 12, 407, 66)}
+                             << QList<QRect>{closeAt4.translated(414, 0)} << QRect();
+    QTest::newRow("question") << "info" << QSize(439, 120) << QList<QRect>{QRect(30, 14, 381, 42)}
+                              << QList<QRect>{QRect(174, 78, 90, 28), closeAt4.translated(413, 0)} << QRect();
+    QTest::newRow("one-line edit") << "komentarz" << QSize(440, 119)
+                                   << QList<QRect>{QRect(20, 32, 401, 19), QRect(20, 54, 401, 25)}
+                                   << QList<QRect>{QRect(175, 85, 90, 28), QRect(414, 2, 22, 22)}
+                                   << QRect(28, 3, 110, 21);
+    QTest::newRow("answer pop-up") << "odpowiedz" << QSize(540, 159) << QList<QRect>{QRect(33, 50, 474, 56)}
+                                   << QList<QRect>{closeAt4.translated(514, 0)} << QRect(36, 3, 230, 26);
+    QTest::newRow("help side bar") << "pod_pasek" << QSize(100, 600) << QList<QRect>{}
+                                   << QList<QRect>{QRect(10, 60, 80, 54), QRect(10, 124, 80, 54),
+                                                   QRect(10, 188, 80, 54), closeAt4.translated(74, 0)}
+                                   << QRect(0, 558, 100, 32);
+  }
+
+  void commonWindowBackground() {
+    QFETCH(QString, file);
+    QFETCH(QSize, size);
+    QFETCH(QList<QRect>, labels);
+    QFETCH(QList<QRect>, buttons);
+    QFETCH(QRect, title);
+    const QImage picture = loadPicture(QStringLiteral("Lang_s/0/Gfx_s/%1.bmp").arg(file));
+    QVERIFY2(!picture.isNull(), "missing or unreadable background");
+    QCOMPARE(picture.size(), size);
+
+    for (const QRect& area : labels) {
+      QVERIFY2(picture.rect().contains(area), "label area outside the picture");
+      const QString where = QStringLiteral("label area %1,%2 %3x%4")
+                                .arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
+      QVERIFY2(largestStep(picture, area) <= 6, qPrintable(where + " is not plain"));
+      const auto [darkest, lightest] = luminanceRange(picture, area);
+      QVERIFY2(darkest >= 200, qPrintable(where + " is too dark for dark text"));
+      QVERIFY2(lightest - darkest <= 24, qPrintable(where + " changes too much"));
+    }
+    for (const QRect& area : buttons) {
+      QVERIFY2(picture.rect().contains(area), "button area outside the picture");
+      QVERIFY2(largestStep(picture, area) <= 6,
+               qPrintable(QStringLiteral("something is drawn under the button at %1,%2").arg(area.x()).arg(area.y())));
+    }
+    if (!title.isEmpty()) {
+      int ink = 0;
+      for (int y = title.top(); y <= title.bottom(); ++y)
+        for (int x = title.left(); x <= title.right(); ++x)
+          if (luminance(picture.pixel(x, y)) > 230) ++ink;
+      QVERIFY2(ink >= 80, "no white title text where the title belongs");
+    }
   }
 
   // Two runs into fresh directories give identical files; the set written
