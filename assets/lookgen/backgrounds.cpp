@@ -15,13 +15,13 @@ namespace zv::look {
 namespace {
 
 constexpr std::array kLernavoBackgrounds{
-    BackgroundSpec{"Lang_s/0/Gfx_s/koniec.bmp", QSize(300, 100), drawExitPanel},
-    BackgroundSpec{"Lang_s/0/Gfx_s/menu_slow.bmp", QSize(800, 600), drawMainMenu},
-    BackgroundSpec{"Lang_s/0/Gfx_s/komunikat.bmp", QSize(440, 120), drawMessagePanel},
-    BackgroundSpec{"Lang_s/0/Gfx_s/info.bmp", QSize(439, 120), drawQuestionPanel},
-    BackgroundSpec{"Lang_s/0/Gfx_s/komentarz.bmp", QSize(440, 119), drawEditPanel},
-    BackgroundSpec{"Lang_s/0/Gfx_s/odpowiedz.bmp", QSize(540, 159), drawAnswerPanel},
-    BackgroundSpec{"Lang_s/0/Gfx_s/pod_pasek.bmp", QSize(100, 600), drawHelpSideBar},
+    BackgroundDef{"Lang_s/0/Gfx_s/koniec.bmp", QSize(300, 100), drawExitPanel},
+    BackgroundDef{"Lang_s/0/Gfx_s/menu_slow.bmp", QSize(800, 600), drawMainMenu},
+    BackgroundDef{"Lang_s/0/Gfx_s/komunikat.bmp", QSize(440, 120), drawMessagePanel},
+    BackgroundDef{"Lang_s/0/Gfx_s/info.bmp", QSize(439, 120), drawQuestionPanel},
+    BackgroundDef{"Lang_s/0/Gfx_s/komentarz.bmp", QSize(440, 119), drawEditPanel},
+    BackgroundDef{"Lang_s/0/Gfx_s/odpowiedz.bmp", QSize(540, 159), drawAnswerPanel},
+    BackgroundDef{"Lang_s/0/Gfx_s/pod_pasek.bmp", QSize(100, 600), drawHelpSideBar},
 };
 
 QColor withAlpha(QColor colour, int alpha) {
@@ -160,7 +160,7 @@ void drawLogo(QPainter& p, const QRectF& box) {
 
 }  // namespace
 
-std::span<const BackgroundSpec> lernavoBackgrounds() { return kLernavoBackgrounds; }
+std::span<const BackgroundDef> lernavoBackgrounds() { return kLernavoBackgrounds; }
 
 QImage drawExitPanel(QSize size) {
   QImage image = blankCanvas(size);

@@ -9,13 +9,13 @@
 
 namespace zv::look {
 
-struct BackgroundSpec {
+struct BackgroundDef {
   const char* path;  // below the program directory, "/"-separated
   QSize size;
   QImage (*draw)(QSize size);
 };
 
-std::span<const BackgroundSpec> lernavoBackgrounds();
+std::span<const BackgroundDef> lernavoBackgrounds();
 
 // The exit confirmation window: its question on a light panel, the lower part
 // left free for the two 90x28 buttons at y = 64.

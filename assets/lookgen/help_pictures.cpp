@@ -19,9 +19,9 @@ namespace zv::look {
 namespace {
 
 constexpr std::array kHelpPictures{
-    HelpPictureSpec{"htm_s/schemat_nauki.jpg", QSize(640, 350), drawLearningFlow},
-    HelpPictureSpec{"htm_s/interwaly.jpg", QSize(640, 240), drawIntervalGrowth},
-    HelpPictureSpec{"htm_s/programy.jpg", QSize(640, 300), drawProgramFamily},
+    HelpPictureDef{"htm_s/schemat_nauki.jpg", QSize(640, 350), drawLearningFlow},
+    HelpPictureDef{"htm_s/interwaly.jpg", QSize(640, 240), drawIntervalGrowth},
+    HelpPictureDef{"htm_s/programy.jpg", QSize(640, 300), drawProgramFamily},
 };
 
 const QColor kArrow = kHeaderLeft;
@@ -140,7 +140,7 @@ void drawSmallText(QPainter& p, const QRectF& area, Qt::Alignment align, const Q
 
 }  // namespace
 
-std::span<const HelpPictureSpec> helpPictures() { return kHelpPictures; }
+std::span<const HelpPictureDef> helpPictures() { return kHelpPictures; }
 
 QImage drawLearningFlow(QSize size) {
   QImage image = whiteCanvas(size);

@@ -10,7 +10,7 @@
 
 namespace zv::look {
 
-struct HelpPictureSpec {
+struct HelpPictureDef {
   const char* path;  // below the program directory, "/"-separated
   QSize size;
   QImage (*draw)(QSize size);
@@ -19,7 +19,7 @@ struct HelpPictureSpec {
 // JPEG quality of the help pictures: high enough that small text stays crisp.
 inline constexpr int kHelpPictureQuality = 90;
 
-std::span<const HelpPictureSpec> helpPictures();
+std::span<const HelpPictureDef> helpPictures();
 
 // The way of one learning run: choosing material, the list of exercise
 // types, the lesson, and the repetition plan that brings entries back.

@@ -49,7 +49,7 @@ QImage contactSheet() {
   struct Placed { QImage strip; QPoint at; };
   std::vector<Placed> placed;
   int x = kMargin, y = kMargin, rowHeight = 0;
-  for (const StripSpec& spec : lernavoStrips()) {
+  for (const StripDef& spec : lernavoStrips()) {
     const QImage strip = drawStrip(spec);
     const QSize cell(strip.width() * kScale + kMargin, (strip.height() * kScale + 4) * 2 + kMargin);
     if (x + cell.width() > kWidth) {
@@ -108,14 +108,14 @@ int main(int argc, char* argv[]) {
                  qPrintable(font.family()));
 
   const QDir dir(positional.front());
-  for (const StripSpec& spec : lernavoStrips()) {
+  for (const StripDef& spec : lernavoStrips()) {
     const QString path = dir.filePath(QStringLiteral("but_s/%1.bmp").arg(QLatin1String(spec.name)));
     if (!writeImage(drawStrip(spec), path, "BMP")) return 1;
   }
-  for (const BackgroundSpec& spec : lernavoBackgrounds()) {
+  for (const BackgroundDef& spec : lernavoBackgrounds()) {
     if (!writeImage(spec.draw(spec.size), dir.filePath(QLatin1String(spec.path)), "BMP")) return 1;
   }
-  for (const HelpPictureSpec& spec : helpPictures()) {
+  for (const HelpPictureDef& spec : helpPictures()) {
     if (!writeImage(spec.draw(spec.size), dir.filePath(QLatin1String(spec.path)), "JPG", kHelpPictureQuality))
       return 1;
   }

@@ -20,36 +20,36 @@ using enum Layout;
 // exit window lays its two buttons out for that size; the help window's
 // buttons are tiles that fit its 100 px side bar.
 constexpr std::array kLernavoStrips{
-    StripSpec{"glosnik2", 40, 40, IconOnly, "", Speaker, Primary},
-    StripSpec{"wybierz", 100, 30, Inline, "Wybierz", None, Primary},
-    StripSpec{"ok2", 90, 28, Inline, "OK", None, Accept},
-    StripSpec{"anuluj2", 90, 28, Inline, "Anuluj", None, Cancel},
-    StripSpec{"umiem", 100, 30, Inline, "Umiem", None, Accept},
-    StripSpec{"nie_umiem", 100, 30, Inline, "Nie umiem", None, Cancel},
-    StripSpec{"sprawdz", 100, 30, Inline, "Sprawdź", None, Primary},
-    StripSpec{"ok_duzy", 120, 40, Inline, "OK", None, Accept},
-    StripSpec{"podr_back2", 80, 54, Tile, "Wróć", Back, Primary},
-    StripSpec{"podr_druk2", 80, 54, Tile, "Drukuj", Printer, Primary},
-    StripSpec{"nowy_user", 160, 30, Inline, "Nowy użytkownik", Person, Primary},
-    StripSpec{"glos_maly", 24, 24, IconOnly, "", Speaker, Primary},
-    StripSpec{"op_gora", 24, 20, IconOnly, "", ArrowUp, Primary},
-    StripSpec{"op_dol", 24, 20, IconOnly, "", ArrowDown, Primary},
-    StripSpec{"m_slow_powt", 220, 50, Menu, "Powtórki", Repeat, Primary},
-    StripSpec{"m_slow_cwicz", 220, 50, Menu, "Ćwiczenia", Pencil, Primary},
-    StripSpec{"m_slow_wyniki", 220, 50, Menu, "Wyniki", Chart, Primary},
-    StripSpec{"zamknij_rog", 22, 22, IconOnly, "", Close, Cancel},
-    StripSpec{"cw_back", 100, 30, Inline, "Wróć", Back, Primary},
-    StripSpec{"ok_wybor", 100, 30, Inline, "OK", None, Accept},
-    StripSpec{"podr_spis2", 80, 54, Tile, "Spis treści", Contents, Primary},
-    StripSpec{"zmien", 100, 30, Inline, "Zmień", None, Primary},
-    StripSpec{"nauka2", 100, 30, Inline, "Nauka", None, Primary},
-    StripSpec{"nowe_slowko", 220, 50, Menu, "Nowe słówko", Plus, Primary},
-    StripSpec{"cwicz_user", 220, 50, Menu, "Moje ćwiczenia", Checklist, Primary},
-    StripSpec{"wybierz_nowe", 130, 30, Inline, "Wybierz nowe", None, Primary},
-    StripSpec{"wybierz_slowka", 130, 30, Inline, "Wybierz słówka", None, Primary},
-    StripSpec{"wybierz_zdania", 130, 30, Inline, "Wybierz zdania", None, Primary},
-    StripSpec{"wylacz_filtr", 110, 30, Inline, "Wyłącz filtr", None, Cancel},
-    StripSpec{"statystyka", 110, 30, Inline, "Statystyka", Chart, Primary},
+    StripDef{"glosnik2", 40, 40, IconOnly, "", Speaker, Primary},
+    StripDef{"wybierz", 100, 30, Inline, "Wybierz", None, Primary},
+    StripDef{"ok2", 90, 28, Inline, "OK", None, Accept},
+    StripDef{"anuluj2", 90, 28, Inline, "Anuluj", None, Cancel},
+    StripDef{"umiem", 100, 30, Inline, "Umiem", None, Accept},
+    StripDef{"nie_umiem", 100, 30, Inline, "Nie umiem", None, Cancel},
+    StripDef{"sprawdz", 100, 30, Inline, "Sprawdź", None, Primary},
+    StripDef{"ok_duzy", 120, 40, Inline, "OK", None, Accept},
+    StripDef{"podr_back2", 80, 54, Tile, "Wróć", Back, Primary},
+    StripDef{"podr_druk2", 80, 54, Tile, "Drukuj", Printer, Primary},
+    StripDef{"nowy_user", 160, 30, Inline, "Nowy użytkownik", Person, Primary},
+    StripDef{"glos_maly", 24, 24, IconOnly, "", Speaker, Primary},
+    StripDef{"op_gora", 24, 20, IconOnly, "", ArrowUp, Primary},
+    StripDef{"op_dol", 24, 20, IconOnly, "", ArrowDown, Primary},
+    StripDef{"m_slow_powt", 220, 50, Menu, "Powtórki", Repeat, Primary},
+    StripDef{"m_slow_cwicz", 220, 50, Menu, "Ćwiczenia", Pencil, Primary},
+    StripDef{"m_slow_wyniki", 220, 50, Menu, "Wyniki", Chart, Primary},
+    StripDef{"zamknij_rog", 22, 22, IconOnly, "", Close, Cancel},
+    StripDef{"cw_back", 100, 30, Inline, "Wróć", Back, Primary},
+    StripDef{"ok_wybor", 100, 30, Inline, "OK", None, Accept},
+    StripDef{"podr_spis2", 80, 54, Tile, "Spis treści", Contents, Primary},
+    StripDef{"zmien", 100, 30, Inline, "Zmień", None, Primary},
+    StripDef{"nauka2", 100, 30, Inline, "Nauka", None, Primary},
+    StripDef{"nowe_slowko", 220, 50, Menu, "Nowe słówko", Plus, Primary},
+    StripDef{"cwicz_user", 220, 50, Menu, "Moje ćwiczenia", Checklist, Primary},
+    StripDef{"wybierz_nowe", 130, 30, Inline, "Wybierz nowe", None, Primary},
+    StripDef{"wybierz_slowka", 130, 30, Inline, "Wybierz słówka", None, Primary},
+    StripDef{"wybierz_zdania", 130, 30, Inline, "Wybierz zdania", None, Primary},
+    StripDef{"wylacz_filtr", 110, 30, Inline, "Wyłącz filtr", None, Cancel},
+    StripDef{"statystyka", 110, 30, Inline, "Statystyka", Chart, Primary},
 };
 
 qreal cornerRadius(int height) { return std::clamp(height / 4.0, 4.0, 10.0); }
@@ -103,7 +103,7 @@ void drawBody(QPainter& p, const QRectF& frame, const ButtonTone& tone, bool hig
   }
 }
 
-void drawIconOnly(QPainter& p, const StripSpec& spec, const QColor& paper) {
+void drawIconOnly(QPainter& p, const StripDef& spec, const QColor& paper) {
   const qreal side = std::min(spec.width, spec.height) * 0.62;
   const QRectF box(QPointF(spec.width / 2.0 - side / 2, spec.height / 2.0 - side / 2), QSizeF(side, side));
   drawIcon(p, spec.icon, box.translated(0, 1), kInkShadow, kInkShadow);
@@ -111,7 +111,7 @@ void drawIconOnly(QPainter& p, const StripSpec& spec, const QColor& paper) {
 }
 
 // Icon on a disc at the left, label left-aligned beside it.
-void drawMenuContent(QPainter& p, const StripSpec& spec, const QString& label, const QColor& paper,
+void drawMenuContent(QPainter& p, const StripDef& spec, const QString& label, const QColor& paper,
                      bool highlighted) {
   const qreal disc = spec.height - 14.0;
   const QRectF discRect(9, (spec.height - disc) / 2, disc, disc);
@@ -129,7 +129,7 @@ void drawMenuContent(QPainter& p, const StripSpec& spec, const QString& label, c
 }
 
 // Optional icon and the label, centred together.
-void drawInlineContent(QPainter& p, const StripSpec& spec, const QString& label, const QColor& paper) {
+void drawInlineContent(QPainter& p, const StripDef& spec, const QString& label, const QColor& paper) {
   const qreal padding = 8;
   const qreal iconSide = spec.icon == Icon::None ? 0 : std::round(spec.height * 0.5);
   const qreal gap = iconSide > 0 ? 5 : 0;
@@ -146,7 +146,7 @@ void drawInlineContent(QPainter& p, const StripSpec& spec, const QString& label,
 }
 
 // Icon in the upper part, a small label under it.
-void drawTileContent(QPainter& p, const StripSpec& spec, const QString& label, const QColor& paper) {
+void drawTileContent(QPainter& p, const StripDef& spec, const QString& label, const QColor& paper) {
   const qreal side = std::round(spec.height * 0.4);
   const QFont font = uiFont(fitPixelSize(label, spec.width - 10, 12, 9));
   const qreal textHeight = QFontMetricsF(font).height();
@@ -157,9 +157,9 @@ void drawTileContent(QPainter& p, const StripSpec& spec, const QString& label, c
 
 }  // namespace
 
-std::span<const StripSpec> lernavoStrips() { return kLernavoStrips; }
+std::span<const StripDef> lernavoStrips() { return kLernavoStrips; }
 
-QImage drawStripFrame(const StripSpec& spec, bool highlighted) {
+QImage drawStripFrame(const StripDef& spec, bool highlighted) {
   QImage drawing(spec.width, spec.height, QImage::Format_ARGB32_Premultiplied);
   drawing.fill(Qt::transparent);
   {
@@ -182,7 +182,7 @@ QImage drawStripFrame(const StripSpec& spec, bool highlighted) {
   return flattenOnKey(drawing, kKeyColour);
 }
 
-QImage drawStrip(const StripSpec& spec) {
+QImage drawStrip(const StripDef& spec) {
   QImage strip(2 * spec.width, spec.height, QImage::Format_RGB32);
   strip.fill(kKeyColour);
   QPainter p(&strip);

@@ -20,7 +20,7 @@ enum class Layout {
   Tile,      // the icon above a small label
 };
 
-struct StripSpec {
+struct StripDef {
   const char* name;   // file name below "but_s/", without ".bmp"
   int width;          // of one frame, pixels
   int height;
@@ -31,12 +31,12 @@ struct StripSpec {
 };
 
 // Every strip file of Lernavo's button list, each file once.
-std::span<const StripSpec> lernavoStrips();
+std::span<const StripDef> lernavoStrips();
 
 // Frame `highlighted` (0 or 1) of the strip, on the key colour.
-QImage drawStripFrame(const StripSpec& spec, bool highlighted);
+QImage drawStripFrame(const StripDef& spec, bool highlighted);
 
 // The whole strip: frame 0 and frame 1 side by side.
-QImage drawStrip(const StripSpec& spec);
+QImage drawStrip(const StripDef& spec);
 
 }  // namespace zv::look
