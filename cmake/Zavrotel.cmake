@@ -25,7 +25,7 @@ function(zv_gtests target dir)
   endif()
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
-  target_compile_definitions(${target} PRIVATE ZV_TEST_DATA="${dir}/data")
+  target_compile_definitions(${target} PRIVATE ZV_TEST_DATA="${dir}/data" ZV_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   include(GoogleTest)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
                        PROPERTIES LABELS logic ENVIRONMENT "ZV_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")

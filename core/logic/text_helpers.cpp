@@ -1,6 +1,7 @@
 #include "core/logic/text_helpers.h"
 
 #include <charconv>
+#include <cstring>
 #include <cstdio>
 
 #include "platform/file_paths.h"
@@ -81,13 +82,20 @@ std::string SwapSeparators(std::string_view text, int mode) {
   return s;
 }
 
-std::string FieldOf(std::string_view line, int n) {
-  int prev = PosFrom(1, line, "=");
-  for (int i = 2; i < n && prev != -1; ++i) prev = PosFrom(prev + 1, line, "=");
-  if (prev == -1) return {};
-  const int next = PosFrom(prev + 1, line, "=");
-  if (next == -1) return {};
-  return std::string(line.substr(static_cast<size_t>(prev), static_cast<size_t>(next - prev - 1)));
+std::string_view FieldView(std::string_view line, int n) {
+  size_t prev = line.find('=');
+  for (int i = 2; i < n && prev != std::string_view::npos; ++i) prev = line.find('=', prev + 1);
+  if (prev == std::string_view::npos) return {};
+  const size_t next = line.find('=', prev + 1);
+  if (next == std::string_view::npos) return {};
+  return line.substr(prev + 1, next - prev - 1);
+}
+
+std::string FieldOf(std::string_view line, int n) { return std::string(FieldView(line, n)); }
+
+std::string_view FirstFieldView(std::string_view line) {
+  const size_t eq = line.find('=');
+  return eq == std::string_view::npos ? std::string_view() : line.substr(0, eq);
 }
 
 namespace {
@@ -129,6 +137,21 @@ void TouchFile(std::string_view path) {
     std::fgetc(f);
     std::fclose(f);
   }
+}
+
+bool LineCursor::Next(std::string_view& line) {
+  if (rest_.empty()) return false;
+  const char* data = rest_.data();
+  const size_t size = rest_.size();
+  // The line ends at the first LF or at a CR before it.
+  const void* lf = std::memchr(data, '\n', size);
+  const size_t stop = lf ? static_cast<size_t>(static_cast<const char*>(lf) - data) : size;
+  const void* cr = std::memchr(data, '\r', stop);
+  size_t i = cr ? static_cast<size_t>(static_cast<const char*>(cr) - data) : stop;
+  line = rest_.substr(0, i);
+  if (i < size && data[i] == '\r' && i + 1 < size && data[i + 1] == '\n') ++i;
+  rest_.remove_prefix(i < size ? i + 1 : size);
+  return true;
 }
 
 std::vector<std::string> SplitLines(std::string_view bytes) {

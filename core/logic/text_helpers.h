@@ -72,6 +72,25 @@ inline std::string NextToken() { return Tokens.NextToken(); }
 // is touched); nothing for an empty path or a missing file.
 void TouchFile(std::string_view path);
 
+// Walks the lines of a file's bytes without copying them: CR LF, LF and a lone
+// CR each end a line, and a last line without its end counts too (the lines
+// SplitLines gives).
+class LineCursor {
+ public:
+  explicit LineCursor(std::string_view bytes) : rest_(bytes) {}
+  // The next line; false when none is left.
+  bool Next(std::string_view& line);
+  bool AtEnd() const { return rest_.empty(); }
+
+ private:
+  std::string_view rest_;
+};
+
+// Field n (n >= 2) of an "="-separated line as a view into it, as FieldOf.
+std::string_view FieldView(std::string_view line, int n);
+// The text before the first "="; empty when the line has none.
+std::string_view FirstFieldView(std::string_view line);
+
 // Lines of a text file's bytes; CR LF, LF and a lone CR all end a line, and a
 // last line without its end counts too.
 std::vector<std::string> SplitLines(std::string_view bytes);

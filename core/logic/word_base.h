@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/logic/entry_line.h"
 #include "core/logic/id_index.h"
 
 namespace zv {
@@ -64,7 +65,12 @@ struct TWordBase {
   bool CommentsIncomplete = false;
   bool CorrectionsIncomplete = false;
 
-  // Empties every slot that was in use (for a new load).
+  // The highest slot the loaders have written (an entry that was dropped
+  // for its Id leaves its slot written above WordCount).
+  int SlotsWritten = 0;
+
+  // Empties every slot that was in use and resets the counters and switches
+  // (for a new load); the arrays keep their size and the texts their storage.
   void Clear();
 };
 
@@ -72,5 +78,44 @@ extern TWordBase WordBase;
 
 // The lowest slot 1..WordCount holding the Id; -1 when none.
 int IndexOfId(int id);
+
+// The user entry file of the base directory, the only entry file written.
+inline constexpr const char* kUserEntriesFile = "sbusr.txt";
+
+// Loads every entry file of the open base (Paths.BaseDir, the letter of
+// BaseParams.CourseLanguage) into WordBase, then its links, the user's
+// comments and, when "korekta_panel.cfg" is in the current directory, the
+// corrections. Unreadable lines are skipped and reported; when the user entry
+// file was not read whole, UserEntriesIncomplete is set.
+void LoadWordBase();
+
+// Appends the entries of one entry file (scrambled: the built-in scrambled
+// files) and rebuilds the Id index. Nothing for a missing file. True when the
+// file was read whole: false when it could not be read, a line of it was
+// skipped, or the capacity was reached before its end.
+bool LoadEntryFile(TWordBase& base, const std::string& path, bool scrambled);
+bool LoadEntryFile(const std::string& path, bool scrambled);
+
+// Appends the entries of a file's bytes (file names the file in reports), as
+// LoadEntryFile does but without rebuilding the Id index.
+bool AppendEntryBytes(TWordBase& base, std::string_view bytes, const std::string& file,
+                      bool scrambled, EntryLineFormat format);
+
+// Appends the entries of a user entry file of the earlier edition (import);
+// the same result as LoadEntryFile.
+bool LoadOldEntryFile(TWordBase& base, const std::string& path);
+bool LoadOldEntryFile(const std::string& path);
+
+// Rewrites the user entry file with every entry of origin 1 that has an Id and
+// a foreign text, through the atomic writer. Refused (false, the user is told,
+// the file left as it is) when the file was read only in part; false when the
+// writing failed.
+bool SaveUserEntries(const TWordBase& base, const std::string& path);
+bool SaveUserEntries();  // WordBase into Paths.BaseDir + "sbusr.txt"
+
+// NextFreeId := 1 + the highest Id of the entries lying above first and below
+// last, or first + 1 when none does.
+void RecomputeNextFreeId(TWordBase& base, int first, int last);
+void RecomputeNextFreeId();  // WordBase, BaseParams.NewIdFirst and NewIdLast
 
 }  // namespace zv

@@ -1,0 +1,96 @@
+#include "core/logic/corrections.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/logic/problems.h"
+#include "core/logic/program_paths.h"
+#include "core/logic/text_helpers.h"
+#include "core/logic/word_base.h"
+#include "platform/atomic_file.h"
+#include "platform/file_paths.h"
+
+namespace zv {
+namespace {
+
+std::string CorrectionsFileName() { return Paths.BaseDir + "korekta_dane.txt"; }
+
+// The text before the first "="; empty when the line has none.
+std::string_view FirstField(std::string_view line) {
+  const int eq = PosFrom(1, line, "=");
+  return eq == -1 ? std::string_view() : line.substr(0, static_cast<size_t>(eq - 1));
+}
+
+// Whether a line left unread would have given data to an entry of the base
+// (or cannot be told): the file then holds more than the table.
+bool LineMatters(std::string_view raw) {
+  const std::string_view line = TrimView(raw);
+  if (line.size() < 4) return false;
+  const std::string_view idText = TrimView(FirstField(line));
+  if (idText.empty()) return false;
+  int id = 0;
+  return !TryToInt(idText, id) || IndexOfId(id) != -1;
+}
+
+}  // namespace
+
+void LoadCorrections() {
+  TWordBase& wb = WordBase;
+  wb.CorrectionsIncomplete = false;
+  const std::string file = CorrectionsFileName();
+  std::string bytes;
+  if (!ReadFileBytes(file, bytes)) return;
+  const std::vector<std::string> lines = SplitLines(bytes);
+  const size_t limit = static_cast<size_t>(wb.WordCount) + 1;
+  size_t i = 0;
+  for (; i < lines.size() && i < limit; ++i) {
+    const std::string line = Trim(lines[i]);
+    if (line.size() < 4) continue;
+    const std::string idText = Trim(FirstField(line));
+    if (idText.empty()) continue;
+    int id = 0;
+    if (!TryToInt(idText, id)) {
+      ReportBadLine(file, static_cast<int>(i) + 1, "kod słówka nie jest liczbą");
+      wb.CorrectionsIncomplete = true;
+      continue;
+    }
+    const int slot = IndexOfId(id);
+    if (slot == -1) continue;  // an entry no longer in the base
+    const std::string flags = Trim(FieldOf(line, 3));
+    wb.CorrectionText[slot] = Trim(FieldOf(line, 2));
+    wb.CorrectionHint[slot] = Trim(FieldOf(line, 4));
+    wb.CorrectionChanged[slot] = 1;
+    for (size_t k = 0; k < 4; ++k)
+      wb.CorrectionFlags[slot][k] = k < flags.size() && flags[k] == '1';
+  }
+  for (; i < lines.size(); ++i)
+    if (LineMatters(lines[i])) wb.CorrectionsIncomplete = true;
+}
+
+bool SaveCorrections() {
+  TWordBase& wb = WordBase;
+  const std::string file = CorrectionsFileName();
+  if (wb.CorrectionsIncomplete) {
+    ReportSaveFailure(file,
+                      "nie wszystkie poprawki dało się odczytać przy otwieraniu bazy, "
+                      "zapis utraciłby pozostałe.");
+    return false;
+  }
+  AtomicFileWriter out(file);
+  for (int slot = 1; slot <= wb.WordCount; ++slot) {
+    if (!wb.CorrectionChanged[slot] || wb.WordId[slot] == 0) continue;
+    std::string flags;
+    for (bool f : wb.CorrectionFlags[slot]) flags += f ? '1' : '0';
+    out.WriteLine(std::to_string(wb.WordId[slot]) + " = " + wb.CorrectionText[slot] + " = " +
+                  flags + " =" + wb.CorrectionHint[slot] + "=");
+  }
+  std::string error;
+  if (!out.Commit(&error)) {
+    ReportSaveFailure(file, "błąd zapisu (" + error + ")");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace zv

@@ -1,0 +1,286 @@
+#include "core/logic/entry_line.h"
+
+#include <charconv>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "core/logic/text_helpers.h"
+#include "core/logic/word_base.h"
+
+namespace zv {
+namespace {
+
+constexpr size_t kFieldCount = 10;  // fields 2..10 follow the foreign text
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+// TrimView, inlined for the many short fields of a line.
+inline std::string_view Trimmed(std::string_view text) {
+  size_t b = 0, e = text.size();
+  while (b < e && IsBlank(text[b])) ++b;
+  while (e > b && IsBlank(text[e - 1])) --e;
+  return text.substr(b, e - b);
+}
+
+// TryToInt with a quick way for plain digits, the usual case.
+inline bool Number(std::string_view text, int& value) {
+  if (!text.empty() && text.size() <= 9) {
+    int v = 0;
+    size_t i = 0;
+    for (; i < text.size() && IsDigit(text[i]); ++i) v = v * 10 + (text[i] - '0');
+    if (i == text.size()) {
+      value = v;
+      return true;
+    }
+  }
+  return TryToInt(text, value);
+}
+
+// ZeroPad without a temporary string.
+void AppendPadded(std::string& out, int width, int number) {
+  char buf[16];
+  const auto res = std::to_chars(buf, buf + sizeof buf, number);
+  const int len = static_cast<int>(res.ptr - buf);
+  if (len < width) out.append(static_cast<size_t>(width - len), '0');
+  out.append(buf, res.ptr);
+}
+
+void AppendNumber(std::string& out, int number) { AppendPadded(out, 0, number); }
+
+}  // namespace
+
+const char* ParseEntryLine(std::string_view line, EntryLineFormat format, EntryLineParts& p) {
+  const bool old = format == EntryLineFormat::Old;
+  if (line.size() < 12) return "linia za krótka, brak kolumny klasy";
+
+  if (!Number(line.substr(0, 2), p.group)) return "numer grupy nie jest liczbą";
+
+  const char origin = line[3];
+  if (IsBlank(origin)) p.origin = 0;
+  else if (IsDigit(origin)) p.origin = static_cast<unsigned char>(origin - '0');
+  else return "znak pochodzenia nie jest cyfrą";
+
+  if (!Number(line.substr(4, 5), p.id)) return "kod wpisu nie jest liczbą";
+
+  const char level = line[10];
+  if (IsDigit(level)) p.level = level - '0';
+  else if (!old && IsBlank(level)) p.level = 0;
+  else return "poziom nie jest cyfrą";
+  if (!old && p.level == 0) p.level = 2;
+
+  const char wordClass = line[11];
+  if (!IsDigit(wordClass)) return "klasa nie jest cyfrą";
+  p.wordClass = wordClass - '0';
+  if (!old && p.wordClass == 0) p.wordClass = 4;
+
+  // The separators: eq[k] is the index of the k-th "=" (k = 1..10).
+  size_t eq[kFieldCount + 1];
+  size_t found = 0;
+  size_t i = 0;
+#if defined(__SSE2__)
+  // Sixteen bytes at a time: a mask of the "=" among them.
+  const __m128i separator = _mm_set1_epi8('=');
+  for (; i + 16 <= line.size() && found < kFieldCount; i += 16) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + i));
+    unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, separator)));
+    while (mask != 0 && found < kFieldCount) {
+      eq[++found] = i + static_cast<size_t>(__builtin_ctz(mask));
+      mask &= mask - 1;
+    }
+  }
+#endif
+  for (; i < line.size() && found < kFieldCount; ++i)
+    if (line[i] == '=') eq[++found] = i;
+
+  // Columns 14 up to two before the first "=": the character just before the
+  // "=" is the blank of the format.
+  p.foreign = {};
+  if (found >= 1 && eq[1] > 14) p.foreign = Trimmed(line.substr(13, eq[1] - 14));
+
+  const size_t lastField = old ? 9 : kFieldCount;
+  for (size_t n = 2; n <= kFieldCount; ++n)
+    p.field[n] = n <= found && n <= lastField
+                     ? Trimmed(line.substr(eq[n - 1] + 1, eq[n] - eq[n - 1] - 1))
+                     : std::string_view{};
+
+  // A numbered recording (origins 0 and 2): 0 means none.
+  if (p.origin == 0 || p.origin == 2) {
+    int number = 0;
+    if (!Number(p.field[6], number)) return "numer nagrania nie jest liczbą";
+    if (number == 0) p.field[6] = {};
+  }
+
+  const std::string_view code = p.field[9];
+  p.kind = 1;
+  p.qsFlag = 0;
+  if (old) {
+    if (code == "s") {
+      p.kind = 3;
+      p.qsFlag = 1;
+    }
+  } else if (code == "z") {
+    p.kind = 2;
+  } else if (code == "q") {
+    p.kind = 3;
+  } else if (code == "qs") {
+    p.kind = 3;
+    p.qsFlag = 1;
+  }
+  return nullptr;
+}
+
+const char* ReadEntryLine(std::string_view line, EntryLineFormat format, TWordBase& b, int slot) {
+  EntryLineParts p;
+  if (const char* why = ParseEntryLine(line, format, p)) return why;
+  const size_t s = static_cast<size_t>(slot);
+  const bool old = format == EntryLineFormat::Old;
+  b.WordGroup[s] = p.group;
+  b.WordOrigin[s] = p.origin;
+  b.WordId[s] = p.id;
+  b.WordLevel[s] = p.level;
+  b.WordClass[s] = p.wordClass;
+  b.WordForeign[s].assign(p.foreign);
+  b.WordMeaning[s].assign(p.field[2]);
+  b.WordPlural[s].assign(p.field[3]);
+  b.WordSynonyms[s].assign(p.field[4]);
+  b.WordComment[s].assign(p.field[5]);
+  b.WordSound[s].assign(p.field[6]);
+  b.WordQaSound[s].assign(p.field[7]);
+  b.WordHint[s].assign(p.field[8]);
+  b.WordKind[s] = p.kind;
+  b.WordQsFlag[s] = p.qsFlag;
+  b.WordUserComment[s].clear();
+  b.WordKindOverride[s] = 0;
+  if (old) {
+    // The earlier edition knew no translations; its search text and choice
+    // options stay as they were.
+    b.WordSentenceTranslation[s].clear();
+    b.WordSecondTranslation[s].clear();
+    b.WordUsedInGame[s] = 0;
+  } else {
+    const std::string_view code = p.field[9];
+    b.WordSecondTranslation[s].assign(p.field[10]);
+    if (code == "z" || code == "q") b.WordSentenceTranslation[s].assign(p.field[3]);
+    else b.WordSentenceTranslation[s].clear();
+    if (code == "z") b.WordChoiceOptions[s].assign(p.field[8]);
+    else b.WordChoiceOptions[s].clear();
+    b.WordSearchText[s].clear();
+  }
+  return nullptr;
+}
+
+void AppendEntryLine(std::string& out, const TWordBase& b, int slot) {
+  const size_t s = static_cast<size_t>(slot);
+  const int kind = b.WordKind[s];
+  AppendPadded(out, 2, b.WordGroup[s]);
+  out += " 1";
+  AppendPadded(out, 5, b.WordId[s]);
+  out += ' ';
+  AppendNumber(out, b.WordLevel[s]);
+  AppendNumber(out, b.WordClass[s]);
+  out += ' ';
+  out += b.WordForeign[s];
+  out += " = ";
+  out += b.WordMeaning[s];
+  out += " =";
+  if (kind == 2 || kind == 3) {
+    // A sentence or an item keeps its translation or answer in the sentence
+    // translation. An item read with the code "qs", or a word turned into an
+    // item by the user's kind mark, has it only in the plural field: write
+    // that one then, so that saving loses nothing.
+    const std::string& translation = b.WordSentenceTranslation[s];
+    out += translation.empty() ? b.WordPlural[s] : translation;
+  } else {
+    out += b.WordPlural[s];
+  }
+  out += "= ";
+  out += b.WordSynonyms[s];
+  out += "= ";
+  out += b.WordComment[s];
+  out += " =";
+  out += b.WordSound[s];
+  out += " =";
+  out += b.WordQaSound[s];
+  out += " =";
+  if (kind == 2) {
+    out += b.WordChoiceOptions[s];
+    out += "= z = ";
+    out += b.WordSecondTranslation[s];
+    out += " =";
+  } else if (kind == 3) {
+    out += b.WordHint[s];
+    // "qs" keeps the item's spoken-answer flag (and its answer out of the
+    // sentence translation) when it is read back.
+    out += b.WordQsFlag[s] == 1 ? "= qs =" : "= q =";
+    out += b.WordSecondTranslation[s];
+    out += " =";
+  } else {
+    out += b.WordHint[s];
+    out += "= n = =";
+  }
+}
+
+std::string WriteEntryLine(const TWordBase& base, int slot) {
+  std::string line;
+  AppendEntryLine(line, base, slot);
+  return line;
+}
+
+void DescrambleLineInto(std::string_view line, std::string& plain) {
+  using F = ScrambleFormat;
+  plain.clear();
+  if (TrimView(line).empty() || line.size() <= F::kHead + F::kTail) return;
+  const std::string_view body = line.substr(F::kHead, line.size() - F::kHead - F::kTail);
+  plain.reserve(body.size() / 2);
+  for (size_t i = 0; i + 1 < body.size(); i += 2) {
+    const char data = body[i + 1];
+    if (body[i] == F::kPlainFlag) plain += data;
+    else plain += static_cast<char>(static_cast<unsigned char>(data) - F::kOffset);
+  }
+}
+
+std::string DescrambleLine(std::string_view line) {
+  std::string plain;
+  DescrambleLineInto(line, plain);
+  return plain;
+}
+
+std::string ScrambleLine(std::string_view plain) {
+  using F = ScrambleFormat;
+  // Fillers of the head and the tail; no blanks, so trimming keeps them.
+  static constexpr char kHeadFill[] = "Zv5qKw";
+  static constexpr char kTailFill[] = "x9Tm";
+  static_assert(F::kHead < sizeof kHeadFill && F::kTail < sizeof kTailFill);
+  // Flags of raised characters: anything but the plain flag.
+  static constexpr char kRaisedFlags[] = "aBcDeFgHiJ";
+  static_assert(std::string_view(kRaisedFlags).find(F::kPlainFlag) == std::string_view::npos);
+
+  std::string out(kHeadFill, F::kHead);
+  out.reserve(F::kHead + 2 * plain.size() + F::kTail);
+  auto isLineEnd = [](char c) { return c == '\r' || c == '\n'; };
+  for (size_t i = 0; i < plain.size(); ++i) {
+    const char c = plain[i];
+    const char raised = static_cast<char>(static_cast<unsigned char>(c) + F::kOffset);
+    // Characters alternate between the two kinds of pair; a pair that would
+    // hold a line end takes the other kind (c and c + offset are never both
+    // line ends).
+    bool raise = i % 2 == 0;
+    if (raise ? isLineEnd(raised) : isLineEnd(c)) raise = !raise;
+    if (raise) {
+      out += kRaisedFlags[i % (sizeof kRaisedFlags - 1)];
+      out += raised;
+    } else {
+      out += F::kPlainFlag;
+      out += c;
+    }
+  }
+  out.append(kTailFill, F::kTail);
+  return out;
+}
+
+
+}  // namespace zv

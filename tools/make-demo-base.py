@@ -1,0 +1,483 @@
+#!/usr/bin/env python3
+"""Writes the demo word base "ang" and the answer replacement pairs from UTF-8 sources.
+
+Sources (UTF-8, "|"-separated, "#" starts a comment line):
+  assets/demo-src/ang/words.txt      built-in words
+  assets/demo-src/ang/sentences.txt  built-in sentences and question-and-answer items
+  assets/demo-src/ang/groups.txt     thematic groups
+  assets/demo-src/ss/ss_N.txt        answer replacement pairs of course language N
+
+Output (the files the programs read; Windows code pages, CR LF after every line):
+  assets/demo/db/ang/zavr_s.txt      base parameters (18 lines)
+  assets/demo/db/ang/b_sba_50.txt    words
+  assets/demo/db/ang/b_zda_50.txt    sentences and question-and-answer items
+  assets/demo/db/ang/gt_s.txt        groups
+  assets/demo/db/ang/con_a.txt       links from words to the sentences that use them
+  assets/demo/ss_1 .. ss_6           replacement pairs
+
+The generated files are committed: the build copies them and never runs this script.
+Every line written is read back with the reading rules of the entry line and compared
+with its source before anything is written.
+
+Usage: tools/make-demo-base.py          write the files
+       tools/make-demo-base.py --check  only compare the committed files with fresh output
+"""
+
+import collections
+import os
+import sys
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+SRC = os.path.join(ROOT, 'assets', 'demo-src')
+DEMO = os.path.join(ROOT, 'assets', 'demo')
+BASE = os.path.join(DEMO, 'db', 'ang')
+
+POLISH_CP = 'cp1250'
+ORIGIN = 0            # built-in entry with a numbered recording (none yet: field "0")
+RECORDING = '0'
+
+# Base parameter file, one value a line (line 9 keeps the blank that the program's own
+# writer appends to it, so that loading and saving the file leaves it byte-identical).
+BASE_PARAMETERS = [
+    'Angielski \u2013 słownictwo podstawowe',  # 1 title
+    '1',                                        # 2 course language: English
+    '1',                                        # 3 plural exercises
+    'Zavrotel 5.0',                             # 4 subtitle
+    '0',                                        # 5 case-sensitive
+    '0',                                        # 6 made by the user
+    'Słownik angielsko-polski',                 # 7 dictionary caption
+    'ang',                                      # 8 base code
+    'nagrania\\ang ',                           # 9 recordings directory
+    'Zespół Zavrotel',                          # 10 author
+    'Baza demonstracyjna',                      # 11 note
+    '6',                                        # 12 translation language
+    '1',                                        # 13 sentence mode
+    '40001',                                    # 14 first Id of user entries
+    '49999',                                    # 15 last Id of user entries
+    '1',                                        # 16 charset index: ANSI
+    '0',                                        # 17 kept value
+    '1',                                        # 18 put the recordings drive in front
+]
+
+# Code page of each course language's replacement pairs (the code page its bases use).
+PAIR_CODE_PAGES = {1: 'cp1250', 2: 'cp1252', 3: 'cp1252', 4: 'cp1252', 5: 'cp1252', 6: 'cp1251'}
+
+WORD_CLASSES = {1, 2, 3, 4, 6}
+# Characters with a meaning of their own in the entry files or in the lesson's text layout.
+RESERVED = set('=|#<>@^%\t')
+MAX_EDIT = 100        # longest text the entry editor accepts in a field
+
+errors = []
+
+
+def error(where, text):
+    errors.append('%s: %s' % (where, text))
+
+
+def read_table(path, width):
+    rows = []
+    with open(path, encoding='utf-8') as f:
+        for number, line in enumerate(f, 1):
+            line = line.rstrip('\n')
+            if not line.strip() or line.startswith('#'):
+                continue
+            fields = line.split('|')
+            where = '%s:%d' % (os.path.relpath(path, ROOT), number)
+            if len(fields) != width:
+                error(where, 'expected %d fields, found %d' % (width, len(fields)))
+                continue
+            for value in fields:
+                if value != value.strip() or '  ' in value:
+                    error(where, 'blanks around or doubled in %r' % value)
+            rows.append((where, fields))
+    return rows
+
+
+def check_text(where, name, value, *, ascii_only=False, reserved=RESERVED, limit=MAX_EDIT,
+               required=False):
+    if required and not value:
+        error(where, '%s is empty' % name)
+    bad = sorted(set(value) & reserved)
+    if bad:
+        error(where, '%s holds reserved characters %r' % (name, ''.join(bad)))
+    if ascii_only and any(ord(c) < 32 or ord(c) > 126 for c in value):
+        error(where, '%s must be plain ASCII: %r' % (name, value))
+    try:
+        value.encode(POLISH_CP)
+    except UnicodeEncodeError:
+        error(where, '%s cannot be written in Windows-1250: %r' % (name, value))
+    if len(value) > limit:
+        error(where, '%s is longer than %d characters' % (name, limit))
+
+
+def check_list(where, name, value, parts=None):
+    """A "/"-separated list: no empty parts, no blanks around the parts."""
+    if not value:
+        return []
+    items = value.split('/')
+    for item in items:
+        if not item or item != item.strip():
+            error(where, 'bad part %r in %s' % (item, name))
+    if parts is not None and len(items) != parts:
+        error(where, '%s should have %d parts, has %d' % (name, parts, len(items)))
+    if len(set(items)) != len(items):
+        error(where, '%s repeats a part' % name)
+    return items
+
+
+# ---------------------------------------------------------------- entry lines
+
+def prefix(group, entry_id, level, word_class):
+    return '%02d %d%05d %d%d' % (group, ORIGIN, entry_id, level, word_class)
+
+
+def word_line(e):
+    return (prefix(e['group'], e['id'], e['level'], e['class']) + ' ' + e['foreign']
+            + ' = ' + e['meaning'] + ' =' + e['plural'] + '= ' + e['synonyms'] + '= '
+            + e['comment'] + ' =' + RECORDING + ' =' + '' + ' =' + e['hint'] + '= n = =')
+
+
+def sentence_line(e):
+    return (prefix(e['group'], e['id'], e['level'], e['class']) + ' ' + e['foreign']
+            + ' = ' + e['meaning'] + ' =' + e['translation'] + '= ' + e['synonyms'] + '= '
+            + e['comment'] + ' =' + RECORDING + ' =' + '' + ' =' + e['options'] + '= z = '
+            + e['second'] + ' =')
+
+
+def question_line(e):
+    return (prefix(e['group'], e['id'], e['level'], e['class']) + ' ' + e['foreign']
+            + ' = ' + e['meaning'] + ' =' + e['translation'] + '= ' + e['synonyms'] + '= '
+            + e['comment'] + ' =' + RECORDING + ' =' + '' + ' =' + e['hint'] + '= q ='
+            + e['second'] + ' =')
+
+
+def field(line, n):
+    """Field n of an "="-separated line: text between the (n-1)-th and n-th "=", trimmed."""
+    parts = line.split('=')
+    if n >= len(parts):          # no closing "=": empty
+        return ''
+    return parts[n - 1].strip()
+
+
+def parse_entry_line(line):
+    """Reads one entry line the way the trainer reads it (trimmed line, fixed columns)."""
+    line = line.strip(' ')
+    if len(line) < 12:
+        raise ValueError('line shorter than 12 characters')
+    if line[2] != ' ' or line[9] != ' ' or line[12] != ' ':
+        raise ValueError('columns 3, 10 and 13 must be blank')
+    if not (line[0:2].isdigit() and line[3].isdigit() and line[4:9].isdigit()
+            and line[10].isdigit() and line[11].isdigit()):
+        raise ValueError('group, origin, Id, level and class must be digits')
+    first = line.index('=')
+    if line[first - 1] != ' ':
+        raise ValueError('no blank before the first "="')
+    entry = {
+        'group': int(line[0:2]), 'origin': int(line[3]), 'id': int(line[4:9]),
+        'level': int(line[10]), 'class': int(line[11]),
+        'foreign': line[13:first - 1].strip(),
+    }
+    names = {2: 'meaning', 3: 'field3', 4: 'synonyms', 5: 'comment', 6: 'recording',
+             7: 'recording2', 8: 'field8', 9: 'kind', 10: 'second'}
+    for n, name in names.items():
+        entry[name] = field(line, n)
+    if entry['origin'] in (0, 2) and entry['recording'] in ('', '0'):
+        entry['recording'] = ''
+    return entry
+
+
+def verify_line(where, line, e, kind):
+    if '\t' in line or line != line.strip(' ') or '\r' in line or '\n' in line:
+        error(where, 'tab, edge blank or line break in the written line')
+    try:
+        got = parse_entry_line(line)
+    except ValueError as exc:
+        error(where, 'written line does not read back: %s' % exc)
+        return
+    want = {'group': e['group'], 'origin': ORIGIN, 'id': e['id'], 'level': e['level'],
+            'class': e['class'], 'foreign': e['foreign'], 'meaning': e['meaning'],
+            'synonyms': e['synonyms'], 'comment': e['comment'], 'recording': '',
+            'recording2': '', 'kind': kind}
+    if kind == 'n':
+        want.update(field3=e['plural'], field8=e['hint'], second='')
+    elif kind == 'z':
+        want.update(field3=e['translation'], field8=e['options'], second=e['second'])
+    else:
+        want.update(field3=e['translation'], field8=e['hint'], second=e['second'])
+    for key, value in want.items():
+        if got[key] != value:
+            error(where, 'field %s reads back as %r, expected %r' % (key, got[key], value))
+
+
+# ---------------------------------------------------------------- sources
+
+def load_groups():
+    groups = collections.OrderedDict()
+    for where, f in read_table(os.path.join(SRC, 'ang', 'groups.txt'), 4):
+        number, title, name, name2 = f
+        if not number.isdigit() or not 1 <= int(number) <= 99:
+            error(where, 'bad group number %r' % number)
+            continue
+        if int(number) in groups:
+            error(where, 'group %s twice' % number)
+        check_text(where, 'title', title, ascii_only=True, required=True)
+        check_text(where, 'name', name, required=True)
+        check_text(where, 'name2', name2)
+        groups[int(number)] = (title, name, name2)
+    if 99 not in groups:
+        error('groups.txt', 'group 99 (the user\'s own entries) is missing')
+    return groups
+
+
+def common_columns(where, f, groups, classes):
+    entry_id, group, level, word_class = f[0:4]
+    ok = True
+    if len(entry_id) != 5 or not entry_id.isdigit() or int(entry_id) < 1:
+        error(where, 'Id must be five digits, at least 00001: %r' % entry_id)
+        ok = False
+    if not group.isdigit() or int(group) not in groups or int(group) == 99:
+        error(where, 'unknown group %r' % group)
+        ok = False
+    if level not in ('1', '2', '3', '4'):
+        error(where, 'level must be 1 to 4: %r' % level)
+        ok = False
+    if not word_class.isdigit() or int(word_class) not in classes:
+        error(where, 'bad class %r' % word_class)
+        ok = False
+    return ok
+
+
+def load_words(groups):
+    words = []
+    for where, f in read_table(os.path.join(SRC, 'ang', 'words.txt'), 10):
+        if not common_columns(where, f, groups, WORD_CLASSES):
+            continue
+        e = dict(where=where, id=int(f[0]), group=int(f[1]), level=int(f[2]), **{'class': int(f[3])},
+                 foreign=f[4], meaning=f[5], plural=f[6], synonyms=f[7], comment=f[8], hint=f[9])
+        check_text(where, 'English word', e['foreign'], ascii_only=True, required=True)
+        check_text(where, 'meaning', e['meaning'], required=True)
+        check_text(where, 'plural', e['plural'], ascii_only=True)
+        check_text(where, 'alternatives', e['synonyms'], ascii_only=True)
+        check_text(where, 'comment', e['comment'], ascii_only=True)
+        check_text(where, 'hint', e['hint'], ascii_only=True)
+        if e['plural'] and e['class'] != 1:
+            error(where, 'only nouns have a plural')
+        if e['class'] == 3 and e['foreign'].lower().startswith('to '):
+            error(where, 'write verbs without "to" (the trainer accepts the "to" form itself)')
+        for alt in check_list(where, 'alternatives', e['synonyms']):
+            if alt == e['foreign']:
+                error(where, 'an alternative repeats the word')
+        words.append(e)
+    return words
+
+
+def marked_part(where, text):
+    """The text between the one pair of "<" ">" marks; errors for anything else."""
+    if text.count('<') != 1 or text.count('>') != 1 or text.index('<') > text.index('>'):
+        error(where, 'a sentence needs exactly one part marked with "<" and ">"')
+        return None
+    inner = text[text.index('<') + 1:text.index('>')]
+    if not inner or inner != inner.strip():
+        error(where, 'the marked part is empty or has blanks at its edges')
+    return inner
+
+
+def load_sentences(groups):
+    entries = []
+    for where, f in read_table(os.path.join(SRC, 'ang', 'sentences.txt'), 12):
+        kind = f[3]
+        if kind not in ('z', 'q'):
+            error(where, 'kind must be z or q')
+            continue
+        word_class = '5' if kind == 'z' else '4'
+        if not common_columns(where, f[0:3] + [word_class], groups, {4, 5}):
+            continue
+        e = dict(where=where, id=int(f[0]), group=int(f[1]), level=int(f[2]), kind=kind,
+                 **{'class': int(word_class)}, foreign=f[4], meaning=f[5], translation=f[6],
+                 synonyms=f[7], comment=f[8], second=f[10],
+                 links=[w.strip() for w in f[11].split(',') if w.strip()])
+        reserved_foreign = RESERVED - set('<>') if kind == 'z' else RESERVED
+        check_text(where, 'English text', e['foreign'], ascii_only=True, required=True,
+                   reserved=reserved_foreign)
+        check_text(where, 'field 2', e['meaning'], required=True)
+        check_text(where, 'comment', e['comment'], ascii_only=True)
+        check_text(where, 'second translation', e['second'], limit=200)
+        if kind == 'z':
+            e['options'] = f[9]
+            check_text(where, 'translation', e['translation'], required=True)
+            check_text(where, 'wrong options', e['options'], ascii_only=True, required=True)
+            check_text(where, 'gap alternatives', e['synonyms'], ascii_only=True)
+            gap = marked_part(where, e['foreign'])
+            options = check_list(where, 'wrong options', e['options'], parts=3)
+            alternatives = check_list(where, 'gap alternatives', e['synonyms'])
+            if gap is not None and (gap in options or gap in alternatives):
+                error(where, 'the marked word is also among the options or alternatives')
+            for option in options:
+                if option in alternatives:
+                    error(where, 'wrong option %r is an accepted alternative' % option)
+            if not e['links']:
+                error(where, 'a sentence needs at least one linked word')
+        else:
+            e['hint'] = f[9]
+            check_text(where, 'answer', e['meaning'], ascii_only=True, required=True)
+            check_text(where, 'question in Polish', e['translation'], required=True)
+            check_text(where, 'hint', e['hint'], ascii_only=True)
+            if e['synonyms']:
+                error(where, 'a question-and-answer item has no alternatives')
+            if '<' in e['foreign'] or '>' in e['foreign']:
+                error(where, 'a question has no marks')
+        entries.append(e)
+    return entries
+
+
+def load_pairs(language):
+    path = os.path.join(SRC, 'ss', 'ss_%d.txt' % language)
+    pairs = []
+    with open(path, encoding='utf-8') as f:
+        for number, line in enumerate(f, 1):
+            line = line.rstrip('\n')
+            if not line or line.startswith('#'):
+                continue
+            where = '%s:%d' % (os.path.relpath(path, ROOT), number)
+            if line.count('=') != 1:
+                error(where, 'a pair is one "=" between two texts')
+                continue
+            left, right = line.split('=')
+            if not left or not right or left != left.strip() or right != right.strip():
+                error(where, 'empty side or blanks around "="')
+            if left == right:
+                error(where, 'both sides are the same')
+            try:
+                line.encode(PAIR_CODE_PAGES[language])
+            except UnicodeEncodeError:
+                error(where, 'cannot be written in %s' % PAIR_CODE_PAGES[language])
+            pairs.append(line)
+    if len(pairs) > 30:
+        error(path, 'more than 30 pairs; the trainer reads only the first 30')
+    if len(set(pairs)) != len(pairs):
+        error(path, 'a pair is listed twice')
+    return pairs
+
+
+# ---------------------------------------------------------------- output
+
+def encode_lines(lines, code_page):
+    return b''.join(line.encode(code_page) + b'\r\n' for line in lines)
+
+
+def build():
+    groups = load_groups()
+    words = load_words(groups)
+    sentences = load_sentences(groups)
+
+    ids = collections.Counter(e['id'] for e in words + sentences)
+    for entry_id, count in ids.items():
+        if count > 1:
+            error('Ids', 'Id %05d is used %d times' % (entry_id, count))
+    low, high = int(BASE_PARAMETERS[13]), int(BASE_PARAMETERS[14])
+    for e in words + sentences:
+        if low <= e['id'] <= high:
+            error(e['where'], 'Id lies in the range kept for the user\'s entries')
+    for key, name in (('foreign', 'English word'), ('meaning', 'meaning')):
+        seen = collections.Counter(e[key] for e in words)
+        for value, count in seen.items():
+            if count > 1:
+                error('words', '%s %r appears %d times' % (name, value, count))
+
+    by_foreign = {e['foreign']: e for e in words}
+    links = []
+    for e in sentences:
+        for w in e['links']:
+            if w not in by_foreign:
+                error(e['where'], 'linked word %r is not in the word list' % w)
+                continue
+            links.append((by_foreign[w]['id'], e['id']))
+    if len(set(links)) != len(links):
+        error('links', 'a link is listed twice')
+    links.sort()
+
+    files = {}
+    lines = []
+    for e in words:
+        line = word_line(e)
+        verify_line(e['where'], line, e, 'n')
+        lines.append(line)
+    files[os.path.join(BASE, 'b_sba_50.txt')] = encode_lines(lines, POLISH_CP)
+
+    lines = []
+    for e in sentences:
+        line = sentence_line(e) if e['kind'] == 'z' else question_line(e)
+        verify_line(e['where'], line, e, e['kind'])
+        lines.append(line)
+    files[os.path.join(BASE, 'b_zda_50.txt')] = encode_lines(lines, POLISH_CP)
+
+    lines = ['%d=1=%s=%s=%s=' % (n, t, name, name2) for n, (t, name, name2) in groups.items()]
+    for line in lines:
+        if len(line.strip()) < 8:
+            error('gt_s.txt', 'line %r is shorter than 8 characters' % line)
+    files[os.path.join(BASE, 'gt_s.txt')] = encode_lines(lines, POLISH_CP)
+
+    lines = ['%05d=%05d=1=' % link for link in links]
+    files[os.path.join(BASE, 'con_a.txt')] = encode_lines(lines, POLISH_CP)
+
+    if len(BASE_PARAMETERS) != 18:
+        error('zavr_s.txt', 'the base parameter file has 18 lines')
+    files[os.path.join(BASE, 'zavr_s.txt')] = encode_lines(BASE_PARAMETERS, POLISH_CP)
+
+    pair_counts = {}
+    for language, code_page in sorted(PAIR_CODE_PAGES.items()):
+        pairs = load_pairs(language)
+        pair_counts[language] = len(pairs)
+        files[os.path.join(DEMO, 'ss_%d' % language)] = encode_lines(pairs, code_page)
+
+    stats = {
+        'words per group': collections.Counter(e['group'] for e in words),
+        'words': len(words),
+        'sentences': sum(1 for e in sentences if e['kind'] == 'z'),
+        'questions': sum(1 for e in sentences if e['kind'] == 'q'),
+        'links': len(links),
+        'pairs': pair_counts,
+    }
+    return files, stats
+
+
+def main():
+    check_only = '--check' in sys.argv[1:]
+    files, stats = build()
+    if errors:
+        for text in errors:
+            print('error: ' + text, file=sys.stderr)
+        return 1
+    stale = []
+    for path, data in files.items():
+        old = None
+        if os.path.exists(path):
+            with open(path, 'rb') as f:
+                old = f.read()
+        if old == data:
+            continue
+        stale.append(os.path.relpath(path, ROOT))
+        if not check_only:
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, 'wb') as f:
+                f.write(data)
+    if os.path.exists(os.path.join(BASE, 'sbusr.txt')):
+        print('note: db/ang/sbusr.txt exists; the demo base ships without user entries',
+              file=sys.stderr)
+    groups = stats['words per group']
+    print('words: %d (%s)' % (stats['words'], ', '.join('%d: %d' % (g, groups[g]) for g in sorted(groups))))
+    print('sentences: %d, question-and-answer items: %d, links: %d'
+          % (stats['sentences'], stats['questions'], stats['links']))
+    print('replacement pairs: ' + ', '.join('ss_%d: %d' % kv for kv in sorted(stats['pairs'].items())))
+    if check_only:
+        if stale:
+            print('out of date: ' + ', '.join(stale), file=sys.stderr)
+            return 1
+        print('generated files are up to date')
+    else:
+        print('written: ' + (', '.join(stale) if stale else 'nothing (all up to date)'))
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
