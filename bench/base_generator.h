@@ -19,7 +19,7 @@
 
 namespace zv::bench {
 
-struct BaseSpec {
+struct BaseShape {
   int plainWords = 7000;         // "b_sba_50.txt"
   int scrambledWords = 2000;     // "b_sb_50s.txt"
   int userEntries = 5000;        // "sbusr.txt"
@@ -174,16 +174,16 @@ inline std::string UserEntryLine(uint32_t seed, int id, int group) {
 
 // Writes the base into programDir (native, ending in "/"): "db/EN/" with the
 // entry files and "con_a.txt", and "1/ENkom.txt" with the comments.
-inline GeneratedBase WriteBase(const std::string& programDir, const BaseSpec& spec = {}) {
+inline GeneratedBase WriteBase(const std::string& programDir, const BaseShape& shape = {}) {
   using namespace detail;
   GeneratedBase g;
   g.programDir = programDir;
-  Random r(spec.seed);
+  Random r(shape.seed);
   const std::string baseDir = programDir + "db/" + g.baseCode + "/";
 
   int id = 10000;
   std::vector<int> wordIds, sentenceIds, userIds;
-  auto group = [&] { return r.Below(spec.groups); };
+  auto group = [&] { return r.Below(shape.groups); };
   auto words = [&](int count, bool scrambled) {
     std::vector<std::string> lines;
     for (int i = 0; i < count; ++i) {
@@ -203,22 +203,22 @@ inline GeneratedBase WriteBase(const std::string& programDir, const BaseSpec& sp
     return lines;
   };
 
-  g.entryFileBytes += WriteLines(baseDir + "b_sba_50.txt", words(spec.plainWords, false));
-  g.entryFileBytes += WriteLines(baseDir + "b_sb_50s.txt", words(spec.scrambledWords, true));
+  g.entryFileBytes += WriteLines(baseDir + "b_sba_50.txt", words(shape.plainWords, false));
+  g.entryFileBytes += WriteLines(baseDir + "b_sb_50s.txt", words(shape.scrambledWords, true));
   std::vector<std::string> user;
   g.firstUserId = 60001;
-  for (int i = 0; i < spec.userEntries; ++i) {
+  for (int i = 0; i < shape.userEntries; ++i) {
     userIds.push_back(g.firstUserId + i);
-    user.push_back(UserEntryLine(spec.seed, g.firstUserId + i, group()));
+    user.push_back(UserEntryLine(shape.seed, g.firstUserId + i, group()));
   }
   g.entryFileBytes += WriteLines(baseDir + "sbusr.txt", user);
   g.firstSentenceId = id + 1;
-  g.entryFileBytes += WriteLines(baseDir + "b_zda_50.txt", sentences(spec.plainSentences, false));
-  g.entryFileBytes += WriteLines(baseDir + "b_sb_50z.txt", sentences(spec.scrambledSentences, true));
+  g.entryFileBytes += WriteLines(baseDir + "b_zda_50.txt", sentences(shape.plainSentences, false));
+  g.entryFileBytes += WriteLines(baseDir + "b_sb_50z.txt", sentences(shape.scrambledSentences, true));
 
   std::vector<std::string> links;
   if (!wordIds.empty() && !sentenceIds.empty())
-    for (int i = 0; i < spec.links; ++i)
+    for (int i = 0; i < shape.links; ++i)
       links.push_back(std::to_string(wordIds[static_cast<size_t>(r.Below(static_cast<int>(wordIds.size())))]) + "=" +
                       std::to_string(sentenceIds[static_cast<size_t>(r.Below(static_cast<int>(sentenceIds.size())))]) + "=1=");
   g.linkFileBytes = WriteLines(baseDir + "con_a.txt", links);
@@ -226,7 +226,7 @@ inline GeneratedBase WriteBase(const std::string& programDir, const BaseSpec& sp
   std::vector<std::string> comments;
   std::vector<int> all = wordIds;
   all.insert(all.end(), userIds.begin(), userIds.end());
-  for (int i = 0; i < spec.comments && !all.empty(); ++i) {
+  for (int i = 0; i < shape.comments && !all.empty(); ++i) {
     const int mark = r.Chance(90) ? 0 : (r.Chance(50) ? 1 : 3);
     comments.push_back(std::to_string(all[static_cast<size_t>(r.Below(static_cast<int>(all.size())))]) + "=" +
                        Phrase(r, PolishWords(), 2, 8) + "=" + std::to_string(mark) + "=");
