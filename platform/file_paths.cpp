@@ -165,6 +165,17 @@ std::vector<std::string> ListFiles(std::string_view programDir, std::string_view
   return files;
 }
 
+std::vector<std::string> ListDirectories(std::string_view programDir) {
+  std::string dir = ResolvePath(programDir);
+  if (!dir.empty() && dir.back() != '/') dir += '/';
+  std::vector<std::string> dirs;
+  for (const std::string& name : DirectoryNames(dir)) {
+    struct stat st;
+    if (::stat((dir + name).c_str(), &st) == 0 && S_ISDIR(st.st_mode)) dirs.push_back(name);
+  }
+  return dirs;
+}
+
 bool MakeDirectories(std::string_view programPath) {
   std::error_code ec;
   const std::string p = ResolvePath(programPath);

@@ -35,6 +35,10 @@ bool DirectoryExists(std::string_view programPath);
 // (letter case ignored), sorted by name with ASCII case folded. Files only.
 std::vector<std::string> ListFiles(std::string_view programDir, std::string_view pattern);
 
+// Names of the subdirectories of a directory, sorted by name with ASCII case
+// folded.
+std::vector<std::string> ListDirectories(std::string_view programDir);
+
 // Creates the directory and its parents; true when it exists afterwards.
 bool MakeDirectories(std::string_view programPath);
 

@@ -12,7 +12,10 @@ namespace zv {
 // Caption bytes in Windows-1250.
 void ShowProgress(std::string_view caption);
 void HideProgress();
+// Moves the bar to the position (0..100) and refreshes the window.
+void SetProgressPosition(int position);
 
 void SetProgressHandlers(std::function<void(std::string_view)> show, std::function<void()> hide);
+void SetProgressPositionHandler(std::function<void(int)> position);
 
 }  // namespace zv

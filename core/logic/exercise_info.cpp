@@ -1,0 +1,330 @@
+#include "core/logic/exercise_info.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "core/logic/exercise_list.h"
+#include "core/logic/problems.h"
+#include "core/logic/program_paths.h"
+#include "core/logic/text_helpers.h"
+#include "platform/atomic_file.h"
+#include "platform/binary_record.h"
+#include "platform/file_paths.h"
+
+namespace zv {
+
+TExerciseInfoTable ExerciseInfoTable;
+std::string ResultCode;
+int ResultType = 0;
+int ResultVariant = 0;
+
+namespace {
+
+// Field offsets of the 128-byte record.
+constexpr size_t kKeyAt = 0;
+constexpr size_t kTitleAt = 26;
+constexpr size_t kKindAt = 92;
+constexpr size_t kVariantAt = 93;
+constexpr size_t kLevelAt = 94;
+constexpr size_t kDateAt = 96;
+constexpr size_t kPercentAt = 104;
+constexpr size_t kTimesDoneAt = 108;
+constexpr size_t kDoneAt = 112;
+constexpr size_t kGroupAt = 113;
+
+// Day numbers of 0001-01-01 and of the day after 9999-12-31.
+constexpr double kFirstDay = -693593.0;
+constexpr double kPastLastDay = 2958466.0;
+
+constexpr const char* kTableFullMessage = "Błąd! Za małe max_cw_info!!!!";
+
+bool IsUserKey(const std::string& key) { return !key.empty() && key.front() == '2'; }
+
+// Removes the blank records, keeping the order of the others; false when
+// there were none.
+bool DropBlankRecords(TExerciseInfoTable& table) {
+  auto& r = table.ExerciseInfo;
+  int kept = 0;
+  for (int i = 1; i <= table.ExerciseInfoCount; ++i) {
+    if (r[static_cast<size_t>(i)].Key.empty()) continue;
+    ++kept;
+    if (kept != i) r[static_cast<size_t>(kept)] = std::move(r[static_cast<size_t>(i)]);
+  }
+  const bool dropped = kept != table.ExerciseInfoCount;
+  table.ExerciseInfoCount = kept;
+  return dropped;
+}
+
+// Room for more records at the end of the table, dropping the blank records
+// when that gives it.
+bool MakeRoom(TExerciseInfoTable& table, int records) {
+  if (table.ExerciseInfoCount + records <= kMaxExerciseInfo) return true;
+  DropBlankRecords(table);
+  return table.ExerciseInfoCount + records <= kMaxExerciseInfo;
+}
+
+void MakeBlank(TExerciseInfo& info) {
+  info.Key.clear();
+  info.Group.clear();
+}
+
+}  // namespace
+
+void EncodeExerciseInfo(const TExerciseInfo& info, unsigned char* out) {
+  std::fill(out, out + kExerciseInfoRecordSize, static_cast<unsigned char>(0));
+  PutShortString(out + kKeyAt, kExerciseKeyField, info.Key);
+  PutShortString(out + kTitleAt, kExerciseTitleField, info.Title);
+  out[kKindAt] = info.Kind;
+  out[kVariantAt] = info.Variant;
+  out[kLevelAt] = info.Level;
+  PutDouble(out + kDateAt, info.Date);
+  out[kPercentAt] = info.Percent;
+  PutInt32(out + kTimesDoneAt, info.TimesDone);
+  out[kDoneAt] = info.Done;
+  PutShortString(out + kGroupAt, kExerciseGroupField, info.Group);
+}
+
+void AppendExerciseInfoRecord(std::string& bytes, const TExerciseInfo& info) {
+  unsigned char record[kExerciseInfoRecordSize];
+  EncodeExerciseInfo(info, record);
+  bytes.append(reinterpret_cast<const char*>(record), kExerciseInfoRecordSize);
+}
+
+TExerciseInfo DecodeExerciseInfo(const unsigned char* in) {
+  TExerciseInfo info;
+  info.Key = GetShortString(in + kKeyAt, kExerciseKeyField);
+  info.Title = GetShortString(in + kTitleAt, kExerciseTitleField);
+  info.Kind = in[kKindAt];
+  info.Variant = in[kVariantAt];
+  info.Level = in[kLevelAt];
+  info.Date = GetDouble(in + kDateAt);
+  if (!std::isfinite(info.Date) || info.Date < kFirstDay || info.Date >= kPastLastDay) info.Date = 0;
+  info.Percent = in[kPercentAt];
+  info.TimesDone = GetInt32(in + kTimesDoneAt);
+  info.Done = in[kDoneAt];
+  info.Group = GetShortString(in + kGroupAt, kExerciseGroupField);
+  return info;
+}
+
+ExerciseInfoRecords ReadExerciseInfoRecords(std::string_view bytes, size_t limit) {
+  ExerciseInfoRecords out;
+  out.wholeRecords = bytes.size() / kExerciseInfoRecordSize;
+  out.partialRecord = bytes.size() % kExerciseInfoRecordSize != 0;
+  const size_t n = std::min(out.wholeRecords, limit);
+  out.records.reserve(n);
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  for (size_t i = 0; i < n; ++i)
+    out.records.push_back(DecodeExerciseInfo(data + i * kExerciseInfoRecordSize));
+  return out;
+}
+
+TExerciseInfoTable::TExerciseInfoTable() { ExerciseInfo.resize(kMaxExerciseInfo + 1); }
+
+std::string ExerciseInfoFile() { return UserBaseFileName(""); }
+
+void LoadExerciseInfo(TExerciseInfoTable& table, const std::string& path) {
+  table.ExerciseInfoCount = 0;
+  table.Incomplete = false;
+  std::string bytes;
+  if (!ReadFileBytes(path, bytes)) return;
+  const size_t whole = bytes.size() / kExerciseInfoRecordSize;
+  const size_t n = std::min(whole, static_cast<size_t>(kMaxExerciseInfo));
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  for (size_t i = 0; i < n; ++i)
+    table.ExerciseInfo[i + 1] = DecodeExerciseInfo(data + i * kExerciseInfoRecordSize);
+  table.ExerciseInfoCount = static_cast<int>(n);
+  if (whole > n) {
+    TellUser(kTableFullMessage);
+    table.Incomplete = true;
+  }
+}
+
+void LoadExerciseInfo() { LoadExerciseInfo(ExerciseInfoTable, ExerciseInfoFile()); }
+
+bool SaveExerciseInfo(const TExerciseInfoTable& table, const std::string& path) {
+  if (table.Incomplete) {
+    ReportSaveFailure(path,
+                      "plik wyników ćwiczeń ma więcej rekordów, niż mieści tabela (" +
+                          std::to_string(kMaxExerciseInfo) + "); zapis utraciłby pozostałe.");
+    return false;
+  }
+  std::string bytes;
+  bytes.reserve(static_cast<size_t>(table.ExerciseInfoCount) * kExerciseInfoRecordSize);
+  for (const bool userRecords : {false, true})
+    for (int i = 1; i <= table.ExerciseInfoCount; ++i) {
+      const TExerciseInfo& info = table.ExerciseInfo[static_cast<size_t>(i)];
+      if (!info.Key.empty() && IsUserKey(info.Key) == userRecords)
+        AppendExerciseInfoRecord(bytes, info);
+    }
+  std::string error;
+  if (!WriteFileAtomic(path, bytes, &error)) {
+    ReportSaveFailure(path, "błąd zapisu (" + error + ")");
+    return false;
+  }
+  return true;
+}
+
+bool SaveExerciseInfo(std::string_view name) {
+  return SaveExerciseInfo(ExerciseInfoTable, Paths.UserDir + std::string(name));
+}
+
+bool RecordExerciseResult(TExerciseInfoTable& table, int percent, std::string_view keyText,
+                          int kind, int variant, int done, DayNumber now) {
+  const std::string key = LowerAscii(keyText);
+  if (key.empty()) return false;  // drawn material
+  const auto kindByte = static_cast<std::uint8_t>(kind);
+  const auto variantByte = static_cast<std::uint8_t>(variant);
+  const auto doneByte = static_cast<std::uint8_t>(done);
+  const auto stored = static_cast<std::uint8_t>(std::clamp(percent, 0, 255));
+  auto& r = table.ExerciseInfo;
+  auto at = [&r](int i) -> TExerciseInfo& { return r[static_cast<size_t>(i)]; };
+
+  // A lesson of this kind was done before: its record is updated.
+  for (int i = table.ExerciseInfoCount; i >= 1; --i) {
+    TExerciseInfo& info = at(i);
+    if (info.Key == key && info.Kind == kindByte && info.Variant == variantByte) {
+      info.Date = now;
+      info.Percent = stored;
+      info.Done = doneByte;
+      ++info.TimesDone;
+      return true;
+    }
+  }
+
+  int first = 0;
+  for (int i = 1; i <= table.ExerciseInfoCount && first == 0; ++i)
+    if (at(i).Key == key) first = i;
+  if (first == 0) return false;
+
+  // The exercise's first record moves to the end unless the exercise is
+  // already there; the result then goes into the last record when that is a
+  // saved exercise not yet done, else into a new one.
+  const int n = table.ExerciseInfoCount;
+  const bool move = first != n && at(n).Key != key;
+  const bool addRecord = (move ? at(first) : at(n)).Kind < kWordExerciseKind;
+  const int needed = (move ? 1 : 0) + (addRecord ? 1 : 0);
+  if (n + needed > kMaxExerciseInfo) {
+    if (MakeRoom(table, needed))  // blank records were dropped: the places changed
+      return RecordExerciseResult(table, percent, keyText, kind, variant, done, now);
+    TellUser(std::string(kTableFullMessage) + " Wynik ćwiczenia nie został zapisany.");
+    return false;
+  }
+
+  if (move) {
+    at(++table.ExerciseInfoCount) = at(first);
+    MakeBlank(at(first));
+    at(first).Variant = 0;
+  }
+  if (addRecord) {
+    const TExerciseInfo& last = at(table.ExerciseInfoCount);
+    TExerciseInfo added;
+    added.Key = last.Key;
+    added.Title = last.Title;
+    added.Level = last.Level;
+    added.Group = last.Group;
+    at(++table.ExerciseInfoCount) = std::move(added);
+  }
+  TExerciseInfo& last = at(table.ExerciseInfoCount);
+  last.Kind = kindByte;
+  last.Variant = variantByte;
+  last.Date = now;
+  last.Percent = stored;
+  last.Done = doneByte;
+  last.TimesDone = 1;
+  return true;
+}
+
+bool RecordExerciseResult(int percent, std::string_view key, int kind, int variant, int done) {
+  return RecordExerciseResult(ExerciseInfoTable, percent, key, kind, variant, done, Now());
+}
+
+std::string LastResultText(const TExerciseInfoTable& table, std::string_view keyText) {
+  const std::string key = LowerAscii(keyText);
+  if (key.empty()) return std::string();  // blank records keep their results
+  const TExerciseInfo* best = nullptr;
+  for (int i = 1; i <= table.ExerciseInfoCount; ++i) {
+    const TExerciseInfo& info = table.ExerciseInfo[static_cast<size_t>(i)];
+    if (info.Key == key && info.TimesDone > 0 && (!best || info.Date >= best->Date)) best = &info;
+  }
+  if (!best) return std::string();
+  std::string text = "Ostatnio: " + DateToText(best->Date) + " " + ExerciseTypeName(best->Kind) +
+                     " " + std::to_string(best->Percent) + " %";
+  if (best->Done != 1) text += "!";
+  text += " ";
+  return text;
+}
+
+std::string LastResultText(std::string_view key, int /*kind*/) {
+  return LastResultText(ExerciseInfoTable, key);
+}
+
+bool MergeUserExerciseInfo(TExerciseInfoTable& table, const std::string& userExerciseFile,
+                           DayNumber now) {
+  std::string bytes;
+  if (!ReadFileBytes(userExerciseFile, bytes)) {
+    if (FileExists(userExerciseFile)) {
+      TellUser("Nie można odczytać pliku " + userExerciseFile);
+      return false;
+    }
+    bytes.clear();  // no user exercises (any more)
+  }
+
+  // The user exercises the table knows, and whether the file still has them.
+  std::unordered_map<std::string, bool> found;
+  for (int i = 1; i <= table.ExerciseInfoCount; ++i) {
+    const std::string& key = table.ExerciseInfo[static_cast<size_t>(i)].Key;
+    if (IsUserKey(key)) found.try_emplace(key, false);
+  }
+
+  bool full = false;
+  LineCursor lines(bytes);
+  std::string_view line;
+  for (int number = 1; lines.Next(line); ++number) {
+    if (TrimView(line).empty()) continue;
+    std::string key = LowerAscii(TrimView(FieldView(line, 2)));
+    if (!IsUserKey(key) || key.size() < 5 || key[4] < '0' || key[4] > '9') {
+      ReportBadLine(userExerciseFile, number, "niepoprawny kod ćwiczenia");
+      continue;
+    }
+    // Kept as the record keeps it, so that a long key is found again.
+    if (key.size() >= kExerciseKeyField) key.resize(kExerciseKeyField - 1);
+    auto [it, isNew] = found.try_emplace(key, true);
+    it->second = true;
+    if (!isNew) continue;
+    if (!MakeRoom(table, 1)) {
+      full = true;
+      continue;
+    }
+    TExerciseInfo info;
+    info.Title = Trim(FieldView(line, 3));
+    if (info.Title.size() >= kExerciseTitleField) info.Title.resize(kExerciseTitleField - 1);
+    info.Kind = kUserExerciseKind;
+    info.Level = static_cast<std::uint8_t>(key[4] - '0');
+    info.Date = now;
+    info.Group = key.substr(1, 2);
+    info.Key = std::move(key);
+    table.ExerciseInfo[static_cast<size_t>(++table.ExerciseInfoCount)] = std::move(info);
+  }
+  if (full)
+    TellUser(std::string(kTableFullMessage) +
+             " Nie wszystkie ćwiczenia użytkownika zostały dodane do tabeli wyników.");
+
+  // The exercises that left the file lose all their records.
+  for (int i = 1; i <= table.ExerciseInfoCount; ++i) {
+    TExerciseInfo& info = table.ExerciseInfo[static_cast<size_t>(i)];
+    if (!IsUserKey(info.Key)) continue;
+    auto it = found.find(info.Key);
+    if (it != found.end() && !it->second) MakeBlank(info);
+  }
+  return true;
+}
+
+bool MergeUserExerciseInfo() {
+  if (!MergeUserExerciseInfo(ExerciseInfoTable, UserExerciseFile(), Now())) return false;
+  return SaveExerciseInfo(Paths.BaseCode);
+}
+
+}  // namespace zv

@@ -1,0 +1,72 @@
+#include "core/logic/open_base.h"
+
+#include "core/logic/base_parameters.h"
+#include "core/logic/bonus_slots.h"
+#include "core/logic/display_text.h"
+#include "core/logic/exercise_info.h"
+#include "core/logic/problems.h"
+#include "core/logic/program_paths.h"
+#include "core/logic/progress.h"
+#include "core/logic/repetitions.h"
+#include "core/logic/text_helpers.h"
+#include "core/logic/user_list.h"
+#include "core/logic/user_settings.h"
+#include "core/logic/word_base.h"
+#include "platform/file_paths.h"
+
+namespace zv {
+
+WordBaseListing ScanWordBases() {
+  WordBaseListing listing;
+  const std::string db = Paths.ProgramDir + "db\\";
+  for (const std::string& name : ListDirectories(db)) {
+    if (name.size() < 3) continue;
+    std::string bytes;
+    if (!ReadFileBytes(db + name + "\\" + kBaseParametersFile, bytes)) continue;
+    std::string_view first;
+    LineCursor lines(bytes);
+    if (!lines.Next(first) || first.empty()) continue;
+    listing.BaseListTitles.emplace_back(first);
+    listing.BaseListCodes.push_back(name);
+    if (static_cast<int>(listing.BaseListCodes.size()) == kMaxListedBases) break;
+  }
+  return listing;
+}
+
+OpenBaseResult OpenBaseForUser(const std::string& baseCode, const std::string& userName,
+                               int userNumber) {
+  ResetBadLineReports();
+  Paths.BaseCode = baseCode;
+  Paths.BaseDir = Paths.ProgramDir + "db\\" + baseCode;
+  if (Paths.BaseDir.back() != '\\') Paths.BaseDir += '\\';
+  if (!LoadBaseParameters()) return OpenBaseResult::NoParameterFile;
+
+  Paths.UserName = Trim(userName);
+  Paths.UserDir = UserDirectoryOf(userNumber);
+  if (!DirectoryExists(Paths.UserDir) && !MakeDirectories(Paths.UserDir)) {
+    TellUser("Nie można utworzyć katalogu użytkownika " + ResolvePath(Paths.UserDir) + ".");
+    return OpenBaseResult::NoUserDirectory;
+  }
+
+  SetProgressPosition(5);
+  ShowProgress("Czytam...");
+  SetProgressPosition(7);
+  LoadExerciseInfo();
+  if (ExerciseInfoTable.ExerciseInfoCount < 1) {
+    // "Tworzę profil użytkownika ..." in Windows-1250.
+    ShowProgress("Tworz\xEA profil u\xBFytkownika ...");
+    SetProgressPosition(9);
+    SetProgressPosition(11);
+    SaveExerciseInfo(Paths.BaseCode);
+  }
+  SetProgressPosition(15);
+  MergeUserExerciseInfo();
+  LoadWordBase();
+  BuildSentenceSearchText();
+  LoadUserSettings();
+  LoadBonusSlots();
+  LoadRepetitions();
+  return OpenBaseResult::Opened;
+}
+
+}  // namespace zv

@@ -1,0 +1,37 @@
+// Finding the word bases of the program directory and opening one for a user:
+// the path globals, the user's directory, and the loaders in their order.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zv {
+
+inline constexpr int kMaxListedBases = 50;
+
+struct WordBaseListing {
+  std::vector<std::string> BaseListTitles;  // first line of each base's parameter file, untrimmed
+  std::vector<std::string> BaseListCodes;   // the base directory names
+};
+
+// The directories below ProgramDir + "db\" (names of 3 characters or more)
+// whose "zavr_s.txt" has a first line that is not empty, in sorted order, at
+// most 50.
+WordBaseListing ScanWordBases();
+
+enum class OpenBaseResult {
+  Opened,
+  NoParameterFile,   // told; the program ends
+  NoUserDirectory,   // told; the dialog stays open
+};
+
+// Opens the base for the user: BaseCode, BaseDir, the base parameters,
+// UserName and UserDir (created when missing), then behind the progress window
+// the exercise-info table (an empty one written for a user new to the base),
+// the user's exercises, the word base, the sentence search texts, the user
+// settings, the bonus slots and the repetition records. The progress window
+// stays open for the main window to close.
+OpenBaseResult OpenBaseForUser(const std::string& baseCode, const std::string& userName,
+                               int userNumber);
+
+}  // namespace zv
