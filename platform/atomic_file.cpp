@@ -68,4 +68,11 @@ bool WriteFileAtomic(std::string_view programPath, std::string_view bytes, std::
   return true;
 }
 
+bool WriteFileAtomicIfChanged(std::string_view programPath, std::string_view bytes,
+                              std::string* error) {
+  std::string current;
+  if (ReadFileBytes(programPath, current) && current == bytes) return true;
+  return WriteFileAtomic(programPath, bytes, error);
+}
+
 }  // namespace zv

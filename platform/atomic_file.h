@@ -14,6 +14,11 @@ namespace zv {
 bool WriteFileAtomic(std::string_view programPath, std::string_view bytes,
                      std::string* error = nullptr);
 
+// As WriteFileAtomic, but a file that already holds exactly these bytes is
+// left as it is (nothing is written or synced).
+bool WriteFileAtomicIfChanged(std::string_view programPath, std::string_view bytes,
+                              std::string* error = nullptr);
+
 // Collects the contents of a file and writes it atomically on Commit.
 class AtomicFileWriter {
  public:

@@ -41,6 +41,20 @@ std::string SpaceAround(std::string_view text, char separator) {
   return Trim(result);
 }
 
+// StripMarks of the text in lower case, into out. Most sentences have no run
+// of blanks and no blank at either end; they need no spacing rule.
+void StripMarksLowerInto(std::string_view text, std::string& out) {
+  out.clear();
+  for (char c : text) {
+    if (c == '<' || c == '>') continue;
+    out.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+  }
+  const bool plain = !out.empty() && static_cast<unsigned char>(out.front()) > ' ' &&
+                     static_cast<unsigned char>(out.back()) > ' ' &&
+                     out.find("  ") == std::string::npos;
+  if (!plain) out = SpaceAround(out, ' ');
+}
+
 }  // namespace
 
 std::string StripMarks(std::string_view text) {
@@ -92,7 +106,7 @@ std::string SpaceAroundPunctuation(std::string_view text) {
 
 void BuildSentenceSearchText(TWordBase& base) {
   for (int slot = base.WordSectionCount + 1; slot <= base.WordCount; ++slot)
-    base.WordSearchText[slot] = StripMarks(LowerAscii(base.WordForeign[slot]));
+    StripMarksLowerInto(base.WordForeign[slot], base.WordSearchText[slot]);
 }
 
 void BuildSentenceSearchText() { BuildSentenceSearchText(WordBase); }

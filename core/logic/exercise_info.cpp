@@ -160,7 +160,9 @@ bool SaveExerciseInfo(const TExerciseInfoTable& table, const std::string& path) 
         AppendExerciseInfoRecord(bytes, info);
     }
   std::string error;
-  if (!WriteFileAtomic(path, bytes, &error)) {
+  // Saved at every login and merge: a table that has not changed is not
+  // written again.
+  if (!WriteFileAtomicIfChanged(path, bytes, &error)) {
     ReportSaveFailure(path, "błąd zapisu (" + error + ")");
     return false;
   }

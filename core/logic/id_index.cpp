@@ -4,16 +4,21 @@
 
 namespace zv {
 
-void IdIndex::Rebuild(const std::vector<int>& ids, int count) {
-  slots_.clear();
-  const int last = std::min<int>(count, static_cast<int>(ids.size()) - 1);
-  slots_.reserve(static_cast<size_t>(std::max(last, 0)));
-  for (int slot = 1; slot <= last; ++slot) slots_.try_emplace(ids[static_cast<size_t>(slot)], slot);
+void IdIndex::Clear() {
+  std::fill(direct_.begin(), direct_.end(), -1);
+  others_.clear();
 }
 
-int IdIndex::IndexOfId(int id) const {
-  auto it = slots_.find(id);
-  return it == slots_.end() ? -1 : it->second;
+void IdIndex::Rebuild(const std::vector<int>& ids, int count) {
+  if (direct_.empty()) direct_.assign(kDirectIds, -1);
+  else Clear();
+  const int last = std::min<int>(count, static_cast<int>(ids.size()) - 1);
+  // Backwards, so that the lowest slot of an Id is the one left.
+  for (int slot = last; slot >= 1; --slot) {
+    const int id = ids[static_cast<size_t>(slot)];
+    if (id >= 0 && id < kDirectIds) direct_[static_cast<size_t>(id)] = slot;
+    else others_[id] = slot;
+  }
 }
 
 }  // namespace zv

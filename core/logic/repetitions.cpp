@@ -249,7 +249,7 @@ bool LoadRepetitionsFile(TRepetitions& t, const std::string& name, bool copy) {
     count = ReadRecords(t, bytes, file);
   } else {
     t.ClearAll();
-    if (FileExists(file)) {
+    if (FileExists(file) || DirectoryExists(file)) {
       // The records are there but out of reach: writing now would put an
       // empty table over them.
       t.ReadIncomplete = true;

@@ -323,21 +323,21 @@ TEST_F(RepetitionsTest, LastSlotOfAFullBaseIsReadAndWritten) {
 }
 
 TEST_F(RepetitionsTest, UnreadableMainFileIsNeverWrittenOver) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads any file";
+  // A main file that is there but cannot be read: here a directory in its
+  // place, which no user (root included) can read as records.
   const std::string file = FileOf({Record(11), Record(12)});
-  WriteUserFile("EN.p", file);
   WriteUserFile("EN.pk", file);
-  ::chmod(UserFile("EN.p").c_str(), 0);
+  std::filesystem::create_directories(UserFile("EN.p"));
   EXPECT_FALSE(LoadRepetitions());
   EXPECT_EQ(TakeMessages().size(), 1u);
   EXPECT_FALSE(SaveRepetitions());
   EXPECT_FALSE(SaveRepetitionsFile("EN.pk"));
-  ::chmod(UserFile("EN.p").c_str(), 0644);
-  EXPECT_EQ(ReadUserFile("EN.p"), file);
   EXPECT_EQ(ReadUserFile("EN.pk"), file);
   // Restoring a copy puts real records in memory: writing is allowed again.
+  std::filesystem::remove(UserFile("EN.p"));
   ASSERT_TRUE(LoadRepetitionsFromCopy("EN.pk"));
   EXPECT_TRUE(SaveRepetitions());
+  EXPECT_EQ(ReadUserFile("EN.p"), file);
 }
 
 // --- Restoring a copy ---

@@ -51,3 +51,21 @@ TEST(AtomicFileTest, WritesEmptyAndBinaryContents) {
 
 }  // namespace
 }  // namespace zv
+
+namespace zv {
+namespace {
+
+TEST(AtomicFileTest, AnUnchangedFileIsNotWrittenAgain) {
+  test::TempDir dir;
+  const std::string path = dir.Write("t.bin", "same");
+  const auto before = std::filesystem::last_write_time(path);
+  ASSERT_TRUE(WriteFileAtomicIfChanged(path, "same"));
+  EXPECT_EQ(std::filesystem::last_write_time(path), before);
+  ASSERT_TRUE(WriteFileAtomicIfChanged(path, "other"));
+  EXPECT_EQ(test::TempDir::Read(path), "other");
+  ASSERT_TRUE(WriteFileAtomicIfChanged(dir / "new.bin", ""));  // a new file is made
+  EXPECT_TRUE(std::filesystem::exists(dir / "new.bin"));
+}
+
+}  // namespace
+}  // namespace zv
