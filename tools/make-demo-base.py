@@ -5,6 +5,8 @@ Sources (UTF-8, "|"-separated, "#" starts a comment line):
   assets/demo-src/ang/words.txt      built-in words
   assets/demo-src/ang/sentences.txt  built-in sentences and question-and-answer items
   assets/demo-src/ang/groups.txt     thematic groups
+  assets/demo-src/ang/bonus.txt      bonus break slots
+  assets/demo-src/ang/<data file>    sentence cards of each sentence slot named in bonus.txt
   assets/demo-src/ss/ss_N.txt        answer replacement pairs of course language N
 
 Output (the files the programs read; Windows code pages, CR LF after every line):
@@ -13,11 +15,15 @@ Output (the files the programs read; Windows code pages, CR LF after every line)
   assets/demo/db/ang/b_zda_50.txt    sentences and question-and-answer items
   assets/demo/db/ang/gt_s.txt        groups
   assets/demo/db/ang/con_a.txt       links from words to the sentences that use them
+  assets/demo/db/ang/cwa_s.txt       built-in exercises: per group, the words and the
+                                     sentences of levels 1 and 2 (where there are enough)
+  assets/demo/db/ang/b1.txt .. b7.txt  bonus slot headers, with the data files of the
+                                     sentence slots
   assets/demo/ss_1 .. ss_6           replacement pairs
 
 The generated files are committed: the build copies them and never runs this script.
-Every line written is read back with the reading rules of the entry line and compared
-with its source before anything is written.
+Every line written is read back with the reading rules of its file (entry lines, exercise
+lines, bonus headers and cards) and compared with its source before anything is written.
 
 Usage: tools/make-demo-base.py          write the files
        tools/make-demo-base.py --check  only compare the committed files with fresh output
@@ -33,8 +39,14 @@ DEMO = os.path.join(ROOT, 'assets', 'demo')
 BASE = os.path.join(DEMO, 'db', 'ang')
 
 POLISH_CP = 'cp1250'
-ORIGIN = 0            # built-in entry with a numbered recording (none yet: field "0")
-RECORDING = '0'
+ORIGIN = 0            # built-in entry with a numbered recording
+# Field 6 of a built-in entry: the number of its recording, which is the entry's Id
+# ("0" would mean none). tools/make-recordings.sh speaks the recordings at build time
+# into media/nagrania/ang/D_<2 digits>/dd_<3 digits>/<5 digits>.wav.
+
+
+def recording(e):
+    return str(e['id'])
 
 # Base parameter file, one value a line (line 9 keeps the blank that the program's own
 # writer appends to it, so that loading and saving the file leaves it byte-identical).
@@ -66,6 +78,22 @@ WORD_CLASSES = {1, 2, 3, 4, 6}
 # Characters with a meaning of their own in the entry files or in the lesson's text layout.
 RESERVED = set('=|#<>@^%\t')
 MAX_EDIT = 100        # longest text the entry editor accepts in a field
+
+# Built-in exercises (cwa_s.txt): one per group and level for these levels, when the
+# group has at least EXERCISE_MIN_ITEMS entries of the kind at that level.
+EXERCISE_LEVELS = (1, 2)
+EXERCISE_MIN_ITEMS = 3
+MAX_EXERCISE_ITEMS = 300   # the exercise list holds no more
+MAX_EXERCISE_TITLE = 65    # the exercise-info record keeps no more
+# Field 1 of an exercise line: "7" words, any other value sentences; the code's first
+# character tells them apart too (user exercises begin with "2").
+WORD_EXERCISE = ('7', '1', 'słówka')
+SENTENCE_EXERCISE = ('8', '3', 'zdania')
+
+# Bonus slots: kind words of the header's second line.
+BONUS_KINDS = {'sent1': 1, 'zd1': 2, 'zd2': 3, 'koj': 4}
+MAX_BONUS_SENTENCES = 200
+BONUS_SLOTS = range(1, 8)
 
 errors = []
 
@@ -134,20 +162,20 @@ def prefix(group, entry_id, level, word_class):
 def word_line(e):
     return (prefix(e['group'], e['id'], e['level'], e['class']) + ' ' + e['foreign']
             + ' = ' + e['meaning'] + ' =' + e['plural'] + '= ' + e['synonyms'] + '= '
-            + e['comment'] + ' =' + RECORDING + ' =' + '' + ' =' + e['hint'] + '= n = =')
+            + e['comment'] + ' =' + recording(e) + ' =' + '' + ' =' + e['hint'] + '= n = =')
 
 
 def sentence_line(e):
     return (prefix(e['group'], e['id'], e['level'], e['class']) + ' ' + e['foreign']
             + ' = ' + e['meaning'] + ' =' + e['translation'] + '= ' + e['synonyms'] + '= '
-            + e['comment'] + ' =' + RECORDING + ' =' + '' + ' =' + e['options'] + '= z = '
+            + e['comment'] + ' =' + recording(e) + ' =' + '' + ' =' + e['options'] + '= z = '
             + e['second'] + ' =')
 
 
 def question_line(e):
     return (prefix(e['group'], e['id'], e['level'], e['class']) + ' ' + e['foreign']
             + ' = ' + e['meaning'] + ' =' + e['translation'] + '= ' + e['synonyms'] + '= '
-            + e['comment'] + ' =' + RECORDING + ' =' + '' + ' =' + e['hint'] + '= q ='
+            + e['comment'] + ' =' + recording(e) + ' =' + '' + ' =' + e['hint'] + '= q ='
             + e['second'] + ' =')
 
 
@@ -196,7 +224,7 @@ def verify_line(where, line, e, kind):
         return
     want = {'group': e['group'], 'origin': ORIGIN, 'id': e['id'], 'level': e['level'],
             'class': e['class'], 'foreign': e['foreign'], 'meaning': e['meaning'],
-            'synonyms': e['synonyms'], 'comment': e['comment'], 'recording': '',
+            'synonyms': e['synonyms'], 'comment': e['comment'], 'recording': recording(e),
             'recording2': '', 'kind': kind}
     if kind == 'n':
         want.update(field3=e['plural'], field8=e['hint'], second='')
@@ -359,16 +387,157 @@ def load_pairs(language):
     return pairs
 
 
+def load_cards(name):
+    """Sentence cards of a sentence slot: English|Polish translation|note."""
+    cards = []
+    for where, f in read_table(os.path.join(SRC, 'ang', name), 3):
+        english, polish, note = f
+        check_text(where, 'English sentence', english, ascii_only=True, required=True)
+        check_text(where, 'translation', polish, required=True)
+        check_text(where, 'note', note)
+        cards.append((where, english, polish, note))
+    if not cards:
+        error(name, 'a sentence slot without cards')
+    if len(cards) > MAX_BONUS_SENTENCES:
+        error(name, 'more than %d cards; the trainer reads only the first %d'
+              % (MAX_BONUS_SENTENCES, MAX_BONUS_SENTENCES))
+    if len(set(c[1] for c in cards)) != len(cards):
+        error(name, 'a sentence is listed twice')
+    return cards
+
+
+def load_bonus():
+    slots = []
+    for where, f in read_table(os.path.join(SRC, 'ang', 'bonus.txt'), 5):
+        number, title, kind, data, interval = f
+        if not number.isdigit() or int(number) not in BONUS_SLOTS:
+            error(where, 'slot must be 1 to 7: %r' % number)
+            continue
+        if kind not in BONUS_KINDS:
+            error(where, 'kind must be one of %s' % ', '.join(sorted(BONUS_KINDS)))
+            continue
+        check_text(where, 'title', title, required=True)
+        if not interval.isdigit() or int(interval) < 1:
+            error(where, 'interval must be a whole number of at least 1: %r' % interval)
+            continue
+        if kind == 'koj':
+            if data:
+                error(where, 'the matching game has no data file')
+        elif not data:
+            error(where, 'kind %s needs a data file' % kind)
+        if data:
+            check_text(where, 'data file', data, ascii_only=True)
+            if (not data.endswith('.txt') or '/' in data or '\\' in data or ' ' in data
+                    or data in GENERATED_NAMES or data.lower().startswith('b')
+                    and data[1:2].isdigit()):
+                error(where, 'data file must be a plain ".txt" name of its own: %r' % data)
+        if kind in ('zd1', 'zd2'):
+            error(where, 'the demo base has no pictures for a picture slot')
+            continue
+        slot = dict(where=where, number=int(number), title=title, kind=kind, data=data,
+                    interval=int(interval))
+        if kind == 'sent1':
+            slot['cards'] = load_cards(data)
+        slots.append(slot)
+    numbers = collections.Counter(s['number'] for s in slots)
+    for number, count in numbers.items():
+        if count > 1:
+            error('bonus.txt', 'slot %d defined %d times' % (number, count))
+    datas = collections.Counter(s['data'] for s in slots if s['data'])
+    for data, count in datas.items():
+        if count > 1:
+            error('bonus.txt', 'data file %s used by %d slots' % (data, count))
+    return slots
+
+
+# ---------------------------------------------------------------- exercises and bonus output
+
+def exercise_lines(groups, words, sentences):
+    """The built-in exercise file: kind=code=title=Id=Id..."""
+    lines = []
+    for group, (_, name, _) in groups.items():
+        if group == 99:
+            continue
+        for (kind, first, noun), entries in ((WORD_EXERCISE, words),
+                                             (SENTENCE_EXERCISE, [e for e in sentences
+                                                                  if e['kind'] == 'z'])):
+            for level in EXERCISE_LEVELS:
+                ids = sorted(e['id'] for e in entries
+                             if e['group'] == group and e['level'] == level)
+                if len(ids) < EXERCISE_MIN_ITEMS:
+                    continue
+                code = '%s%02d-%d' % (first, group, level)
+                title = '%s \u2013 %s, poziom %d' % (name, noun, level)
+                line = '%s=%s=%s' % (kind, code, title) + ''.join('=%05d' % i for i in ids)
+                verify_exercise_line(line, kind, code, title, group, level, ids)
+                lines.append(line)
+    codes = collections.Counter(field(line, 2).lower() for line in lines)
+    for code, count in codes.items():
+        if count > 1:
+            error('cwa_s.txt', 'code %s used %d times' % (code, count))
+    return lines
+
+
+def verify_exercise_line(line, kind, code, title, group, level, ids):
+    """Reads an exercise line back as the trainer's exercise loader and info table do."""
+    where = 'cwa_s.txt %s' % code
+    check_text(where, 'title', title, required=True, limit=MAX_EXERCISE_TITLE)
+    if len(ids) > MAX_EXERCISE_ITEMS:
+        error(where, 'more than %d items' % MAX_EXERCISE_ITEMS)
+    if line.split('=')[0] != kind or field(line, 2) != code or field(line, 3) != title:
+        error(where, 'kind, code or title do not read back')
+    if code[0] == '2' or code[1:3] != '%02d' % group or code[4] != str(level):
+        error(where, 'code must be a built-in code with the group at 2-3, the level at 5')
+    third = -1
+    for _ in range(3):
+        third = line.find('=', third + 1)
+    items = line[third:]
+    got = []
+    while items:
+        chunk, items = items[:6], items[6:]
+        if len(chunk) != 6 or not chunk[1:].isdigit():
+            error(where, 'item %r is not a separator and five digits' % chunk)
+            return
+        got.append(int(chunk[1:]))
+    if got != ids:
+        error(where, 'the items do not read back as the Ids')
+
+
+def bonus_files(slots):
+    """Header files b<n>.txt and the card files of the sentence slots."""
+    files = {}
+    for s in slots:
+        header = [s['title'], s['kind'], s['data'], str(s['interval'])]
+        files['b%d.txt' % s['number']] = header
+        if 'cards' in s:
+            lines = []
+            for where, english, polish, note in s['cards']:
+                line = '%s==%s=%s=' % (english, polish, note)
+                got = line.strip()
+                if (len(got) < 6 or got.split('=')[0].strip() != english
+                        or [field(got, n) for n in (2, 3, 4)] != ['', polish, note]):
+                    error(where, 'card does not read back: %r' % line)
+                lines.append(line)
+            files[s['data']] = lines
+    return files
+
+
 # ---------------------------------------------------------------- output
 
 def encode_lines(lines, code_page):
     return b''.join(line.encode(code_page) + b'\r\n' for line in lines)
 
 
+# Files of the base directory written from the other sources.
+GENERATED_NAMES = {'zavr_s.txt', 'b_sba_50.txt', 'b_zda_50.txt', 'gt_s.txt', 'con_a.txt',
+                   'cwa_s.txt', 'sbusr.txt'}
+
+
 def build():
     groups = load_groups()
     words = load_words(groups)
     sentences = load_sentences(groups)
+    bonus = load_bonus()
 
     ids = collections.Counter(e['id'] for e in words + sentences)
     for entry_id, count in ids.items():
@@ -420,6 +589,12 @@ def build():
     lines = ['%05d=%05d=1=' % link for link in links]
     files[os.path.join(BASE, 'con_a.txt')] = encode_lines(lines, POLISH_CP)
 
+    exercises = exercise_lines(groups, words, sentences)
+    files[os.path.join(BASE, 'cwa_s.txt')] = encode_lines(exercises, POLISH_CP)
+
+    for name, lines in bonus_files(bonus).items():
+        files[os.path.join(BASE, name)] = encode_lines(lines, POLISH_CP)
+
     if len(BASE_PARAMETERS) != 18:
         error('zavr_s.txt', 'the base parameter file has 18 lines')
     files[os.path.join(BASE, 'zavr_s.txt')] = encode_lines(BASE_PARAMETERS, POLISH_CP)
@@ -436,6 +611,11 @@ def build():
         'sentences': sum(1 for e in sentences if e['kind'] == 'z'),
         'questions': sum(1 for e in sentences if e['kind'] == 'q'),
         'links': len(links),
+        'exercises': (sum(1 for line in exercises if line.startswith(WORD_EXERCISE[0] + '=')),
+                      sum(1 for line in exercises if line.startswith(SENTENCE_EXERCISE[0] + '='))),
+        'bonus': ['b%d %s%s' % (s['number'], s['kind'],
+                                ' (%d cards)' % len(s['cards']) if 'cards' in s else '')
+                  for s in sorted(bonus, key=lambda s: s['number'])],
         'pairs': pair_counts,
     }
     return files, stats
@@ -461,6 +641,13 @@ def main():
             os.makedirs(os.path.dirname(path), exist_ok=True)
             with open(path, 'wb') as f:
                 f.write(data)
+    # A header left from a slot that bonus.txt no longer defines would still be read.
+    for number in BONUS_SLOTS:
+        path = os.path.join(BASE, 'b%d.txt' % number)
+        if path not in files and os.path.exists(path):
+            stale.append(os.path.relpath(path, ROOT) + ' (removed)')
+            if not check_only:
+                os.remove(path)
     if os.path.exists(os.path.join(BASE, 'sbusr.txt')):
         print('note: db/ang/sbusr.txt exists; the demo base ships without user entries',
               file=sys.stderr)
@@ -468,6 +655,8 @@ def main():
     print('words: %d (%s)' % (stats['words'], ', '.join('%d: %d' % (g, groups[g]) for g in sorted(groups))))
     print('sentences: %d, question-and-answer items: %d, links: %d'
           % (stats['sentences'], stats['questions'], stats['links']))
+    print('exercises: %d of words, %d of sentences' % stats['exercises'])
+    print('bonus slots: ' + (', '.join(stats['bonus']) or 'none'))
     print('replacement pairs: ' + ', '.join('ss_%d: %d' % kv for kv in sorted(stats['pairs'].items())))
     if check_only:
         if stale:

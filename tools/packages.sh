@@ -7,6 +7,7 @@ ZV_PACKAGES=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   pulseaudio pulseaudio-utils
   fonts-liberation
+  espeak-ng
   libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev libjpeg-dev
 )

@@ -1,5 +1,6 @@
 #include "backgrounds.h"
 
+#include "menu_pictures.h"
 #include "painting.h"
 #include "palette.h"
 
@@ -22,6 +23,13 @@ constexpr std::array kLernavoBackgrounds{
     BackgroundDef{"Lang_s/0/Gfx_s/komentarz.bmp", QSize(440, 119), drawEditPanel},
     BackgroundDef{"Lang_s/0/Gfx_s/odpowiedz.bmp", QSize(540, 159), drawAnswerPanel},
     BackgroundDef{"Lang_s/0/Gfx_s/pod_pasek.bmp", QSize(100, 600), drawHelpSideBar},
+    BackgroundDef{"Lang_s/0/Gfx_s/logow_new.bmp", QSize(320, 150), drawNewUserPanel},
+    BackgroundDef{"Lang_s/0/Gfx_s/logowanie.bmp", QSize(300, 230), drawStartupPanel},
+    BackgroundDef{"Lang_s/0/Gfx_s/m_2.bmp", kMenuHintSize, drawHintLearning},
+    BackgroundDef{"Lang_s/0/Gfx_s/m_3.bmp", kMenuHintSize, drawHintResults},
+    BackgroundDef{"Lang_s/0/Gfx_s/m_4.bmp", kMenuHintSize, drawHintNewEntry},
+    BackgroundDef{"Lang_s/0/Gfx_s/m_5.bmp", kMenuHintSize, drawHintOwnExercises},
+    BackgroundDef{"db/ang/menu_slow.bmp", QSize(800, 600), drawEnglishBaseMenu},
 };
 
 QColor withAlpha(QColor colour, int alpha) {
@@ -128,7 +136,11 @@ void drawLetterDisc(QPainter& p, const QPointF& centre, qreal radius, const QCol
   p.drawText(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), Qt::AlignCenter, letter);
 }
 
-void drawLogo(QPainter& p, const QRectF& box) {
+}  // namespace
+
+std::span<const BackgroundDef> lernavoBackgrounds() { return kLernavoBackgrounds; }
+
+void paintLogo(QPainter& p, const QRectF& box) {
   // Soft shadow, white tile, a teal speech bubble with the letter Z.
   QPainterPath tile;
   tile.addRoundedRect(box, 14, 14);
@@ -158,10 +170,6 @@ void drawLogo(QPainter& p, const QRectF& box) {
   p.drawRoundedRect(QRectF(box.right() - 30, box.bottom() - 13, 20, 5), 2.5, 2.5);
 }
 
-}  // namespace
-
-std::span<const BackgroundDef> lernavoBackgrounds() { return kLernavoBackgrounds; }
-
 QImage drawExitPanel(QSize size) {
   QImage image = blankCanvas(size);
   QPainter p(&image);
@@ -177,15 +185,9 @@ QImage drawExitPanel(QSize size) {
   return image;
 }
 
-QImage drawMainMenu(QSize size) {
-  QImage image = blankCanvas(size);
-  QPainter p(&image);
-  beginPainting(p);
+void paintMenuBody(QPainter& p, QSize size) {
   const qreal w = size.width(), h = size.height();
-  constexpr qreal kHeader = 96;
-
-  // Light body with faint rings in the lower right corner.
-  QLinearGradient body(QPointF(0, kHeader), QPointF(w, h));
+  QLinearGradient body(QPointF(0, kMenuHeaderHeight), QPointF(w, h));
   body.setColorAt(0, QColor(0xf3, 0xf8, 0xfa));
   body.setColorAt(1, QColor(0xd2, 0xe2, 0xea));
   p.fillRect(QRectF(0, 0, w, h), body);
@@ -195,8 +197,11 @@ QImage drawMainMenu(QSize size) {
     const qreal radius = 150 + 70 * ring;
     p.drawEllipse(QPointF(w + 30, h + 40), radius, radius);
   }
+}
 
-  // Header band with the title.
+void paintMenuHeader(QPainter& p, QSize size, const QString& title, const QString& subtitle) {
+  const qreal w = size.width();
+  constexpr qreal kHeader = kMenuHeaderHeight;
   QLinearGradient header(QPointF(0, 0), QPointF(w, 0));
   header.setColorAt(0, kHeaderLeft);
   header.setColorAt(1, kHeaderRight);
@@ -211,20 +216,33 @@ QImage drawMainMenu(QSize size) {
   p.fillRect(QRectF(0, kHeader, w, 3), kAccent);
   p.fillRect(QRectF(0, kHeader + 3, w, 4), QColor(0, 0, 0, 22));
 
-  drawLogo(p, QRectF(18, 13, 70, 70));
+  paintLogo(p, QRectF(18, 13, 70, 70));
 
-  p.setFont(uiFont(30));
+  // The title keeps clear of the close corner (x 774) and of a badge the
+  // base's own menu may put at the right of the header.
+  p.setFont(uiFont(fitPixelSize(title, w - 108 - 120, 30, 20)));
   p.setPen(QColor(0, 0, 0, 70));
-  p.drawText(QPointF(108, 49), QStringLiteral("Zavrotel 5.0 - Wiertalno"));
+  p.drawText(QPointF(108, 49), title);
   p.setPen(Qt::white);
-  p.drawText(QPointF(108, 47), QStringLiteral("Zavrotel 5.0 - Wiertalno"));
+  p.drawText(QPointF(108, 47), title);
   p.setFont(uiFont(15, false));
   p.setPen(QColor(0xc4, 0xe8, 0xf3));
-  p.drawText(QPointF(110, 72), QStringLiteral("Trener słownictwa"));
+  p.drawText(QPointF(110, 72), subtitle);
+}
 
-  // Footer strip for the text links.
+void paintMenuFooter(QPainter& p, QSize size) {
+  const qreal w = size.width(), h = size.height();
   p.fillRect(QRectF(0, h - 36, w, 36), withAlpha(kHeaderLeft, 26));
   p.fillRect(QRectF(0, h - 36, w, 1), withAlpha(kHeaderLeft, 60));
+}
+
+QImage drawMainMenu(QSize size) {
+  QImage image = blankCanvas(size);
+  QPainter p(&image);
+  beginPainting(p);
+  paintMenuBody(p, size);
+  paintMenuHeader(p, size, QStringLiteral("Zavrotel 5.0 - Wiertalno"), QStringLiteral("Trener słownictwa"));
+  paintMenuFooter(p, size);  // the strip of the text links
   return image;
 }
 
@@ -366,6 +384,85 @@ QImage drawHelpSideBar(QSize size) {
   p.drawText(QRectF(0, 563, w, 24), Qt::AlignCenter, QStringLiteral("Pomoc"));
   p.setPen(Qt::white);
   p.drawText(QRectF(0, 562, w, 24), Qt::AlignCenter, QStringLiteral("Pomoc"));
+  return image;
+}
+
+QImage drawNewUserPanel(QSize size) {
+  QImage image = blankCanvas(size);
+  QPainter p(&image);
+  beginPainting(p);
+  fillLightBody(p, size);
+
+  constexpr qreal kBand = 27;  // rows 0..26; the close corner sits on it at (294, 4)
+  drawTitleBand(p, size, kBand);
+  drawIcon(p, Icon::Person, QRectF(9, 6, 15, 15), Qt::white, kHeaderLeft);
+  drawBandTitle(p, QPointF(31, 19), QStringLiteral("Nowy użytkownik"), 15);
+
+  // The prompt above the box, with the length allowed at its right.
+  p.setFont(uiFont(13));
+  p.setPen(kPanelText);
+  p.drawText(QRectF(30, 36, 200, 18), Qt::AlignLeft | Qt::AlignVCenter,
+             QStringLiteral("Wpisz imię lub pseudonim:"));
+  drawHint(p, QRectF(200, 37, 90, 16), Qt::AlignRight, QStringLiteral("2–30 znaków"), 11);
+
+  // The well of the edit box: the window puts the white box at x 30..289,
+  // y 62..85; the well frames it with a margin of one pixel.
+  p.setPen(QPen(kCardBorder, 1));
+  p.setBrush(Qt::white);
+  p.drawRoundedRect(QRectF(28.5, 60.5, 263, 27), 3, 3);
+  p.setPen(QPen(withAlpha(kHeaderLeft, 40), 1));
+  p.drawLine(QPointF(31, 61.5), QPointF(289, 61.5));
+
+  drawLowerBand(p, size, 96, 148);
+  drawHint(p, QRectF(0, 133, size.width(), 14), Qt::AlignHCenter,
+           QStringLiteral("Enter – OK,  Esc – anuluj"), 11);
+  drawOuterFrame(p, size);
+  return image;
+}
+
+QImage drawStartupPanel(QSize size) {
+  QImage image = blankCanvas(size);
+  QPainter p(&image);
+  beginPainting(p);
+  fillLightBody(p, size);
+
+  constexpr qreal kBand = 27;  // rows 0..26; the close corner sits on it at (274, 4)
+  drawTitleBand(p, size, kBand);
+  p.save();
+  p.setClipRect(QRectF(150, 0, 110, kBand));  // soft light circles, clear of the close corner
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(255, 255, 255, 14));
+  p.drawEllipse(QPointF(230, -26), 52, 52);
+  p.drawEllipse(QPointF(170, 40), 30, 30);
+  p.restore();
+
+  // A small logo tile before the program's name.
+  const QRectF tile(6, 4, 19, 19);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0, 0, 0, 45));
+  p.drawRoundedRect(tile.translated(0, 1), 4, 4);
+  p.setBrush(QColor(0xfb, 0xfd, 0xfe));
+  p.drawRoundedRect(tile, 4, 4);
+  p.setFont(uiFont(13));
+  p.setPen(kHeaderLeft);
+  p.drawText(tile, Qt::AlignCenter, QStringLiteral("Z"));
+  drawBandTitle(p, QPointF(32, 19), QStringLiteral("Zavrotel 5.0"), 15);
+
+  // The prompt over the users list, the help key at its right.
+  p.setFont(uiFont(12));
+  p.setPen(kPanelText);
+  p.drawText(QRectF(20, 29, 180, 15), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Wybierz użytkownika:"));
+  drawHint(p, QRectF(190, 29, 90, 15), Qt::AlignRight, QStringLiteral("F1 – pomoc"), 11);
+
+  // The well of the users list, which the dialog puts at x 20..279,
+  // y 44..139; the well frames it one pixel outside.
+  p.setPen(QPen(kCardBorder, 1));
+  p.setBrush(Qt::white);
+  p.drawRoundedRect(QRectF(18.5, 42.5, 263, 99), 3, 3);
+
+  // The buttons' band under the base line.
+  drawLowerBand(p, size, 182, 228);
+  drawOuterFrame(p, size);
   return image;
 }
 

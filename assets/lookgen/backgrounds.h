@@ -4,8 +4,12 @@
 
 #include <QImage>
 #include <QSize>
+#include <QString>
 
 #include <span>
+
+class QPainter;
+class QRectF;
 
 namespace zv::look {
 
@@ -23,6 +27,23 @@ QImage drawExitPanel(QSize size);
 
 // The main menu: header with logo area and title, free middle for the buttons.
 QImage drawMainMenu(QSize size);
+
+// Parts of the main menu (800x600), shared with a base's own menu and the
+// hint pictures, which must match the menu where they lie over it. The menu
+// window puts its four 220x50 buttons at x 40, y 130/195/260/325, the bold
+// link "Przeglądaj bazę" at (48, 395), the hint pictures at (300, 130), the
+// text links at y 570 and the close corner at (774, 4).
+inline constexpr int kMenuHeaderHeight = 96;
+// The light body with faint rings in the lower right corner.
+void paintMenuBody(QPainter& p, QSize size);
+// The header band (rows 0..95, an amber line and a soft shadow below it) with
+// the logo tile at (18, 13, 70, 70), the title (fitted so that it ends before
+// x 680) and a subtitle.
+void paintMenuHeader(QPainter& p, QSize size, const QString& title, const QString& subtitle);
+// The tinted strip y 564..599 under the text links.
+void paintMenuFooter(QPainter& p, QSize size);
+// The logo: a white tile with a teal speech bubble holding a "Z".
+void paintLogo(QPainter& p, const QRectF& box);
 
 // The small common windows. Each keeps plain, light ground where the window
 // lays its labels and buttons; the rectangles are given with each function.
@@ -56,5 +77,21 @@ QImage drawAnswerPanel(QSize size);
 // (74, 4); a small logo tile at (10, 10, 30, 30); faint rings y 270..500; a
 // help disc and "Pomoc" at y 522..590.
 QImage drawHelpSideBar(QSize size);
+
+// New-user dialog (320x150): teal title band y 0..26 with a person and
+// "Nowy użytkownik", amber line y 27..28; the prompt "Wpisz imię lub
+// pseudonim:" at y 36..54; a white edit well framed around x 30..289,
+// y 62..85; a band y 96..148 with the OK button (90x28 at (115, 104)) and a
+// key hint under it; close corner at (294, 4) on the title band.
+QImage drawNewUserPanel(QSize size);
+
+// Start-up dialog (300x230): teal title band y 0..26 with a small logo tile
+// and "Zavrotel 5.0", amber line y 27..28; the prompt "Wybierz
+// użytkownika:" and a key hint at y 30..43; a white well framed around the
+// users list (x 20..279, y 44..139); the label "Baza:" (x 20, y 150) and the
+// bases drop-down (x 62..279, y 149..172) on plain ground; a band y 182..228
+// holding the "Nowy użytkownik" button (160x30 at (20, 190)) and the OK
+// button (90x28 at (190, 191)); close corner at (274, 4) on the title band.
+QImage drawStartupPanel(QSize size);
 
 }  // namespace zv::look

@@ -3,18 +3,23 @@
 //   zv_lookgen <program dir> [--contact-sheet <file.png>]
 //
 // Writes Lernavo's button strips to "but_s/<name>.bmp", the window
-// backgrounds below "Lang_s/0/Gfx_s/" and the pictures of the help pages as
-// JPEG into "htm_s/". The output is the same, byte for byte,
-// on every run. With --contact-sheet it also writes a PNG showing every strip
+// backgrounds, the menu's hint pictures and its animated dot (GIF) below
+// "Lang_s/0/Gfx_s/", the demo base's own menu picture into "db/ang/", the
+// lesson backgrounds into "cw_tla_s/" and the pictures of the help pages as
+// JPEG into "htm_s/". The output is the same, byte for byte, on every run. With --contact-sheet it also writes a PNG showing every strip
 // at twice its size on light and dark ground, for looking the look over.
 // Exits with 1 and a message on standard error when anything cannot be written.
 
 #include "backgrounds.h"
+#include "clips.h"
+#include "gif_writer.h"
 #include "help_pictures.h"
+#include "lesson_backgrounds.h"
 #include "painting.h"
 #include "strips.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -35,6 +40,20 @@ bool writeImage(const QImage& image, const QString& path, const char* format, in
     return false;
   }
   if (!image.save(path, format, quality)) {
+    std::fprintf(stderr, "zv_lookgen: cannot write %s\n", qPrintable(path));
+    return false;
+  }
+  return true;
+}
+
+bool writeBytes(const QByteArray& bytes, const QString& path) {
+  if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+    std::fprintf(stderr, "zv_lookgen: cannot create the directory of %s\n", qPrintable(path));
+    return false;
+  }
+  QFile file(path);
+  if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() ||
+      !file.flush()) {
     std::fprintf(stderr, "zv_lookgen: cannot write %s\n", qPrintable(path));
     return false;
   }
@@ -114,6 +133,17 @@ int main(int argc, char* argv[]) {
   }
   for (const BackgroundDef& spec : lernavoBackgrounds()) {
     if (!writeImage(spec.draw(spec.size), dir.filePath(QLatin1String(spec.path)), "BMP")) return 1;
+  }
+  for (const ClipDef& spec : lernavoClips()) {
+    const std::vector<QImage> frames = spec.draw(spec.size);
+    if (!writeBytes(encodeAnimatedGif(frames, spec.frameMs), dir.filePath(QLatin1String(spec.path)))) return 1;
+  }
+  for (const LessonBackgroundDef& spec : lessonBackgrounds()) {
+    const QString path = dir.filePath(QLatin1String(spec.path));
+    const bool jpeg = path.endsWith(QLatin1String(".jpg"));
+    if (!writeImage(spec.draw(kLessonBackgroundSize), path, jpeg ? "JPG" : "BMP",
+                    jpeg ? kLessonBackgroundQuality : -1))
+      return 1;
   }
   for (const HelpPictureDef& spec : helpPictures()) {
     if (!writeImage(spec.draw(spec.size), dir.filePath(QLatin1String(spec.path)), "JPG", kHelpPictureQuality))

@@ -11,7 +11,10 @@
 #include "core/ui/help_window.h"
 #include "core/ui/holder_window.h"
 #include "core/ui/main_window.h"
+#include "core/logic/problems.h"
 #include "core/ui/message_box.h"
+#include "core/ui/new_user_dialog.h"
+#include "core/ui/startup_dialog.h"
 #include "core/ui/progress_window.h"
 #include "platform/instance_lock.h"
 #include "platform/qt/application_setup.h"
@@ -26,9 +29,18 @@ void Destroy(T*& window) {
   window = nullptr;
 }
 
-// Until the start-up dialog with the user list is in place, the run goes on
-// straight to the main window.
-bool StartupDialogPlaceholder() { return true; }
+bool RunStartupDialog() {
+  Form9->ShowModal();
+  return Form9->BaseOpened();
+}
+
+// What the data units have to say goes to the message window (the plain box
+// before it exists).
+void BindMessages() {
+  SetTellUserHandler([](const std::string& message) {
+    ShowMessageWindow(QString::fromUtf8(message.c_str()));
+  });
+}
 
 }  // namespace
 
@@ -41,6 +53,8 @@ void DestroyLernavoWindows() {
   Destroy(Form14);
   Destroy(Form6);
   Destroy(Form5);
+  Destroy(Form10);
+  Destroy(Form9);
   Destroy(Form20);
   Destroy(Form1);
 }
@@ -55,8 +69,10 @@ int RunLernavo(const LernavoStartup& startup) {
     return 1;
   }
   Form20 = new TForm20();
+  Form9 = new TForm9();
   Form5 = new TForm5();
   Form6 = new TForm6();
+  Form10 = new TForm10();
   Form14 = new TForm14();
   Form22 = new TForm22();
   Form24 = new TForm24();
@@ -65,6 +81,7 @@ int RunLernavo(const LernavoStartup& startup) {
   Form29 = new TForm29();
   BindButtonStrips();
   BindProgressWindow();
+  BindMessages();
 
   QScreen* screen = QGuiApplication::primaryScreen();
   const QSize size = startup.screenSize.value_or(screen ? screen->geometry().size() : QSize());
@@ -80,7 +97,7 @@ int RunLernavo(const LernavoStartup& startup) {
   Paths.BaseCode.clear();
   Form22->show();
 
-  const auto& dialog = startup.startupDialog ? startup.startupDialog : StartupDialogPlaceholder;
+  const auto& dialog = startup.startupDialog ? startup.startupDialog : RunStartupDialog;
   if (!dialog()) {
     // Ended in the start-up dialog: no base was opened, nothing is saved.
     DestroyLernavoWindows();
@@ -99,6 +116,7 @@ int LernavoMain(int argc, char** argv) {
   PrepareQtEnvironment();
   QApplication app(argc, argv);
   SetUpApplication(kLernavoTitle);
+  EndOfRunSaving = BaseEndOfRunSteps();
   return RunLernavo({});
 }
 

@@ -2,16 +2,54 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMovie>
+#include <QUrl>
 
+#include "core/logic/base_parameters.h"
+#include "core/logic/exercise_info.h"
+#include "core/logic/exercise_list.h"
 #include "core/logic/program_paths.h"
+#include "core/logic/progress.h"
+#include "core/logic/repetitions.h"
+#include "core/logic/user_settings.h"
+#include "core/logic/word_base.h"
+#include "core/ui/common_windows.h"
 #include "core/ui/exit_confirmation.h"
+#include "core/ui/help_window.h"
+#include "core/ui/image_widgets.h"
 #include "core/ui/message_box.h"
+#include "core/ui/playback.h"
 #include "core/ui/transparent_button.h"
+#include "platform/file_paths.h"
+#include "platform/qt/text_codec.h"
 
 namespace zv {
 
 TForm1* Form1 = nullptr;
 EndOfRunSteps EndOfRunSaving;
+
+namespace {
+
+const char* const kTooFewEntries =
+    "Uruchomienie nauki nie jest możliwe (wprowadzono mniej niż 10 jednostek)!";
+const char* const kHelpNotice =
+    "Wybierając klawisz F1 wywołasz pomoc do programu. Koniecznie przeczytaj \"Ważne "
+    "informacje\".";
+const char* const kNotAvailableYet = "Ta część programu nie jest jeszcze dostępna w tej wersji.";
+
+QFont ArialPixels(int size, bool bold) {
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(size);
+  font.setBold(bold);
+  return font;
+}
+
+}  // namespace
+
+void ShowNotAvailableYet() { ShowMessageWindow(QString::fromUtf8(kNotAvailableYet)); }
 
 bool SetUpProgramPaths() {
   const ProgramPathsOutcome outcome = InitProgramPaths(ProgramDirectoryFromEnvironment());
@@ -23,19 +61,178 @@ bool SetUpProgramPaths() {
   return true;
 }
 
+EndOfRunSteps BaseEndOfRunSteps() {
+  EndOfRunSteps steps;
+  steps.saveUserSettings = [] { SaveUserSettings(); };
+  steps.repetitionCount = [] { return RepetitionRecords.RepetitionCount; };
+  steps.saveRepetitionsBackup = [] { SaveRepetitionsBackup(); };
+  steps.saveExerciseInfoCopy = [] { SaveExerciseInfo(Paths.BaseCode + ".cwinfok"); };
+  return steps;
+}
+
 TForm1::TForm1(QWidget* parent) : ZForm(parent) {
   pathsReady_ = SetUpProgramPaths();
   SetClientSize(800, 600);
+  Image1 = new TImage(this);
+  Image1->setGeometry(0, 0, 800, 600);
   if (!pathsReady_) return;
-  LoadBackground(Paths.ProgramDir + Paths.SkinDir + "gfx_s\\menu_slow.bmp");
-  B_Zamknij = AddButton(18, 800 - 22 - 4, 4, [this] { B_ZamknijClick(); });
+  Image1->LoadFromFile(Paths.ProgramDir + Paths.SkinDir + "gfx_s\\menu_slow.bmp");
+
+  btn_cwiczenia = AddMenuButton(16, 2, 130, &TForm1::btn_cwiczeniaClick);
+  btn_wyniki = AddMenuButton(17, 3, 195, &TForm1::btn_wynikiClick);
+  k_nowe_slowko = AddMenuButton(25, 4, 260, &TForm1::k_nowe_slowkoClick);
+  K_cwiczenia = AddMenuButton(26, 5, 325, &TForm1::K_cwiczeniaClick);
+  B_Zamknij = AddButton(18, 774, 4, [this] { B_ZamknijClick(); });
+
+  L_Przegladaj = AddLink(QString::fromUtf8("Przeglądaj bazę"), QRect(48, 395, 220, 24), true,
+                         &TForm1::L_PrzegladajClick);
+  btn_pomoc = AddLink(QStringLiteral("Pomoc"), QRect(40, 570, 80, 24), false, &TForm1::btn_pomocClick);
+  btn_ustawienia = AddLink(QStringLiteral("Ustawienia"), QRect(140, 570, 110, 24), false,
+                           &TForm1::btn_ustawieniaClick);
+  btn_serwisy = AddLink(QStringLiteral("Seria Zavrotel"), QRect(270, 570, 140, 24), false,
+                        &TForm1::btn_serwisyClick);
+  L_napis_logo = AddLink(QString(), QRect(18, 13, 70, 70), false, &TForm1::L_napis_logoClick);
+
+  L_nazwa = new QLabel(this);
+  L_nazwa->setGeometry(300, 430, 460, 110);
+  L_nazwa->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  L_nazwa->setWordWrap(true);
+  L_nazwa->setFont(ArialPixels(12, false));
+  L_nazwa->setStyleSheet(QStringLiteral("color: #122b38; background: transparent;"));
+  L_nazwa->hide();
+
+  i_hint = new TImage(this);
+  i_hint->move(300, 130);
+  i_hint->SetAutoSize(true);
+  i_hint->hide();
+
+  Animate1 = new QLabel(this);
+  Animate1->setGeometry(264, 140, 32, 32);
+  AnimateClip = new QMovie(this);
+  AnimateClip->setFileName(QString::fromStdString(
+      ResolvePath(Paths.ProgramDir + Paths.SkinDir + "gfx_s\\kropka.gif")));
+  Animate1->setMovie(AnimateClip);
+  Animate1->hide();
+
   CenterOnScreen();
+}
+
+TTransparentButton* TForm1::AddMenuButton(int strip, int tag, int y, void (TForm1::*click)()) {
+  TTransparentButton* b = AddButton(strip, 40, y, [this, click] { (this->*click)(); });
+  b->SetTag(tag);
+  b->OnMouseEnter = [this, tag] { HoverMenuButton(tag); };
+  b->OnMouseLeave = [this] { LeaveMenuButton(); };
+  return b;
+}
+
+TMLabel* TForm1::AddLink(const QString& text, const QRect& where, bool bold,
+                         void (TForm1::*click)()) {
+  auto* label = new TMLabel(this);
+  label->setText(text);
+  label->setGeometry(where);
+  label->setFont(ArialPixels(bold ? 16 : 14, bold));
+  label->setStyleSheet(QStringLiteral("color: #0c455c; background: transparent;"));
+  label->setCursor(Qt::PointingHandCursor);
+  label->OnClick = [this, click] { (this->*click)(); };
+  return label;
+}
+
+void TForm1::ShowBaseLook() {
+  if (FileExists(Paths.BaseDir + "menu_slow.bmp")) {
+    Image1->LoadFromFile(Paths.BaseDir + "menu_slow.bmp");
+    L_nazwa->hide();
+  } else {
+    L_nazwa->setText(FromPolish(BaseParams.BaseTitle) + QLatin1Char('\n') +
+                     FromPolish(BaseParams.BaseAuthor));
+    L_nazwa->show();
+  }
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  setWindowTitle(FromPolish(BaseParams.BaseTitle + " - " + BaseParams.BaseSubtitle));
+  HideProgress();  // left open by the opening of the base
+  ZForm::showEvent(event);
+  if (FileExists(Paths.ProgramDir + "start.wav")) PlaySound(Paths.ProgramDir + "start.wav", false);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  ZForm::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible()) Activated();
+}
+
+void TForm1::Activated() {
+  if (!activated_) {
+    activated_ = true;
+    // The words handed over by the dictionary are offered here once the
+    // handed-over word list window is part of the program.
+  }
+  K_cwiczenia->setVisible(ExerciseInfoTable.ExerciseInfoCount > 0);
+  if (!UserSettings.HelpNoticeShown) {
+    UserSettings.HelpNoticeShown = true;  // saved with the settings at the end of the run
+    ShowMessageWindow(QString::fromUtf8(kHelpNotice));
+  }
+}
+
+void TForm1::HoverMenuButton(int tag) {
+  const std::string hint = Paths.ProgramDir + Paths.SkinDir + "Gfx_s\\m_" + std::to_string(tag) + ".bmp";
+  if (FileExists(hint) && i_hint->LoadFromFile(hint)) i_hint->show();
+  Animate1->show();
+  AnimateClip->start();
+}
+
+void TForm1::LeaveMenuButton() {
+  i_hint->hide();
+  AnimateClip->stop();
+  Animate1->hide();
+}
+
+void TForm1::btn_cwiczeniaClick() {
+  int words = 0;
+  for (int slot = 1; slot <= WordBase.WordCount; ++slot)
+    if (WordBase.WordKind[static_cast<size_t>(slot)] != 2) ++words;
+  if (words < 10) {
+    ShowMessageWindow(QString::fromUtf8(kTooFewEntries));
+    return;
+  }
+  ShowNotAvailableYet();  // the learning screen
+}
+
+void TForm1::btn_wynikiClick() { ShowNotAvailableYet(); }  // the results chooser
+
+void TForm1::K_cwiczeniaClick() {
+  if (WordBase.WordCount <= 9) {
+    ShowMessageWindow(QString::fromUtf8(kTooFewEntries));
+    return;
+  }
+  ShowNotAvailableYet();  // the user's exercises
+}
+
+void TForm1::k_nowe_slowkoClick() { ShowNotAvailableYet(); }   // the entry editor
+void TForm1::L_PrzegladajClick() { ShowNotAvailableYet(); }    // the base browser
+void TForm1::btn_ustawieniaClick() { ShowNotAvailableYet(); }  // the settings window
+
+void TForm1::btn_pomocClick() { ShowHelpWindow(""); }
+
+void TForm1::L_napis_logoClick() { ShowHelpWindow("seria.html"); }
+
+void TForm1::btn_serwisyClick() {
+  // The series' own page, in the desktop's browser; the program does not wait.
+  QDesktopServices::openUrl(QUrl::fromLocalFile(
+      QString::fromStdString(ResolvePath(Paths.ProgramDir + "htm_s\\seria.html"))));
 }
 
 void TForm1::B_ZamknijClick() {
   ExitConfirmed = false;
   if (Form24) Form24->ShowModal();
   if (ExitConfirmed) close();
+}
+
+bool TForm1::PreviewKey(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1) {
+    ShowHelpWindow("");
+    return true;
+  }
+  return false;
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

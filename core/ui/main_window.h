@@ -1,13 +1,20 @@
-// Lernavo's main window: the first window made (it sets up the program paths)
-// and the application's main window; closing it ends the run after the
-// end-of-run saving.
+// Lernavo's main window: the menu of the open base. It is the first window
+// made (it sets up the program paths) and the application's main window:
+// closing it ends the run after the end-of-run saving.
 #pragma once
+
+#include <string>
 
 #include "core/logic/startup.h"
 #include "core/ui/zform.h"
 
+class QLabel;
+class QMovie;
+
 namespace zv {
 
+class TImage;
+class TMLabel;
 class TTransparentButton;
 
 class TForm1 : public ZForm {
@@ -19,16 +26,56 @@ class TForm1 : public ZForm {
   // the program then ends.
   bool PathsReady() const { return pathsReady_; }
 
+  // The look for the open base: its own menu picture, or the default picture
+  // with the base's title and author.
+  void ShowBaseLook();
+
+  TImage* Image1;
+  TTransparentButton* btn_cwiczenia;
+  TTransparentButton* btn_wyniki;
+  TTransparentButton* k_nowe_slowko;
+  TTransparentButton* K_cwiczenia;
+  TTransparentButton* B_Zamknij;
+  TMLabel* L_Przegladaj;
+  TMLabel* btn_pomoc;
+  TMLabel* btn_ustawienia;
+  TMLabel* btn_serwisy;
+  TMLabel* L_napis_logo;
+  QLabel* L_nazwa;
+  TImage* i_hint;
+  QLabel* Animate1;  // plays the clip while the mouse is over a menu button
+  QMovie* AnimateClip;
+
+  void btn_cwiczeniaClick();
+  void btn_wynikiClick();
+  void K_cwiczeniaClick();
+  void k_nowe_slowkoClick();
+  void L_PrzegladajClick();
+  void btn_ustawieniaClick();
+  void btn_pomocClick();
+  void L_napis_logoClick();
+  void btn_serwisyClick();
   // Leaving the program: asks the exit confirmation and closes on yes.
   void B_ZamknijClick();
 
-  TTransparentButton* B_Zamknij = nullptr;
+  // What the first and every later activation do.
+  void Activated();
+  bool WasActivated() const { return activated_; }
 
  protected:
+  bool PreviewKey(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  TTransparentButton* AddMenuButton(int strip, int tag, int y, void (TForm1::*click)());
+  TMLabel* AddLink(const QString& text, const QRect& where, bool bold, void (TForm1::*click)());
+  void HoverMenuButton(int tag);
+  void LeaveMenuButton();
+
   bool pathsReady_ = false;
+  bool activated_ = false;
   bool saved_ = false;
 };
 
@@ -36,9 +83,15 @@ extern TForm1* Form1;
 
 // What the main window saves when the run ends; the data units bind their steps.
 extern EndOfRunSteps EndOfRunSaving;
+// The saving of the open base: the settings, then, when there are repetition
+// records, their rotating copy and the copy of the exercise-info table.
+EndOfRunSteps BaseEndOfRunSteps();
 
 // Sets up the program paths for the main window; tells the user what failed.
 // False when the program must end.
 bool SetUpProgramPaths();
+
+// The message for a menu entry whose window this version does not have yet.
+void ShowNotAvailableYet();
 
 }  // namespace zv

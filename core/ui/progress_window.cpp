@@ -49,6 +49,11 @@ void BindProgressWindow() {
       [] {
         if (Form14) Form14->close();
       });
+  SetProgressPositionHandler([](int position) {
+    if (!Form14) return;
+    Form14->Progress->setValue(position);
+    if (Form14->isVisible()) Form14->RepaintNow();
+  });
 }
 
 }  // namespace zv

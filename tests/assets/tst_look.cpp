@@ -1,7 +1,8 @@
 // The look installed into the program directory: Lernavo's button strips (two
 // equal frames on a transparent key colour, labelled, with a visible
-// highlight), the window backgrounds the windows lay their controls on and
-// the pictures of the help pages.
+// highlight), the window backgrounds the windows lay their controls on, the
+// main menu's hint pictures and animated dot, the demo base's own menu
+// picture and the pictures of the help pages.
 // Also runs the generator itself to check that its output is reproducible and
 // that a failure to write is reported.
 #include <QCryptographicHash>
@@ -9,7 +10,10 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
+#include <QMovie>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -255,6 +259,14 @@ class TestLook : public QObject {
                                    << QRect(28, 3, 110, 21);
     QTest::newRow("answer pop-up") << "odpowiedz" << QSize(540, 159) << QList<QRect>{QRect(33, 50, 474, 56)}
                                    << QList<QRect>{closeAt4.translated(514, 0)} << QRect(36, 3, 230, 26);
+    QTest::newRow("new user") << "logow_new" << QSize(320, 150) << QList<QRect>{QRect(30, 62, 260, 24)}
+                              << QList<QRect>{QRect(115, 104, 90, 28), QRect(294, 4, 22, 22)}
+                              << QRect(28, 3, 150, 21);
+    QTest::newRow("start-up") << "logowanie" << QSize(300, 230)
+                              << QList<QRect>{QRect(20, 44, 260, 96), QRect(20, 150, 40, 22)}
+                              << QList<QRect>{QRect(62, 149, 218, 24), QRect(20, 190, 160, 30),
+                                              QRect(190, 191, 90, 28), closeAt4.translated(274, 0)}
+                              << QRect(30, 3, 100, 21);
     QTest::newRow("help side bar") << "pod_pasek" << QSize(100, 600) << QList<QRect>{}
                                    << QList<QRect>{QRect(10, 60, 80, 54), QRect(10, 124, 80, 54),
                                                    QRect(10, 188, 80, 54), closeAt4.translated(74, 0)}
@@ -291,6 +303,202 @@ class TestLook : public QObject {
         for (int x = title.left(); x <= title.right(); ++x)
           if (luminance(picture.pixel(x, y)) > 230) ++ink;
       QVERIFY2(ink >= 80, "no white title text where the title belongs");
+    }
+  }
+
+  // The lesson screen's backgrounds: full-screen pictures whose middle stays
+  // light under the lesson's dark text.
+  void lessonBackground_data() {
+    QTest::addColumn<QString>("file");
+    for (const char* name : {"c0.bmp", "t_morze.jpg", "t_gory.jpg", "t_las.jpg", "t_fale.jpg", "t_laka.jpg",
+                             "t_zachod.jpg", "k_niebo.jpg", "k_jezioro.jpg", "p_wydmy.jpg"})
+      QTest::newRow(name) << QString::fromLatin1(name);
+  }
+
+  void lessonBackground() {
+    QFETCH(QString, file);
+    const QImage picture =
+        QImage(QDir(programDir()).filePath(QStringLiteral("cw_tla_s/") + file)).convertToFormat(QImage::Format_RGB32);
+    QVERIFY2(!picture.isNull(), "missing or unreadable background");
+    QCOMPARE(picture.size(), QSize(800, 600));
+    const auto [darkest, lightest] = luminanceRange(picture, QRect(100, 110, 600, 360));
+    QVERIFY2(darkest >= 175, qPrintable(QStringLiteral("the middle is too dark (%1)").arg(darkest)));
+    // Not a blank page either.
+    const auto [edgeDarkest, edgeLightest] = luminanceRange(picture, picture.rect());
+    QVERIFY2(edgeLightest - edgeDarkest >= 20, "nothing is drawn");
+  }
+
+  // The lesson picks pictures by name: the fallback "c0.bmp", those with "k_"
+  // for the self-assessment exercise (two at least, as it walks through
+  // them), one with "p_" that hides the right-hand strip.
+  void lessonBackgroundNames() {
+    const QStringList names = QDir(programDir() + QStringLiteral("/cw_tla_s")).entryList(QDir::Files);
+    QVERIFY(names.contains(QStringLiteral("c0.bmp")));
+    QVERIFY(names.filter(QStringLiteral("k_")).size() >= 2);
+    QVERIFY(names.filter(QStringLiteral("p_")).size() >= 1);
+    QVERIFY(names.filter(QRegularExpression(QStringLiteral("\\.(jpg|bmp)$"))).size() >= 7);
+  }
+
+  // The main menu, the default one and the demo base's own, which replaces
+  // it: the window lays its buttons, links and hint pictures over the same
+  // places of either picture, so those stay plain; the header holds the logo
+  // tile and a title; a base's picture may decorate the free corner.
+  void menuLayout_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QRect>("decoration");  // empty: none expected
+    QTest::newRow("default") << "Lang_s/0/Gfx_s/menu_slow.bmp" << QRect();
+    QTest::newRow("demo base") << "db/ang/menu_slow.bmp" << QRect(560, 430, 220, 130);
+  }
+
+  void menuLayout() {
+    QFETCH(QString, file);
+    QFETCH(QRect, decoration);
+    const QImage menu = loadPicture(file);
+    QVERIFY2(!menu.isNull(), "missing or unreadable menu picture");
+    QCOMPARE(menu.size(), QSize(800, 600));
+
+    const QList<QRect> plain{QRect(40, 130, 220, 50), QRect(40, 195, 220, 50), QRect(40, 260, 220, 50),
+                             QRect(40, 325, 220, 50), QRect(774, 4, 22, 22),  QRect(40, 570, 80, 24),
+                             QRect(140, 570, 110, 24), QRect(270, 570, 140, 24), QRect(264, 140, 32, 32)};
+    for (const QRect& area : plain)
+      QVERIFY2(largestStep(menu, area) <= 6,
+               qPrintable(QStringLiteral("something is drawn under the control at %1,%2").arg(area.x()).arg(area.y())));
+    // The bold link "Przeglądaj bazę" needs plain, light ground.
+    const QRect link(48, 395, 220, 24);
+    QVERIFY(largestStep(menu, link) <= 6);
+    QVERIFY(luminanceRange(menu, link).first >= 200);
+    // The hint pictures' place: calm (the faint rings may pass under it).
+    QVERIFY2(largestStep(menu, QRect(300, 130, 480, 290)) <= 12, "the hint area is not free");
+
+    int logoInk = 0, titleInk = 0;
+    for (int y = 13; y < 83; ++y)
+      for (int x = 18; x < 88; ++x)
+        if (luminance(menu.pixel(x, y)) > 230) ++logoInk;
+    for (int y = 10; y < 90; ++y)
+      for (int x = 100; x < 680; ++x)
+        if (luminance(menu.pixel(x, y)) > 230) ++titleInk;
+    QVERIFY2(logoInk >= 1500, "no logo tile at (18, 13)");
+    QVERIFY2(titleInk >= 300, "no title text in the header");
+
+    if (decoration.isEmpty()) return;
+    const auto [darkest, lightest] = luminanceRange(menu, decoration);
+    QVERIFY2(lightest - darkest >= 100, "the decoration is missing");
+    int red = 0;
+    for (int y = decoration.top(); y <= decoration.bottom(); ++y)
+      for (int x = decoration.left(); x <= decoration.right(); ++x)
+        if (const QRgb c = menu.pixel(x, y); qRed(c) > 150 && qGreen(c) < 90 && qBlue(c) < 90) ++red;
+    QVERIFY2(red >= 500, "no red bus in the decoration");
+    // Nothing of it strays left of the corner, above the footer.
+    QVERIFY(largestStep(menu, QRect(300, 430, decoration.left() - 300, 130)) <= 12);
+  }
+
+  // The demo base's picture carries its own title, not the program's.
+  void baseMenuHasItsOwnHeader() {
+    const QImage standard = loadPicture(QStringLiteral("Lang_s/0/Gfx_s/menu_slow.bmp"));
+    const QImage base = loadPicture(QStringLiteral("db/ang/menu_slow.bmp"));
+    const QRect title(108, 20, 500, 60);
+    int differing = 0;
+    for (int y = title.top(); y <= title.bottom(); ++y)
+      for (int x = title.left(); x <= title.right(); ++x)
+        if (channelDistance(standard.pixel(x, y), base.pixel(x, y)) > 60) ++differing;
+    QVERIFY2(differing >= 1000, "the demo base's menu shows the default title");
+  }
+
+  // The hint picture of each menu button: a card placed at (300, 130) that
+  // stays inside the free area up to x 780, y 420, with a white title on its
+  // band and dark lines of explanation under it. Around the rounded card it
+  // repeats both menus' ground, so no seam shows.
+  void menuHint_data() {
+    QTest::addColumn<int>("tag");
+    QTest::newRow("learning") << 2;
+    QTest::newRow("results") << 3;
+    QTest::newRow("new entry") << 4;
+    QTest::newRow("own exercises") << 5;
+  }
+
+  void menuHint() {
+    QFETCH(int, tag);
+    const QImage hint = loadPicture(QStringLiteral("Lang_s/0/Gfx_s/m_%1.bmp").arg(tag));
+    QVERIFY2(!hint.isNull(), "missing or unreadable hint picture");
+    const QRect placed(QPoint(300, 130), hint.size());
+    QVERIFY2(QRect(300, 130, 480, 290).contains(placed), "the hint leaves the menu's free area");
+    QVERIFY2(hint.width() >= 400 && hint.height() >= 220, "the hint is too small to read");
+
+    int titleInk = 0, lineInk = 0;
+    for (int y = 10; y < 70; ++y)
+      for (int x = 80; x < 300; ++x)
+        if (luminance(hint.pixel(x, y)) > 230) ++titleInk;
+    for (int y = 85; y < hint.height() - 60; ++y)
+      for (int x = 40; x < hint.width() - 20; ++x)
+        if (luminance(hint.pixel(x, y)) < 110) ++lineInk;
+    QVERIFY2(titleInk >= 150, "no title on the card's band");
+    QVERIFY2(lineInk >= 600, "no lines of explanation on the card");
+
+    for (const QString& menuFile : {QStringLiteral("Lang_s/0/Gfx_s/menu_slow.bmp"), QStringLiteral("db/ang/menu_slow.bmp")}) {
+      const QImage menu = loadPicture(menuFile);
+      for (const QPoint corner : {QPoint(0, 0), QPoint(hint.width() - 1, 0), QPoint(0, hint.height() - 1),
+                                  QPoint(hint.width() - 1, hint.height() - 1)})
+        QVERIFY2(channelDistance(hint.pixel(corner), menu.pixel(corner + placed.topLeft())) <= 3,
+                 qPrintable(QStringLiteral("corner %1,%2 does not match %3").arg(corner.x()).arg(corner.y()).arg(menuFile)));
+    }
+  }
+
+  // Each button explains itself: no two hint pictures are the same.
+  void menuHintsDiffer() {
+    QList<QByteArray> seen;
+    for (int tag = 2; tag <= 5; ++tag) {
+      const QImage hint = loadPicture(QStringLiteral("Lang_s/0/Gfx_s/m_%1.bmp").arg(tag));
+      const QByteArray pixels(reinterpret_cast<const char*>(hint.constBits()), hint.sizeInBytes());
+      QVERIFY2(!seen.contains(pixels), qPrintable(QStringLiteral("m_%1.bmp repeats another hint").arg(tag)));
+      seen << pixels;
+    }
+  }
+
+  // The menu's animated dot: an animated GIF that QMovie plays, 32x32, a
+  // handful of frames of about 80 ms, looping forever, on a transparent
+  // ground with the teal dot in the middle and something moving.
+  void menuDotClip() {
+    const QString path = QDir(programDir()).filePath(QStringLiteral("Lang_s/0/Gfx_s/kropka.gif"));
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::ReadOnly), "kropka.gif missing");
+    QVERIFY(file.read(6) == "GIF89a");
+    file.close();
+
+    QMovie movie(path);
+    QVERIFY2(movie.isValid(), qPrintable(movie.lastErrorString()));
+    QCOMPARE(QImageReader(path).format(), QByteArray("gif"));
+    QVERIFY2(movie.frameCount() >= 8 && movie.frameCount() <= 12,
+             qPrintable(QStringLiteral("%1 frames").arg(movie.frameCount())));
+    QCOMPARE(QImageReader(path).loopCount(), -1);  // forever
+
+    QCOMPARE(QImageReader(path).size(), QSize(32, 32));
+
+    // The frames as the movie decodes them (its reader: without a GUI
+    // application the movie itself hands out no pixmaps).
+    QImageReader reader(path);
+    QList<QImage> frames;
+    for (int i = 0; i < movie.frameCount(); ++i) {
+      QImage frame;
+      QVERIFY2(reader.read(&frame), qPrintable(reader.errorString()));
+      frame = frame.convertToFormat(QImage::Format_ARGB32);
+      QCOMPARE(frame.size(), QSize(32, 32));
+      const int delay = reader.nextImageDelay();
+      QVERIFY2(delay >= 60 && delay <= 100, qPrintable(QStringLiteral("frame %1 lasts %2 ms").arg(i).arg(delay)));
+      for (const QPoint corner : {QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31)})
+        QCOMPARE(qAlpha(frame.pixel(corner)), 0);
+      const QRgb centre = frame.pixel(16, 16);
+      QCOMPARE(qAlpha(centre), 255);
+      QVERIFY2(qBlue(centre) > qRed(centre) + 40, "the middle is not the teal dot");
+      frames << frame;
+    }
+    for (int i = 0; i < frames.size(); ++i) {
+      int changed = 0;
+      const QImage& a = frames[i];
+      const QImage& b = frames[(i + 1) % frames.size()];
+      for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+          if (a.pixel(x, y) != b.pixel(x, y)) ++changed;
+      QVERIFY2(changed >= 10, qPrintable(QStringLiteral("frame %1 is hardly different from the next").arg(i)));
     }
   }
 

@@ -1,0 +1,109 @@
+#include "core/ui/new_user_dialog.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "core/logic/program_paths.h"
+#include "core/logic/text_helpers.h"
+#include "core/logic/user_list.h"
+#include "core/ui/common_windows.h"
+#include "core/ui/help_window.h"
+#include "core/ui/transparent_button.h"
+#include "platform/qt/text_codec.h"
+
+namespace zv {
+
+TForm10* Form10 = nullptr;
+
+namespace {
+
+bool IsEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
+
+}  // namespace
+
+TForm10::TForm10(QWidget* parent) : ZForm(parent) {
+  SetClientSize(320, 150);
+  setWindowTitle(QString::fromUtf8("Nowy użytkownik"));
+  LoadPicture();
+
+  // The white well of the picture lies around the box (x 28..292, y 60..88).
+  Edit1 = new QLineEdit(this);
+  Edit1->setGeometry(30, 62, 260, 24);
+  Edit1->setFrame(false);
+  Edit1->setMaxLength(kMaxUserNameLength);
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(15);
+  Edit1->setFont(font);
+  Edit1->setStyleSheet(QStringLiteral("QLineEdit { background: white; color: #122b38; border: none; }"));
+  // No accent keys here: the name is typed as the keyboard gives it.
+
+  B_OK = AddButton(2, 115, 104, [this] { B_OKClick(); });
+  B_OK->hide();
+  B_Zamknij = AddButton(18, 294, 4, [this] { close(); });
+  connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
+  CenterOnScreen();
+}
+
+void TForm10::LoadPicture() { LoadBackground(Paths.ProgramDir + Paths.SkinDir + "gfx_s\\logow_new.bmp"); }
+
+void TForm10::showEvent(QShowEvent* event) {
+  LoadPicture();
+  Edit1->clear();
+  Edit1Change();
+  Edit1->setFocus();
+  ZForm::showEvent(event);
+}
+
+void TForm10::Edit1Change() {
+  // Counted as the name will be stored: trimmed, one byte a character.
+  B_OK->setVisible(static_cast<int>(Trim(ToPolish(Edit1->text())).size()) >= kMinUserNameLength);
+}
+
+void TForm10::B_OKClick() {
+  std::string name;
+  if (!ToCodePage(Edit1->text(), kPolishCodePage, name)) {
+    ShowMessageWindow(UnsupportedCharacterMessage());
+    return;
+  }
+  const AddUserResult result = AddUser(name);
+  switch (result) {
+    case AddUserResult::Added:
+      close();
+      return;
+    case AddUserResult::NotSaved:  // the reason has been told; the name stays for another try
+      return;
+    case AddUserResult::ListFull:
+    case AddUserResult::NoFreeNumber:
+    case AddUserResult::ListUnreadable:
+      // No name would do: say so and leave.
+      ShowMessageWindow(QString::fromStdString(AddUserRefusal(result)));
+      close();
+      return;
+    case AddUserResult::NameTaken:
+    case AddUserResult::NameTooShort:
+    case AddUserResult::NameTooLong:
+    case AddUserResult::NameNotAllowed:
+      ShowMessageWindow(QString::fromStdString(AddUserRefusal(result)));
+      Edit1->clear();
+      Edit1->setFocus();
+      return;
+  }
+}
+
+bool TForm10::PreviewKey(QKeyEvent* event) {
+  if (IsEnter(event)) {  // never typed into the box
+    if (!B_OK->isHidden()) B_OKClick();
+    return true;
+  }
+  if (event->key() == Qt::Key_Escape) {
+    B_Zamknij->OnClick();
+    return true;
+  }
+  if (event->key() == Qt::Key_F1) {
+    ShowHelpWindow("logowanie.html");
+    return true;
+  }
+  return false;
+}
+
+}  // namespace zv

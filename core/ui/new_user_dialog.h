@@ -1,0 +1,43 @@
+// The new-user dialog: the learner types a name (or nickname), which is added
+// to the shared user list "usr.t" with the next free number.
+//
+// The caller finds out whether a user was added by comparing UserList.UserCount
+// with its value before the dialog. A user is added only together with the
+// rewritten file: when "usr.t" cannot be written the user is told why and the
+// dialog stays open with the name still typed, so the user can try again or
+// close it; the list in memory is then unchanged. When the list already holds
+// 50 users the dialog says so and closes.
+#pragma once
+
+#include "core/ui/zform.h"
+
+class QLineEdit;
+
+namespace zv {
+
+class TTransparentButton;
+
+class TForm10 : public ZForm {
+  Q_OBJECT
+ public:
+  explicit TForm10(QWidget* parent = nullptr);
+
+  QLineEdit* Edit1;
+  TTransparentButton* B_OK;
+  TTransparentButton* B_Zamknij;
+
+  // What B_OK does: adds the typed name, or says why it cannot.
+  void B_OKClick();
+
+ protected:
+  bool PreviewKey(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void Edit1Change();
+  void LoadPicture();
+};
+
+extern TForm10* Form10;
+
+}  // namespace zv

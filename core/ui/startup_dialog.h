@@ -1,0 +1,53 @@
+// The start-up dialog: the user chooses an account and a word base, may add a
+// user, and on confirmation the base is opened for that user.
+#pragma once
+
+#include "core/logic/open_base.h"
+#include "core/ui/zform.h"
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+
+namespace zv {
+
+class TTransparentButton;
+
+class TForm9 : public ZForm {
+  Q_OBJECT
+ public:
+  explicit TForm9(QWidget* parent = nullptr);
+
+  QListWidget* ComboBox1;  // the users
+  QLabel* Label1;          // "Baza:"
+  QComboBox* CB_Baza;      // the bases, then "Nowa baza"
+  TTransparentButton* B_OK;
+  TTransparentButton* B_Zamknij;
+  TTransparentButton* TransparentButton1;  // new user
+
+  WordBaseListing Bases;
+
+  // True once a base was opened; false when the user ended the program here.
+  bool BaseOpened() const { return opened_; }
+
+  void B_OKClick();
+  void B_ZamknijClick();
+  void TransparentButton1Click();
+  void ScanWordBases();
+
+ protected:
+  bool PreviewKey(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void FillUsers();
+  void SelectLastUser();
+  void UpdateOkButton();
+  void OpenNewBase();
+
+  bool opened_ = false;
+};
+
+extern TForm9* Form9;
+
+}  // namespace zv

@@ -1,0 +1,214 @@
+// Lernavo end to end on a copy of the demo program directory: a new user is
+// created and logged in, the base opens, the main window shows, the user
+// leaves through the exit question, and the next run finds what was saved.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTimer>
+#include <QtTest>
+
+#include <filesystem>
+
+#include "core/logic/base_parameters.h"
+#include "core/logic/exercise_info.h"
+#include "core/logic/program_paths.h"
+#include "core/logic/repetitions.h"
+#include "core/logic/startup.h"
+#include "core/logic/user_list.h"
+#include "core/logic/user_settings.h"
+#include "core/logic/word_base.h"
+#include "core/ui/common_windows.h"
+#include "core/ui/exit_confirmation.h"
+#include "core/ui/lernavo_startup.h"
+#include "core/ui/main_window.h"
+#include "core/ui/new_user_dialog.h"
+#include "core/ui/startup_dialog.h"
+#include "core/ui/transparent_button.h"
+#include "platform/qt/application_setup.h"
+#include "tests/support/temp_dir.h"
+
+using namespace zv;
+
+namespace {
+
+void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5)); }
+
+// Runs the steps one after another, each once the window it needs is showing;
+// a step that waits more than 10 s fails the test.
+class Script : public QObject {
+ public:
+  struct Step {
+    std::function<bool()> ready;
+    std::function<void()> act;
+  };
+  explicit Script(std::vector<Step> steps) : steps_(std::move(steps)) {
+    timer_.setInterval(20);
+    connect(&timer_, &QTimer::timeout, this, [this] { Tick(); });
+    timer_.start();
+    clock_.start();
+  }
+  bool Finished() const { return next_ == steps_.size(); }
+  size_t Done() const { return next_; }
+
+ private:
+  void Tick() {
+    if (Finished()) return timer_.stop();
+    if (clock_.elapsed() > 10000) {
+      timer_.stop();
+      QFAIL(qPrintable(QString("step %1 never became ready").arg(next_ + 1)));
+      return;
+    }
+    if (!steps_[next_].ready()) return;
+    auto act = steps_[next_].act;
+    ++next_;
+    clock_.restart();
+    // Run from a timer of its own: a step may open a modal window, and this
+    // timer must go on ticking inside it.
+    QTimer::singleShot(0, this, act);
+  }
+  std::vector<Step> steps_;
+  size_t next_ = 0;
+  QTimer timer_;
+  QElapsedTimer clock_;
+};
+
+bool Showing(QWidget* w) { return w && w->isVisible(); }
+
+}  // namespace
+
+class LernavoRunTest : public QObject {
+  Q_OBJECT
+
+  test::TempDir dir_;
+
+ private slots:
+  void initTestCase() {
+    std::filesystem::copy(ZV_PROGRAM_DIR, dir_.Path(), std::filesystem::copy_options::recursive);
+    std::filesystem::remove(dir_ / "usr.t");
+    qputenv("ZAVROTEL_DIR", dir_.Path().c_str());
+  }
+
+  void firstRunCreatesAUserOpensTheBaseAndSaves() {
+    EndOfRunSaving = BaseEndOfRunSteps();
+    Script script({
+        {[] { return Showing(Form9); },
+         [] {
+           QVERIFY(Form9->B_OK->isHidden());  // no users yet
+           QCOMPARE(Form9->CB_Baza->count(), 2);  // the demo base and "Nowa baza"
+           Click(Form9->TransparentButton1);
+         }},
+        {[] { return Showing(Form10); },
+         [] {
+           QTest::sendKeyEvent(QTest::Click, Form10->Edit1, Qt::Key_unknown,
+                               QString::fromUtf8("Ł"), Qt::NoModifier);
+           QTest::keyClicks(Form10->Edit1, "ucja");
+           QTest::keyClick(Form10->Edit1, Qt::Key_Return);  // added and logged in at once
+         }},
+        // The first activation tells about F1 once.
+        {[] { return Showing(Form20); }, [] { Form20->close(); }},
+        {[] { return Showing(Form1) && !Showing(Form20); },
+         [] {
+           QCOMPARE(Form1->windowTitle(),
+                    QString::fromUtf8("Angielski – słownictwo podstawowe - Zavrotel 5.0"));
+           QVERIFY(Form1->K_cwiczenia->isHidden());  // no exercise results yet
+           Form1->B_ZamknijClick();
+         }},
+        {[] { return Showing(Form24); }, [] { Click(Form24->B_OK); }},
+    });
+    QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
+    QVERIFY(script.Finished());
+
+    QCOMPARE(test::TempDir::Read(dir_ / "usr.t"), std::string("1=\xA3ucja\r\n"));
+    QVERIFY(std::filesystem::exists(dir_ / "1/ang.ustaw"));
+    QVERIFY(std::filesystem::exists(dir_ / "1/ang"));      // the empty exercise-info table
+    QVERIFY(!std::filesystem::exists(dir_ / "1/ang.pk"));  // no repetitions: no copies
+    QVERIFY(!std::filesystem::exists(dir_ / "1/ang.cwinfok"));
+  }
+
+  // The second run finds the user and the settings; with repetition records the
+  // end of the run also writes their rotating copy and the exercise-info copy.
+  void secondRunReadsItBackAndCopiesTheRecords() {
+    EndOfRunSaving = BaseEndOfRunSteps();
+    Script script({
+        {[] { return Showing(Form9); },
+         [] {
+           QCOMPARE(Form9->ComboBox1->count(), 1);
+           QVERIFY(!Form9->B_OK->isHidden());
+           QTest::keyClick(Form9, Qt::Key_Return);
+         }},
+        {[] { return Showing(Form1); },
+         [] {
+           QVERIFY(!Showing(Form20));  // the F1 notice was given last time
+           QVERIFY(UserSettings.HelpNoticeShown);
+           QCOMPARE(UserSettings.StartCounter, 2);
+           // A practice leaves a record behind.
+           RepetitionRecords.Repetitions[1].Id = WordBase.WordId[1];
+           RepetitionRecords.Repetitions[1].RepeatCount = 1;
+           QVERIFY(SaveRepetitions());
+           Form1->B_ZamknijClick();
+         }},
+        {[] { return Showing(Form24); }, [] { Click(Form24->B_OK); }},
+    });
+    QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
+    QVERIFY(script.Finished());
+    QVERIFY(std::filesystem::exists(dir_ / "1/ang.p"));
+    QVERIFY(std::filesystem::exists(dir_ / "1/ang.pk"));
+    QVERIFY(std::filesystem::exists(dir_ / "1/ang.cwinfok"));
+    QCOMPARE(std::filesystem::file_size(dir_ / "1/ang.pk"), 64u);
+  }
+
+  // Ending in the start-up dialog writes nothing.
+  void endingInTheStartUpDialogWritesNothing() {
+    const auto before = std::filesystem::last_write_time(dir_ / "1/ang.ustaw");
+    EndOfRunSaving = BaseEndOfRunSteps();
+    Script script({{[] { return Showing(Form9); }, [] { QTest::keyClick(Form9, Qt::Key_Escape); }}});
+    QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
+    QVERIFY(script.Finished());
+    QCOMPARE(std::filesystem::last_write_time(dir_ / "1/ang.ustaw"), before);
+  }
+
+  // Learning needs 10 entries that are not sentences; the user's exercises
+  // need 10 entries of any kind.
+  void theLearningGate() {
+    Script script({
+        {[] { return Showing(Form9); }, [] { QTest::keyClick(Form9, Qt::Key_Return); }},
+        {[] { return Showing(Form1); },
+         [] {
+           const int words = WordBase.WordSectionCount;
+           for (int slot = 1; slot <= WordBase.WordCount; ++slot)
+             WordBase.WordKind[slot] = slot <= 9 ? 1 : 2;  // 9 words, the rest sentences
+           const QString tooFew = QString::fromUtf8(
+               "Uruchomienie nauki nie jest możliwe (wprowadzono mniej niż 10 jednostek)!");
+           QString shown;
+           QTimer::singleShot(50, [&] {
+             shown = Form20->Label1->text();
+             Form20->close();
+           });
+           Form1->btn_cwiczeniaClick();
+           QCOMPARE(shown, tooFew);
+           QTimer::singleShot(50, [&] {
+             shown = Form20->Label1->text();
+             Form20->close();
+           });
+           Form1->K_cwiczeniaClick();  // 504 entries: allowed
+           QVERIFY(shown != tooFew);
+           QVERIFY(words > 10);
+           Form1->B_ZamknijClick();
+         }},
+        {[] { return Showing(Form24); }, [] { Click(Form24->B_OK); }},
+    });
+    QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
+    QVERIFY(script.Finished());
+  }
+};
+
+int main(int argc, char** argv) {
+  PrepareQtEnvironment();
+  QApplication app(argc, argv);
+  SetUpApplication(kLernavoTitle);
+  LernavoRunTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_lernavo_run.moc"
