@@ -156,12 +156,7 @@ bool SaveBaseParameters() {
   out.WriteLine(flag(p.AddCdDriveLetter));
 
   MakeDirectories(dir);
-  std::string error;
-  if (!out.Commit(&error)) {
-    ReportSaveFailure(file, "błąd zapisu (" + error + ")");
-    return false;
-  }
-  return true;
+  return SaveFileOrReport(file, out.Data());
 }
 
 }  // namespace zv

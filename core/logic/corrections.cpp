@@ -85,12 +85,7 @@ bool SaveCorrections() {
     out.WriteLine(std::to_string(wb.WordId[slot]) + " = " + wb.CorrectionText[slot] + " = " +
                   flags + " =" + wb.CorrectionHint[slot] + "=");
   }
-  std::string error;
-  if (!out.Commit(&error)) {
-    ReportSaveFailure(file, "błąd zapisu (" + error + ")");
-    return false;
-  }
-  return true;
+  return SaveFileOrReport(file, out.Data());
 }
 
 }  // namespace zv

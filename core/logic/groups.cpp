@@ -90,12 +90,7 @@ bool SaveGroups() {
   for (int g = 1; g <= Groups.GroupCount; ++g)
     out.WriteLine(std::to_string(Groups.GroupNumber[g]) + "= 1 =" + Groups.GroupTitle[g] + "=" +
                   Groups.GroupName[g] + "=");
-  std::string error;
-  if (!out.Commit(&error)) {
-    ReportSaveFailure(file, "błąd zapisu (" + error + ")");
-    return false;
-  }
-  return true;
+  return SaveFileOrReport(file, out.Data());
 }
 
 }  // namespace zv

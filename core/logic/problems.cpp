@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "platform/atomic_file.h"
+
 namespace zv {
 namespace {
 
@@ -24,6 +26,13 @@ void ReportBadLine(const std::string& file, int lineNumber, std::string_view rea
 
 void ReportSaveFailure(const std::string& file, std::string_view reason) {
   TellUser("Nie zapisano pliku " + file + ": " + std::string(reason));
+}
+
+bool SaveFileOrReport(const std::string& file, std::string_view bytes) {
+  std::string error;
+  if (WriteFileAtomic(file, bytes, &error)) return true;
+  ReportSaveFailure(file, "błąd zapisu (" + error + ").");
+  return false;
 }
 
 void ResetBadLineReports() { g_skipped.clear(); }

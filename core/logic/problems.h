@@ -25,6 +25,10 @@ void ReportBadLine(const std::string& file, int lineNumber, std::string_view rea
 // A save that was refused or failed.
 void ReportSaveFailure(const std::string& file, std::string_view reason);
 
+// Writes the bytes as the file through the atomic writer; when that fails the
+// file stays as it was and the user is told why. True when saved.
+bool SaveFileOrReport(const std::string& file, std::string_view bytes);
+
 // Forgets which files were already named (a new base is being opened).
 void ResetBadLineReports();
 // Lines skipped in a file since the last reset.

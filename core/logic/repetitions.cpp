@@ -313,10 +313,8 @@ bool SaveRepetitionsFile(TRepetitions& t, const std::string& name) {
     ++written;
   }
   bytes.resize(static_cast<size_t>(written) * kRepetitionRecordSize);
-  std::string error;
-  if (!WriteFileAtomic(file, bytes, &error)) {
+  if (!SaveFileOrReport(file, bytes)) {
     HideProgress();
-    ReportSaveFailure(file, "błąd zapisu (" + error + ").");
     return false;
   }
   UserSettings.SavedRepetitionCount = written;
@@ -353,12 +351,7 @@ bool UpdateBackupIndex(const std::string& name, int count) {
     if (l.countRead) out.WriteLine(l.name + "=" + l.date + "=" + std::to_string(l.count) + "= ");
     else out.WriteLine(l.text);
   }
-  std::string error;
-  if (!out.Commit(&error)) {
-    ReportSaveFailure(file, "błąd zapisu (" + error + ").");
-    return false;
-  }
-  return true;
+  return SaveFileOrReport(file, out.Data());
 }
 
 std::vector<TRepetitionCopy> ListRepetitionCopies() {

@@ -97,11 +97,7 @@ bool SaveUserComments() {
                   SwapSeparators(wb.WordUserComment[slot], 1) + "=" +
                   std::to_string(wb.WordKindOverride[slot]) + "=");
   }
-  std::string error;
-  if (!out.Commit(&error)) {
-    ReportSaveFailure(file, "błąd zapisu (" + error + ")");
-    return false;
-  }
+  if (!SaveFileOrReport(file, out.Data())) return false;
   wb.CommentsModified = false;
   return true;
 }

@@ -247,12 +247,7 @@ bool SaveUserSettings(const TUserSettings& settings) {
   const std::string path = UserBaseFileName(kUserSettingsSuffix);
   AtomicFileWriter file(path);
   for (const std::string& line : UserSettingsLines(settings)) file.WriteLine(line);
-  std::string error;
-  if (!file.Commit(&error)) {
-    ReportSaveFailure(path, error);
-    return false;
-  }
-  return true;
+  return SaveFileOrReport(path, file.Data());
 }
 
 bool SaveUserSettings() { return SaveUserSettings(UserSettings); }

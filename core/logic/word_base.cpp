@@ -172,10 +172,8 @@ bool SaveUserEntries(const TWordBase& b, const std::string& path) {
     AppendEntryLine(line, b, slot);
     file.WriteLine(line);
   }
-  std::string error;
-  const bool saved = file.Commit(&error);
+  const bool saved = SaveFileOrReport(path, file.Data());
   HideProgress();
-  if (!saved) ReportSaveFailure(path, "błąd zapisu (" + error + ").");
   return saved;
 }
 
