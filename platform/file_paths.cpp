@@ -196,12 +196,14 @@ bool ReadFileBytes(std::string_view programPath, std::string& bytes) {
     ::close(fd);
     return false;
   }
-  // One read of the size the file has; a file that grows meanwhile is read on.
+  // Read the size the file has; a file that grows meanwhile is read on.
   bytes.resize(static_cast<size_t>(st.st_size));
   size_t done = 0;
+  char more[4096];
   for (;;) {
-    if (done == bytes.size()) bytes.resize(done + 4096);
-    const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+    const bool inPlace = done < bytes.size();
+    const ssize_t n = inPlace ? ::read(fd, bytes.data() + done, bytes.size() - done)
+                              : ::read(fd, more, sizeof more);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       ::close(fd);
@@ -209,6 +211,7 @@ bool ReadFileBytes(std::string_view programPath, std::string& bytes) {
       return false;
     }
     if (n == 0) break;
+    if (!inPlace) bytes.append(more, static_cast<size_t>(n));
     done += static_cast<size_t>(n);
   }
   bytes.resize(done);
