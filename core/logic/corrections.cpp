@@ -16,18 +16,12 @@ namespace {
 
 std::string CorrectionsFileName() { return Paths.BaseDir + "korekta_dane.txt"; }
 
-// The text before the first "="; empty when the line has none.
-std::string_view FirstField(std::string_view line) {
-  const int eq = PosFrom(1, line, "=");
-  return eq == -1 ? std::string_view() : line.substr(0, static_cast<size_t>(eq - 1));
-}
-
 // Whether a line left unread would have given data to an entry of the base
 // (or cannot be told): the file then holds more than the table.
 bool LineMatters(std::string_view raw) {
   const std::string_view line = TrimView(raw);
   if (line.size() < 4) return false;
-  const std::string_view idText = TrimView(FirstField(line));
+  const std::string_view idText = TrimView(FirstFieldView(line));
   if (idText.empty()) return false;
   int id = 0;
   return !TryToInt(idText, id) || IndexOfId(id) != -1;
@@ -47,7 +41,7 @@ void LoadCorrections() {
   for (; i < lines.size() && i < limit; ++i) {
     const std::string line = Trim(lines[i]);
     if (line.size() < 4) continue;
-    const std::string idText = Trim(FirstField(line));
+    const std::string idText = Trim(FirstFieldView(line));
     if (idText.empty()) continue;
     int id = 0;
     if (!TryToInt(idText, id)) {

@@ -27,12 +27,6 @@ inline constexpr const char* kGroupFile = "gt_s.txt";
 
 std::string GroupFileName() { return Paths.BaseDir + kGroupFile; }
 
-// The text before the first "="; empty when the line has none.
-std::string_view FirstField(std::string_view line) {
-  const int eq = PosFrom(1, line, "=");
-  return eq == -1 ? std::string_view() : line.substr(0, static_cast<size_t>(eq - 1));
-}
-
 bool IsGroupLine(std::string_view trimmed) { return trimmed.size() >= 8; }
 
 }  // namespace
@@ -54,7 +48,7 @@ void LoadGroups() {
   for (; i < lines.size() && Groups.GroupCount < kMaxGroups; ++i) {
     const std::string line = Trim(lines[i]);
     if (!IsGroupLine(line)) continue;
-    const std::string_view numberText = TrimView(FirstField(line));
+    const std::string_view numberText = TrimView(FirstFieldView(line));
     int number = 0, flag = 0;
     if (numberText.empty() || !TryToInt(numberText, number)) {
       ReportBadLine(file, static_cast<int>(i) + 1, "numer grupy nie jest liczbą");

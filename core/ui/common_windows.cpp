@@ -24,17 +24,12 @@ TForm6* Form6 = nullptr;
 
 namespace {
 
-bool IsEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
-
 QLabel* MakeLabel(QWidget* parent, const QRect& geometry, int pixelSize) {
   auto* label = new QLabel(parent);
   label->setGeometry(geometry);
   label->setWordWrap(true);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(pixelSize);
-  font.setBold(true);
-  label->setFont(font);
+  label->setFont(PixelFont(pixelSize, true));
   label->setStyleSheet(QStringLiteral("color: #1d2b36; background: transparent;"));
   return label;
 }
@@ -54,7 +49,7 @@ TForm20::TForm20(QWidget* parent) : ZForm(parent) {
 
 bool TForm20::PreviewKey(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Space ||
-      (IsEnter(event) && !B_OK->isHidden())) {
+      (IsEnterKey(event) && !B_OK->isHidden())) {
     close();
     return true;
   }
@@ -111,7 +106,7 @@ bool TForm29::PreviewKey(QKeyEvent* event) {
     B_Zamknij->OnClick();
     return true;
   }
-  if (IsEnter(event)) {
+  if (IsEnterKey(event)) {
     if (!B_OK->isHidden()) B_OK->OnClick();
     return true;
   }
@@ -141,9 +136,7 @@ TForm27::TForm27(QWidget* parent) : ZForm(parent) {
   Label1 = MakeLabel(this, QRect(20, 32, 400, 18), 13);
   Edit1 = new QLineEdit(this);
   Edit1->setGeometry(20, 54, 400, 24);
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(14);
-  Edit1->setFont(font);
+  Edit1->setFont(PixelFont(14));
   InstallAccentKeys(Edit1);
   B_OK = AddButton(2, 175, 85, [this] { Confirm(); });
   B_Zamknij = AddButton(18, 414, 2, [this] { close(); });
@@ -177,7 +170,7 @@ bool TForm27::PreviewKey(QKeyEvent* event) {
     B_Zamknij->OnClick();
     return true;
   }
-  if (IsEnter(event)) {  // never typed into the box
+  if (IsEnterKey(event)) {  // never typed into the box
     if (!B_OK->isHidden()) B_OK->OnClick();
     return true;
   }
@@ -199,7 +192,7 @@ TForm6::TForm6(QWidget* parent) : ZForm(parent) {
 }
 
 bool TForm6::PreviewKey(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape || IsEnter(event)) {
+  if (event->key() == Qt::Key_Escape || IsEnterKey(event)) {
     close();
     return true;
   }

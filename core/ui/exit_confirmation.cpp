@@ -30,7 +30,7 @@ bool TForm24::PreviewKey(QKeyEvent* event) {
     return true;
   }
   // Enter does nothing here: leaving takes a click.
-  return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  return IsEnterKey(event);
 }
 
 }  // namespace zv

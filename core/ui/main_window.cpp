@@ -40,12 +40,6 @@ const char* const kHelpNotice =
     "informacje\".";
 const char* const kNotAvailableYet = "Ta część programu nie jest jeszcze dostępna w tej wersji.";
 
-QFont ArialPixels(int size, bool bold) {
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(size);
-  font.setBold(bold);
-  return font;
-}
 
 }  // namespace
 
@@ -97,7 +91,7 @@ TForm1::TForm1(QWidget* parent) : ZForm(parent) {
   L_nazwa->setGeometry(300, 430, 460, 110);
   L_nazwa->setAlignment(Qt::AlignRight | Qt::AlignTop);
   L_nazwa->setWordWrap(true);
-  L_nazwa->setFont(ArialPixels(12, false));
+  L_nazwa->setFont(PixelFont(12, false));
   L_nazwa->setStyleSheet(QStringLiteral("color: #122b38; background: transparent;"));
   L_nazwa->hide();
 
@@ -130,7 +124,7 @@ TMLabel* TForm1::AddLink(const QString& text, const QRect& where, bool bold,
   auto* label = new TMLabel(this);
   label->setText(text);
   label->setGeometry(where);
-  label->setFont(ArialPixels(bold ? 16 : 14, bold));
+  label->setFont(PixelFont(bold ? 16 : 14, bold));
   label->setStyleSheet(QStringLiteral("color: #0c455c; background: transparent;"));
   label->setCursor(Qt::PointingHandCursor);
   label->OnClick = [this, click] { (this->*click)(); };
@@ -152,7 +146,7 @@ void TForm1::showEvent(QShowEvent* event) {
   setWindowTitle(FromPolish(BaseParams.BaseTitle + " - " + BaseParams.BaseSubtitle));
   HideProgress();  // left open by the opening of the base
   ZForm::showEvent(event);
-  if (FileExists(Paths.ProgramDir + "start.wav")) PlaySound(Paths.ProgramDir + "start.wav", false);
+  PlaySound(Paths.ProgramDir + "start.wav", false);  // nothing when the file is missing
 }
 
 void TForm1::changeEvent(QEvent* event) {

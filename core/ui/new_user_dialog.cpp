@@ -15,12 +15,6 @@ namespace zv {
 
 TForm10* Form10 = nullptr;
 
-namespace {
-
-bool IsEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
-
-}  // namespace
-
 TForm10::TForm10(QWidget* parent) : ZForm(parent) {
   SetClientSize(320, 150);
   setWindowTitle(QString::fromUtf8("Nowy użytkownik"));
@@ -31,9 +25,7 @@ TForm10::TForm10(QWidget* parent) : ZForm(parent) {
   Edit1->setGeometry(30, 62, 260, 24);
   Edit1->setFrame(false);
   Edit1->setMaxLength(kMaxUserNameLength);
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(15);
-  Edit1->setFont(font);
+  Edit1->setFont(PixelFont(15));
   Edit1->setStyleSheet(QStringLiteral("QLineEdit { background: white; color: #122b38; border: none; }"));
   // No accent keys here: the name is typed as the keyboard gives it.
 
@@ -91,7 +83,7 @@ void TForm10::B_OKClick() {
 }
 
 bool TForm10::PreviewKey(QKeyEvent* event) {
-  if (IsEnter(event)) {  // never typed into the box
+  if (IsEnterKey(event)) {  // never typed into the box
     if (!B_OK->isHidden()) B_OKClick();
     return true;
   }

@@ -25,12 +25,6 @@ namespace {
 const char* const kNewBaseEntry = "Nowa baza";
 const char* const kNewBaseNotYet = "Tworzenie nowej bazy nie jest jeszcze dostępne w tej wersji programu.";
 
-QFont ArialPixels(int size, bool bold = false) {
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(size);
-  font.setBold(bold);
-  return font;
-}
 
 }  // namespace
 
@@ -40,13 +34,13 @@ TForm9::TForm9(QWidget* parent) : ZForm(parent) {
 
   ComboBox1 = new QListWidget(this);
   ComboBox1->setGeometry(20, 44, 260, 96);
-  ComboBox1->setFont(ArialPixels(13));
+  ComboBox1->setFont(PixelFont(13));
   Label1 = new QLabel(QStringLiteral("Baza:"), this);
   Label1->setGeometry(20, 150, 40, 22);
-  Label1->setFont(ArialPixels(13, true));
+  Label1->setFont(PixelFont(13, true));
   CB_Baza = new QComboBox(this);
   CB_Baza->setGeometry(62, 149, 218, 24);
-  CB_Baza->setFont(ArialPixels(13));
+  CB_Baza->setFont(PixelFont(13));
 
   TransparentButton1 = AddButton(11, 20, 190, [this] { TransparentButton1Click(); });
   B_OK = AddButton(2, 190, 191, [this] { B_OKClick(); });

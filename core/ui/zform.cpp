@@ -25,6 +25,17 @@ void BindButtonStrips() {
       if (!b->ImageList()) b->SetImageList(g_strips);
 }
 
+QFont PixelFont(int pixelSize, bool bold) {
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(pixelSize);
+  font.setBold(bold);
+  return font;
+}
+
+bool IsEnterKey(const QKeyEvent* event) {
+  return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
 QSize ScreenSize() {
   QScreen* screen = QGuiApplication::primaryScreen();
   return screen ? screen->geometry().size() : QSize(800, 600);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QFont>
 #include <QPixmap>
 #include <functional>
 #include <string>
@@ -59,5 +60,11 @@ void BindButtonStrips();
 
 // Screen size, as the windows place themselves on it.
 QSize ScreenSize();
+
+// The windows' font: Arial (Liberation Sans) at a size in pixels.
+QFont PixelFont(int pixelSize, bool bold = false);
+
+// Enter on either keyboard.
+bool IsEnterKey(const QKeyEvent* event);
 
 }  // namespace zv

@@ -16,6 +16,7 @@
 #include "core/logic/user_comments.h"
 #include "core/logic/word_base.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_base.h"
 
 namespace zv {
 namespace {
@@ -31,14 +32,7 @@ std::string Join(const std::vector<std::string>& lines) {
 class BaseTablesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Paths = ProgramPathsData{};
-    Paths.ProgramDir = dir_.Path();
-    Paths.BaseCode = "ang";
-    Paths.BaseDir = Paths.ProgramDir + "db\\ang\\";
-    Paths.UserDir = Paths.ProgramDir + "1\\";
-    std::filesystem::create_directories(dir_ / "db/ang");
-    std::filesystem::create_directories(dir_ / "1");
-    BaseParams = TBaseParameters{};
+    test::UseTestBase(dir_, "ang");
     Groups = TGroups();
     Links = TLinks();
     Replacements = TReplacementPairs();

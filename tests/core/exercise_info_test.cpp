@@ -15,6 +15,7 @@
 #include "core/logic/program_paths.h"
 #include "platform/dates.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_base.h"
 
 namespace zv {
 namespace {
@@ -44,19 +45,9 @@ std::string Bytes(const std::vector<TExerciseInfo>& records) {
 class ExerciseInfoTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Paths = ProgramPathsData{};
-    Paths.ProgramDir = dir_.Path();
-    Paths.BaseCode = "EN";
-    Paths.BaseDir = dir_.Path() + "db\\EN\\";
-    Paths.UserDir = dir_.Path() + "1\\";
-    std::filesystem::create_directories(dir_ / "1");
-    std::filesystem::create_directories(dir_ / "db/EN");
-    BaseParams = TBaseParameters{};
-    BaseParams.CourseLanguage = 1;
+    test::UseTestBase(dir_, "EN");
     ExerciseInfoTable = TExerciseInfoTable{};
     SetClock([] { return kNow; });
-    ResetBadLineReports();
-    TakeMessages();
   }
   void TearDown() override {
     SetClock({});

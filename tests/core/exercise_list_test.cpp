@@ -14,6 +14,7 @@
 #include "core/logic/user_settings.h"
 #include "core/logic/word_base.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_base.h"
 
 namespace zv {
 namespace {
@@ -23,15 +24,7 @@ namespace {
 class ExerciseListTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Paths = ProgramPathsData{};
-    Paths.ProgramDir = dir_.Path();
-    Paths.BaseCode = "EN";
-    Paths.BaseDir = dir_.Path() + "db\\EN\\";
-    Paths.UserDir = dir_.Path() + "1\\";
-    std::filesystem::create_directories(dir_ / "1");
-    std::filesystem::create_directories(dir_ / "db/EN");
-    BaseParams = TBaseParameters{};
-    BaseParams.CourseLanguage = 1;
+    test::UseTestBase(dir_, "EN");
     UserSettings = TUserSettings{};
     WordBase.Clear();
     WordBase.RebuildIdIndex();
@@ -43,8 +36,6 @@ class ExerciseListTest : public ::testing::Test {
     ExerciseResolved = false;
     LearnIncludeSentences = false;
     LessonType = 7;
-    ResetBadLineReports();
-    TakeMessages();
   }
   void TearDown() override {
     TakeMessages();

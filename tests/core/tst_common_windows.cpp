@@ -19,13 +19,13 @@
 #include "core/ui/transparent_button.h"
 #include "platform/file_paths.h"
 #include "platform/qt/application_setup.h"
+#include "tests/support/qt_clicks.h"
 #include "tests/support/temp_dir.h"
 
 using namespace zv;
+using zv::test::Click;
 
 namespace {
-
-void Click(QWidget* w, QPoint at = QPoint(5, 5)) { QTest::mouseClick(w, Qt::LeftButton, {}, at); }
 
 // Runs f while the modal window shown next is open.
 void WhileShown(std::function<void()> f) { QTimer::singleShot(30, std::move(f)); }

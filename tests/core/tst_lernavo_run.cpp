@@ -26,13 +26,13 @@
 #include "core/ui/startup_dialog.h"
 #include "core/ui/transparent_button.h"
 #include "platform/qt/application_setup.h"
+#include "tests/support/qt_clicks.h"
 #include "tests/support/temp_dir.h"
 
 using namespace zv;
+using zv::test::Click;
 
 namespace {
-
-void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5)); }
 
 // Runs the steps one after another, each once the window it needs is showing;
 // a step that waits more than 10 s fails the test.

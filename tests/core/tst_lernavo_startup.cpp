@@ -19,16 +19,13 @@
 #include "core/ui/message_box.h"
 #include "core/ui/transparent_button.h"
 #include "platform/qt/application_setup.h"
+#include "tests/support/qt_clicks.h"
 #include "tests/support/temp_dir.h"
 
 using namespace zv;
+using zv::test::Click;
 
 namespace {
-
-// Clicks an image button as the user does.
-void Click(TTransparentButton* b) {
-  QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, 5));
-}
 
 // Runs f once the event loop of the window about to be shown is running.
 void Later(std::function<void()> f, int ms = 50) { QTimer::singleShot(ms, std::move(f)); }

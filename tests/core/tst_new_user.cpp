@@ -21,13 +21,13 @@
 #include "platform/file_paths.h"
 #include "platform/qt/application_setup.h"
 #include "platform/qt/text_codec.h"
+#include "tests/support/qt_clicks.h"
 #include "tests/support/temp_dir.h"
 
 using namespace zv;
+using zv::test::Click;
 
 namespace {
-
-void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5)); }
 
 // Runs f while the modal window shown next is open.
 void WhileShown(std::function<void()> f) { QTimer::singleShot(30, std::move(f)); }

@@ -1,0 +1,30 @@
+// A program directory in a temporary folder with one base and user 1, as
+// most data-unit tests need it: the path globals point at it, its base and
+// user folders exist, and no message or skipped line is left from before.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "core/logic/base_parameters.h"
+#include "core/logic/problems.h"
+#include "core/logic/program_paths.h"
+#include "tests/support/temp_dir.h"
+
+namespace zv::test {
+
+inline void UseTestBase(const TempDir& dir, const std::string& baseCode, int courseLanguage = 1) {
+  Paths = ProgramPathsData{};
+  Paths.ProgramDir = dir.Path();
+  Paths.BaseCode = baseCode;
+  Paths.BaseDir = dir.Path() + "db\\" + baseCode + "\\";
+  Paths.UserDir = dir.Path() + "1\\";
+  std::filesystem::create_directories(dir / "1");
+  std::filesystem::create_directories(dir / ("db/" + baseCode));
+  BaseParams = TBaseParameters{};
+  BaseParams.CourseLanguage = courseLanguage;
+  ResetBadLineReports();
+  TakeMessages();
+}
+
+}  // namespace zv::test
