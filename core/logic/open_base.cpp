@@ -69,4 +69,13 @@ OpenBaseResult OpenBaseForUser(const std::string& baseCode, const std::string& u
   return OpenBaseResult::Opened;
 }
 
+EndOfRunSteps BaseEndOfRunSteps() {
+  EndOfRunSteps steps;
+  steps.saveUserSettings = [] { SaveUserSettings(); };
+  steps.repetitionCount = [] { return RepetitionRecords.RepetitionCount; };
+  steps.saveRepetitionsBackup = [] { SaveRepetitionsBackup(); };
+  steps.saveExerciseInfoCopy = [] { SaveExerciseInfo(Paths.BaseCode + ".cwinfok"); };
+  return steps;
+}
+
 }  // namespace zv

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/logic/startup.h"
+
 namespace zv {
 
 inline constexpr int kMaxListedBases = 50;
@@ -33,5 +35,10 @@ enum class OpenBaseResult {
 // stays open for the main window to close.
 OpenBaseResult OpenBaseForUser(const std::string& baseCode, const std::string& userName,
                                int userNumber);
+
+// The end-of-run saving of the open base: the settings, then, when there are
+// repetition records, their rotating copy and the copy of the exercise-info
+// table.
+EndOfRunSteps BaseEndOfRunSteps();
 
 }  // namespace zv

@@ -55,15 +55,6 @@ bool SetUpProgramPaths() {
   return true;
 }
 
-EndOfRunSteps BaseEndOfRunSteps() {
-  EndOfRunSteps steps;
-  steps.saveUserSettings = [] { SaveUserSettings(); };
-  steps.repetitionCount = [] { return RepetitionRecords.RepetitionCount; };
-  steps.saveRepetitionsBackup = [] { SaveRepetitionsBackup(); };
-  steps.saveExerciseInfoCopy = [] { SaveExerciseInfo(Paths.BaseCode + ".cwinfok"); };
-  return steps;
-}
-
 TForm1::TForm1(QWidget* parent) : ZForm(parent) {
   pathsReady_ = SetUpProgramPaths();
   SetClientSize(800, 600);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/logic/open_base.h"
 #include "core/logic/startup.h"
 #include "core/ui/zform.h"
 
@@ -83,9 +84,6 @@ extern TForm1* Form1;
 
 // What the main window saves when the run ends; the data units bind their steps.
 extern EndOfRunSteps EndOfRunSaving;
-// The saving of the open base: the settings, then, when there are repetition
-// records, their rotating copy and the copy of the exercise-info table.
-EndOfRunSteps BaseEndOfRunSteps();
 
 // Sets up the program paths for the main window; tells the user what failed.
 // False when the program must end.
