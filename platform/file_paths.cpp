@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/system_error.h"
+
 namespace zv {
 namespace {
 
@@ -188,13 +190,24 @@ bool RemoveFile(std::string_view programPath) {
   return ::unlink(ResolvePath(programPath).c_str()) == 0;
 }
 
-bool ReadFileBytes(std::string_view programPath, std::string& bytes) {
-  const int fd = ::open(ResolvePath(programPath).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
+ReadStatus ReadWholeFile(std::string_view programPath, std::string& bytes, std::string* error) {
+  bytes.clear();
+  auto fail = [error](int err) {
+    if (error) *error = SystemErrorText(err);
+    return ReadStatus::Failed;
+  };
+  // Non-blocking, so that a pipe in a file's place cannot hold the program.
+  const int fd = ::open(ResolvePath(programPath).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return ReadStatus::Missing;
+    return fail(errno);
+  }
   struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  const int err = ::fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR
+                                                 : !S_ISREG(st.st_mode) ? EINVAL : 0;
+  if (err != 0) {
     ::close(fd);
-    return false;
+    return fail(err);
   }
   // Read the size the file has; a file that grows meanwhile is read on.
   bytes.resize(static_cast<size_t>(st.st_size));
@@ -206,9 +219,10 @@ bool ReadFileBytes(std::string_view programPath, std::string& bytes) {
                               : ::read(fd, more, sizeof more);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
+      const int err = errno;
       ::close(fd);
       bytes.clear();
-      return false;
+      return fail(err);
     }
     if (n == 0) break;
     if (!inPlace) bytes.append(more, static_cast<size_t>(n));
@@ -216,7 +230,11 @@ bool ReadFileBytes(std::string_view programPath, std::string& bytes) {
   }
   bytes.resize(done);
   ::close(fd);
-  return true;
+  return ReadStatus::Read;
+}
+
+bool ReadFileBytes(std::string_view programPath, std::string& bytes) {
+  return ReadWholeFile(programPath, bytes) == ReadStatus::Read;
 }
 
 std::string ExecutableDir() {

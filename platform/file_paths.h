@@ -47,6 +47,17 @@ bool RemoveFile(std::string_view programPath);
 // Whole file as bytes; false when it cannot be read.
 bool ReadFileBytes(std::string_view programPath, std::string& bytes);
 
+enum class ReadStatus {
+  Read,     // the bytes are the whole file
+  Missing,  // no file of that name (or a folder of its path is missing)
+  Failed,   // it is there but could not be read: no permission, a directory in
+            // its place, an input/output error
+};
+// Whole file as bytes, telling a missing file from one that cannot be read;
+// for Failed, error (when given) is the system's reason (SystemErrorText).
+ReadStatus ReadWholeFile(std::string_view programPath, std::string& bytes,
+                         std::string* error = nullptr);
+
 // The directory of the running executable, ending in "/".
 std::string ExecutableDir();
 

@@ -87,9 +87,12 @@ void DeriveSoundDir() {
 bool LoadBaseParameters() {
   const std::string file = Paths.BaseDir + kBaseParametersFile;
   std::string bytes;
-  if (!ReadFileBytes(file, bytes)) {
-    TellUser("Brak plików systemowych programu (parametry bazy) !");
-    return false;
+  switch (ReadDataFile(file, bytes, "Bazy nie można otworzyć.")) {
+    case ReadResult::Missing:
+      TellUser("Brak plików systemowych programu (parametry bazy) !");
+      return false;
+    case ReadResult::Unreadable: return false;
+    case ReadResult::Read: break;
   }
   ParameterLines lines(SplitLines(bytes));
   TBaseParameters& p = BaseParams;

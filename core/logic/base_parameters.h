@@ -45,8 +45,8 @@ int CharsetOfIndex(int index);
 
 // Reads BaseDir + "zavr_s.txt" into BaseParams, derives the values, sets
 // Paths.CdDrive and Paths.SoundDir, then reads the groups and the answer
-// replacement pairs. False when the file is missing (the user is told; the
-// program then ends).
+// replacement pairs. False when the file is missing or cannot be read (the
+// user is told; the program then ends).
 bool LoadBaseParameters();
 
 // Writes the 18 lines to ProgramDir + "db\" + BaseCode + "\zavr_s.txt".

@@ -54,7 +54,7 @@ void LoadPictures(const std::string& name, int& count, std::vector<std::string>&
                   std::vector<std::string>& captions) {
   count = 0;
   std::string bytes;
-  if (!ReadFileBytes(Paths.BaseDir + name, bytes)) return;
+  if (ReadDataFile(Paths.BaseDir + name, bytes) != ReadResult::Read) return;
   LineCursor lines(bytes);
   std::string_view raw;
   while (count < kMaxBonusPictures && lines.Next(raw)) {
@@ -81,7 +81,7 @@ void LoadBonusHeader(TBonusSlots& slots, int slot) {
 
   const std::string file = Paths.BaseDir + BonusFile(slot);
   std::string bytes;
-  if (!ReadFileBytes(file, bytes)) return;
+  if (ReadDataFile(file, bytes) != ReadResult::Read) return;
   slots.BonusSlotLoaded[slot] = 1;
   std::vector<std::string> lines = SplitLines(bytes);
   const int lineCount = static_cast<int>(lines.size());
@@ -103,7 +103,7 @@ void LoadBonusSentences(TBonusSlots& slots, const std::string& name) {
   int& count = slots.BonusSentenceCount;
   count = 0;
   std::string bytes;
-  if (!ReadFileBytes(Paths.BaseDir + name, bytes)) return;
+  if (ReadDataFile(Paths.BaseDir + name, bytes) != ReadResult::Read) return;
   LineCursor lines(bytes);
   std::string_view raw;
   while (count < kMaxBonusSentences && lines.Next(raw)) {

@@ -16,25 +16,16 @@ namespace {
 
 std::string CorrectionsFileName() { return Paths.BaseDir + "korekta_dane.txt"; }
 
-// Whether a line left unread would have given data to an entry of the base
-// (or cannot be told): the file then holds more than the table.
-bool LineMatters(std::string_view raw) {
-  const std::string_view line = TrimView(raw);
-  if (line.size() < 4) return false;
-  const std::string_view idText = TrimView(FirstFieldView(line));
-  if (idText.empty()) return false;
-  int id = 0;
-  return !TryToInt(idText, id) || IndexOfId(id) != -1;
-}
+constexpr const char* kNotAllCorrectionsRead =
+    "nie wszystkie poprawki dało się odczytać przy otwieraniu bazy, zapis utraciłby pozostałe.";
 
 }  // namespace
 
 void LoadCorrections() {
   TWordBase& wb = WordBase;
-  wb.CorrectionsIncomplete = false;
   const std::string file = CorrectionsFileName();
   std::string bytes;
-  if (!ReadFileBytes(file, bytes)) return;
+  if (ReadDataFile(file, bytes) != ReadResult::Read) return;
   const std::vector<std::string> lines = SplitLines(bytes);
   const size_t limit = static_cast<size_t>(wb.WordCount) + 1;
   size_t i = 0;
@@ -46,7 +37,7 @@ void LoadCorrections() {
     int id = 0;
     if (!TryToInt(idText, id)) {
       ReportBadLine(file, static_cast<int>(i) + 1, "kod słówka nie jest liczbą");
-      wb.CorrectionsIncomplete = true;
+      KeepFileAsItIs(file, kNotAllCorrectionsRead);
       continue;
     }
     const int slot = IndexOfId(id);
@@ -59,18 +50,12 @@ void LoadCorrections() {
       wb.CorrectionFlags[slot][k] = k < flags.size() && flags[k] == '1';
   }
   for (; i < lines.size(); ++i)
-    if (LineMatters(lines[i])) wb.CorrectionsIncomplete = true;
+    if (LineNamesAnEntry(lines[i])) KeepFileAsItIs(file, kNotAllCorrectionsRead);
 }
 
 bool SaveCorrections() {
   TWordBase& wb = WordBase;
   const std::string file = CorrectionsFileName();
-  if (wb.CorrectionsIncomplete) {
-    ReportSaveFailure(file,
-                      "nie wszystkie poprawki dało się odczytać przy otwieraniu bazy, "
-                      "zapis utraciłby pozostałe.");
-    return false;
-  }
   AtomicFileWriter out(file);
   for (int slot = 1; slot <= wb.WordCount; ++slot) {
     if (!wb.CorrectionChanged[slot] || wb.WordId[slot] == 0) continue;

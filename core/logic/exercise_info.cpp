@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -10,7 +11,6 @@
 #include "core/logic/problems.h"
 #include "core/logic/program_paths.h"
 #include "core/logic/text_helpers.h"
-#include "platform/atomic_file.h"
 #include "platform/binary_record.h"
 #include "platform/file_paths.h"
 
@@ -125,11 +125,20 @@ TExerciseInfoTable::TExerciseInfoTable() { ExerciseInfo.resize(kMaxExerciseInfo 
 
 std::string ExerciseInfoFile() { return UserBaseFileName(""); }
 
+std::string ExerciseInfoCopyFile(const std::string& tableFile) { return tableFile + ".cwinfok"; }
+
 void LoadExerciseInfo(TExerciseInfoTable& table, const std::string& path) {
   table.ExerciseInfoCount = 0;
-  table.Incomplete = false;
+  const std::string copy = ExerciseInfoCopyFile(path);
+  ReleaseFile(copy);
   std::string bytes;
-  if (!ReadFileBytes(path, bytes)) return;
+  switch (ReadDataFile(path, bytes, "Wyniki ćwiczeń nie będą zapisywane.")) {
+    case ReadResult::Missing: return;
+    case ReadResult::Unreadable:
+      KeepFileAsItIs(copy, "plik wyników ćwiczeń nie został odczytany.", true);
+      return;
+    case ReadResult::Read: break;
+  }
   const size_t whole = bytes.size() / kExerciseInfoRecordSize;
   const size_t n = std::min(whole, static_cast<size_t>(kMaxExerciseInfo));
   const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
@@ -138,19 +147,21 @@ void LoadExerciseInfo(TExerciseInfoTable& table, const std::string& path) {
   table.ExerciseInfoCount = static_cast<int>(n);
   if (whole > n) {
     TellUser(kTableFullMessage);
-    table.Incomplete = true;
+    const std::string reason = "plik wyników ćwiczeń ma więcej rekordów, niż mieści tabela (" +
+                               std::to_string(kMaxExerciseInfo) + "); zapis utraciłby pozostałe.";
+    KeepFileAsItIs(path, reason);
+    KeepFileAsItIs(copy, reason, true);
+  }
+  if (bytes.size() % kExerciseInfoRecordSize != 0) {
+    // A damaged file: its last copy is not replaced by what could be read.
+    ReportBadLine(path, static_cast<int>(whole) + 1, "niepełny rekord na końcu pliku, pominięty");
+    KeepFileAsItIs(copy, "plik wyników ćwiczeń jest uszkodzony.", true);
   }
 }
 
 void LoadExerciseInfo() { LoadExerciseInfo(ExerciseInfoTable, ExerciseInfoFile()); }
 
 bool SaveExerciseInfo(const TExerciseInfoTable& table, const std::string& path) {
-  if (table.Incomplete) {
-    ReportSaveFailure(path,
-                      "plik wyników ćwiczeń ma więcej rekordów, niż mieści tabela (" +
-                          std::to_string(kMaxExerciseInfo) + "); zapis utraciłby pozostałe.");
-    return false;
-  }
   std::string bytes;
   bytes.reserve(static_cast<size_t>(table.ExerciseInfoCount) * kExerciseInfoRecordSize);
   for (const bool userRecords : {false, true})
@@ -159,14 +170,9 @@ bool SaveExerciseInfo(const TExerciseInfoTable& table, const std::string& path) 
       if (!info.Key.empty() && IsUserKey(info.Key) == userRecords)
         AppendExerciseInfoRecord(bytes, info);
     }
-  std::string error;
   // Saved at every login and merge: a table that has not changed is not
   // written again.
-  if (!WriteFileAtomicIfChanged(path, bytes, &error)) {
-    ReportSaveFailure(path, "błąd zapisu (" + error + ")");
-    return false;
-  }
-  return true;
+  return SaveFileOrReport(path, bytes, SaveMode::IfChanged);
 }
 
 bool SaveExerciseInfo(std::string_view name) {
@@ -191,7 +197,8 @@ bool RecordExerciseResult(TExerciseInfoTable& table, int percent, std::string_vi
       info.Date = now;
       info.Percent = stored;
       info.Done = doneByte;
-      ++info.TimesDone;
+      // A count read from a file may already be at the top.
+      if (info.TimesDone < std::numeric_limits<std::int32_t>::max()) ++info.TimesDone;
       return true;
     }
   }
@@ -265,14 +272,8 @@ std::string LastResultText(std::string_view key, int /*kind*/) {
 
 bool MergeUserExerciseInfo(TExerciseInfoTable& table, const std::string& userExerciseFile,
                            DayNumber now) {
-  std::string bytes;
-  if (!ReadFileBytes(userExerciseFile, bytes)) {
-    if (FileExists(userExerciseFile)) {
-      TellUser("Nie można odczytać pliku " + userExerciseFile);
-      return false;
-    }
-    bytes.clear();  // no user exercises (any more)
-  }
+  std::string bytes;  // empty when there are no user exercises (any more)
+  if (ReadDataFile(userExerciseFile, bytes) == ReadResult::Unreadable) return false;
 
   // The user exercises the table knows, and whether the file still has them.
   std::unordered_map<std::string, bool> found;

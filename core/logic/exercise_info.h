@@ -77,9 +77,6 @@ struct TExerciseInfoTable {
   // Slots 1..kMaxExerciseInfo (slot 0 unused); 1..ExerciseInfoCount in use.
   std::vector<TExerciseInfo> ExerciseInfo;
   int ExerciseInfoCount = 0;
-  // The file held more records than the table: it must not be rewritten
-  // from the table.
-  bool Incomplete = false;
 };
 
 extern TExerciseInfoTable ExerciseInfoTable;
@@ -92,19 +89,24 @@ extern int ResultVariant;
 
 // The table file: UserDir + BaseCode.
 std::string ExerciseInfoFile();
+// The copy of a table file written at the end of a run: its name + ".cwinfok".
+std::string ExerciseInfoCopyFile(const std::string& tableFile);
 
 // Replaces the table by the file (an empty table when there is none). A file
-// of more than 7000 records is told once ("Błąd! Za małe max_cw_info!!!!"):
-// the table keeps the first 7000 and is marked incomplete. A part of a record
-// at the end of the file is ignored.
+// that cannot be read gives an empty table, and neither it nor its copy is
+// written in this run (the user is told). A file of more than 7000 records is
+// told once ("Błąd! Za małe max_cw_info!!!!"): the table keeps the first 7000
+// and the file and its copy are kept as they are. A part of a record at the
+// end of the file is reported and left out; the copy of such a damaged file is
+// not replaced.
 void LoadExerciseInfo(TExerciseInfoTable& table, const std::string& path);
 void LoadExerciseInfo();
 
 // Writes the table through the atomic writer: first the records whose key is
 // not empty and does not begin with "2", then those of the user's exercises
 // (key beginning with "2"), each group in table order; blank records are left
-// out. Refused (false, the user is told) when the table is incomplete; false
-// when the writing failed.
+// out. A file that holds these bytes already is not written again. False when
+// the file is kept as it is (refused) or the writing failed.
 bool SaveExerciseInfo(const TExerciseInfoTable& table, const std::string& path);
 bool SaveExerciseInfo(std::string_view name);  // ExerciseInfoTable into UserDir + name
 
@@ -113,7 +115,7 @@ bool SaveExerciseInfo(std::string_view name);  // ExerciseInfoTable into UserDir
 // else the exercise's records are brought to the end of the table (the first
 // of them moves there when the last record is another exercise's) and its
 // last record takes the result (when it is a saved exercise not yet done) or a
-// new record is added for it. The stored percent is 0 for a negative percent
+// new record is added for it. TimesDone stops at the largest int32. The stored percent is 0 for a negative percent
 // and at most 255. Nothing is recorded for the empty key or a key that no
 // record has (false).
 //
@@ -139,7 +141,7 @@ std::string LastResultText(std::string_view key, int kind = 0);
 // character is reported and skipped. When the table is full even without its
 // blank records, the exercises that do not fit are left out and the user is
 // told once. False (the table unchanged) when the file exists but cannot be
-// read.
+// read (the user is told).
 bool MergeUserExerciseInfo(TExerciseInfoTable& table, const std::string& userExerciseFile,
                            DayNumber now);
 // ExerciseInfoTable with the user exercise file of the open base, then saved

@@ -37,11 +37,21 @@ constexpr size_t kItemWidth = 6;
 // The code of an exercise line (field 2), trimmed, A-Z case folded.
 std::string LineKey(std::string_view line) { return LowerAscii(TrimView(FieldView(line, 2))); }
 
-// The number in the last four characters of a user exercise's key; false when
-// they are no number.
-bool SerialOf(std::string_view key, int& serial) {
-  const std::string_view tail = key.size() > 4 ? key.substr(key.size() - 4) : key;
-  return TryToInt(tail, serial);
+// The serial of a user exercise's key: the digits after its last "-" (the
+// serial grows past four digits after 9999), or for a key without one the
+// number in its last four characters. False when that is no number.
+bool SerialOf(std::string_view key, long long& serial) {
+  const size_t dash = key.rfind('-');
+  std::string_view digits = dash != std::string_view::npos ? key.substr(dash + 1)
+                            : key.size() > 4                ? key.substr(key.size() - 4)
+                                                            : key;
+  if (digits.empty() || digits.size() > 18) return false;
+  serial = 0;
+  for (const char c : digits) {
+    if (c < '0' || c > '9') return false;
+    serial = serial * 10 + (c - '0');
+  }
+  return true;
 }
 
 }  // namespace
@@ -92,7 +102,7 @@ void LoadExercise(std::string_view code) {
   const std::string file =
       !code.empty() && code.front() == '2' ? UserExerciseFile() : BuiltInExerciseFile();
   std::string bytes;
-  if (file.empty() || !ReadFileBytes(file, bytes)) return;
+  if (file.empty() || ReadDataFile(file, bytes) != ReadResult::Read) return;
   const std::string wanted = LowerAscii(TrimView(code));
   LineCursor lines(bytes);
   std::string_view line;
@@ -133,28 +143,33 @@ bool SaveUserExercise(std::string_view name, std::string_view code, int mode) {
   const std::string file = UserExerciseFile();
   const std::string removed = LowerAscii(TrimView(code));
   AtomicFileWriter out(file);
-  int highest = 0;
-  if (FileExists(file)) {
-    std::string bytes;
-    if (!ReadFileBytes(file, bytes)) {
-      ReportSaveFailure(file, "nie dało się odczytać pliku ćwiczeń.");
+  long long highest = 0;
+  std::string bytes;
+  std::string error;
+  switch (ReadWholeFile(file, bytes, &error)) {
+    case ReadStatus::Failed:
+      ReportSaveFailure(file, "nie dało się odczytać pliku ćwiczeń (" + error + ").");
       return false;
+    case ReadStatus::Missing:
+      if (mode != 1) return true;  // nothing to delete
+      break;
+    case ReadStatus::Read: {
+      LineCursor lines(bytes);
+      std::string_view line;
+      while (lines.Next(line)) {
+        const std::string key = LineKey(line);
+        long long serial = 0;
+        if (SerialOf(key, serial)) highest = std::max(highest, serial);
+        if (mode == 2 && key == removed) continue;
+        out.WriteLine(line);
+      }
+      break;
     }
-    LineCursor lines(bytes);
-    std::string_view line;
-    while (lines.Next(line)) {
-      const std::string key = LineKey(line);
-      int serial = 0;
-      if (SerialOf(key, serial)) highest = std::max(highest, serial);
-      if (mode == 2 && key == removed) continue;
-      out.WriteLine(line);
-    }
-  } else if (mode != 1) {
-    return true;  // nothing to delete
   }
   if (mode == 1) {
-    std::string entry = "9=" + std::string(code) + "-" + ZeroPad(4, highest + 1) + "=" +
-                        SwapSeparators(name, 1);
+    std::string serial = std::to_string(highest + 1);
+    if (serial.size() < 4) serial.insert(0, 4 - serial.size(), '0');
+    std::string entry = "9=" + std::string(code) + "-" + serial + "=" + SwapSeparators(name, 1);
     for (int i = 1; i <= ExerciseCount; ++i) {
       const int id = ExerciseIds[static_cast<size_t>(i)];
       if (id < 0 || id > 99999) continue;
@@ -162,9 +177,8 @@ bool SaveUserExercise(std::string_view name, std::string_view code, int mode) {
     }
     out.WriteLine(entry);
   }
-  std::string error;
   if (!out.Commit(&error)) {
-    TellUser("Nie zmieniłem nazwy pliku: " + file);
+    TellUser("Nie zmieniłem nazwy pliku: " + DisplayPath(file) + " (" + error + ").");
     return false;
   }
   return true;
@@ -174,7 +188,7 @@ void LoadIdListFile(const std::string& path) {
   LessonType = 0;
   ExerciseCount = 0;
   std::string bytes;
-  if (!ReadFileBytes(path, bytes)) return;
+  if (ReadDataFile(path, bytes) != ReadResult::Read) return;
   LineCursor lines(bytes);
   std::string_view line;
   int number = 0;

@@ -66,11 +66,12 @@ void LoadExercise(std::string_view code);
 
 // Mode 1: appends the current list as a new user exercise with the title name
 // and the code code + "-" + the next serial (one above the highest serial in
-// the file, "0001" for the first). An empty list is refused with the message
+// the file, at least four digits, "0001" for the first; a key's serial is the
+// number after its last "-"). An empty list is refused with the message
 // "Brak słówek do zapisu ćwiczenia!". Mode 2: removes the user exercise whose
 // code equals code (trimmed, A-Z case folded).
-// The file is replaced atomically; when that fails the user is told and the
-// file stays as it was. True when the file was written (or, in mode 2, there
+// The file is replaced atomically; when that fails, or the file cannot be
+// read, the user is told why and the file stays as it was. True when the file was written (or, in mode 2, there
 // was no file). A "=" in the title is written as "#" (it would end the title);
 // Ids outside 0..99999 do not fit an item and are left out.
 bool SaveUserExercise(std::string_view name, std::string_view code, int mode);

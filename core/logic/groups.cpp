@@ -29,13 +29,18 @@ std::string GroupFileName() { return Paths.BaseDir + kGroupFile; }
 
 bool IsGroupLine(std::string_view trimmed) { return trimmed.size() >= 8; }
 
+constexpr const char* kNotAllGroupsRead =
+    "nie wszystkie grupy dało się odczytać przy otwieraniu bazy, zapis utraciłby pozostałe.";
+
 }  // namespace
 
 void LoadGroups() {
   Groups = TGroups();
   const std::string file = GroupFileName();
   std::string bytes;
-  if (!ReadFileBytes(file, bytes)) {
+  if (ReadDataFile(file, bytes) != ReadResult::Read) {
+    // No groups of the base's own (or none that could be read): the one group
+    // of the user's entries.
     Groups.GroupCount = 1;
     Groups.GroupNumber[1] = 99;
     Groups.GroupFlag[1] = 1;
@@ -52,12 +57,12 @@ void LoadGroups() {
     int number = 0, flag = 0;
     if (numberText.empty() || !TryToInt(numberText, number)) {
       ReportBadLine(file, static_cast<int>(i) + 1, "numer grupy nie jest liczbą");
-      Groups.Incomplete = true;
+      KeepFileAsItIs(file, kNotAllGroupsRead);
       continue;
     }
     if (!TryToInt(FieldOf(line, 2), flag)) {
       ReportBadLine(file, static_cast<int>(i) + 1, "znacznik grupy nie jest liczbą");
-      Groups.Incomplete = true;
+      KeepFileAsItIs(file, kNotAllGroupsRead);
       continue;
     }
     const int g = ++Groups.GroupCount;
@@ -69,17 +74,11 @@ void LoadGroups() {
   }
   // Groups beyond the capacity are not taken; the file then keeps them.
   for (; i < lines.size(); ++i)
-    if (IsGroupLine(TrimView(lines[i]))) Groups.Incomplete = true;
+    if (IsGroupLine(TrimView(lines[i]))) KeepFileAsItIs(file, kNotAllGroupsRead);
 }
 
 bool SaveGroups() {
   const std::string file = GroupFileName();
-  if (Groups.Incomplete) {
-    ReportSaveFailure(file,
-                      "nie wszystkie grupy dało się odczytać przy otwieraniu bazy, "
-                      "zapis utraciłby pozostałe.");
-    return false;
-  }
   AtomicFileWriter out(file);
   for (int g = 1; g <= Groups.GroupCount; ++g)
     out.WriteLine(std::to_string(Groups.GroupNumber[g]) + "= 1 =" + Groups.GroupTitle[g] + "=" +

@@ -16,12 +16,13 @@ struct TGroups {
   std::vector<std::string> GroupTitle;
   std::vector<std::string> GroupName;    // shown in all group lists
   std::vector<std::string> GroupName2;   // read, never written back
-  bool Incomplete = false;               // a line was skipped: the file is not rewritten
 };
 
 extern TGroups Groups;
 
-// Reads BaseDir + "gt_s.txt"; without the file, the one group 99 "Własne...".
+// Reads BaseDir + "gt_s.txt"; without the file (or when it cannot be read), the
+// one group 99 "Własne...". A file read only in part, or not at all, is kept
+// as it is.
 void LoadGroups();
 // Rewrites the file from the table; false when refused or failed (the user is told).
 bool SaveGroups();

@@ -26,7 +26,7 @@ void LoadLinks() {
   const std::string file =
       Paths.BaseDir + (letter.empty() ? std::string("con.txt") : "con_" + letter + ".txt");
   std::string bytes;
-  if (!ReadFileBytes(file, bytes)) return;
+  if (ReadDataFile(file, bytes) != ReadResult::Read) return;
   LineCursor lines(bytes);
   std::string_view raw;
   for (int number = 1; Links.LinkCount < kMaxLinks && lines.Next(raw); ++number) {

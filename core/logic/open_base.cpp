@@ -35,7 +35,7 @@ WordBaseListing ScanWordBases() {
 
 OpenBaseResult OpenBaseForUser(const std::string& baseCode, const std::string& userName,
                                int userNumber) {
-  ResetBadLineReports();
+  ResetFileReports();
   Paths.BaseCode = baseCode;
   Paths.BaseDir = Paths.ProgramDir + "db\\" + baseCode;
   if (Paths.BaseDir.back() != '\\') Paths.BaseDir += '\\';
@@ -52,7 +52,7 @@ OpenBaseResult OpenBaseForUser(const std::string& baseCode, const std::string& u
   ShowProgress("Czytam...");
   SetProgressPosition(7);
   LoadExerciseInfo();
-  if (ExerciseInfoTable.ExerciseInfoCount < 1) {
+  if (ExerciseInfoTable.ExerciseInfoCount < 1 && !FileKeptAsItIs(ExerciseInfoFile())) {
     // "Tworzę profil użytkownika ..." in Windows-1250.
     ShowProgress("Tworz\xEA profil u\xBFytkownika ...");
     SetProgressPosition(9);
@@ -74,7 +74,9 @@ EndOfRunSteps BaseEndOfRunSteps() {
   steps.saveUserSettings = [] { SaveUserSettings(); };
   steps.repetitionCount = [] { return RepetitionRecords.RepetitionCount; };
   steps.saveRepetitionsBackup = [] { SaveRepetitionsBackup(); };
-  steps.saveExerciseInfoCopy = [] { SaveExerciseInfo(Paths.BaseCode + ".cwinfok"); };
+  steps.saveExerciseInfoCopy = [] {
+    SaveExerciseInfo(ExerciseInfoTable, ExerciseInfoCopyFile(ExerciseInfoFile()));
+  };
   return steps;
 }
 

@@ -1,15 +1,25 @@
 #include "core/logic/problems.h"
 
 #include <map>
+#include <set>
 
 #include "platform/atomic_file.h"
+#include "platform/file_paths.h"
 
 namespace zv {
 namespace {
 
+struct KeptFile {
+  std::string reason;
+  bool told = false;  // the user knows that it is not saved
+};
+
 std::function<void(const std::string&)> g_handler;
 std::vector<std::string> g_kept;
+// By the file's path on this system, so that every spelling of a name meets.
 std::map<std::string, int> g_skipped;
+std::map<std::string, KeptFile> g_keptFiles;
+std::set<std::string> g_toldUnreadable;
 
 }  // namespace
 
@@ -18,27 +28,73 @@ void TellUser(std::string_view message) {
   else g_kept.emplace_back(message);
 }
 
+std::string DisplayPath(std::string_view file) { return ResolvePath(file); }
+
 void ReportBadLine(const std::string& file, int lineNumber, std::string_view reason) {
-  if (g_skipped[file]++ > 0) return;
-  TellUser("Nie można odczytać linii " + std::to_string(lineNumber) + " pliku " + file + " (" +
+  const std::string path = DisplayPath(file);
+  if (g_skipped[path]++ > 0) return;
+  TellUser("Nie można odczytać linii " + std::to_string(lineNumber) + " pliku " + path + " (" +
            std::string(reason) + "). Linia została pominięta.");
 }
 
 void ReportSaveFailure(const std::string& file, std::string_view reason) {
-  TellUser("Nie zapisano pliku " + file + ": " + std::string(reason));
+  TellUser("Nie zapisano pliku " + DisplayPath(file) + ": " + std::string(reason));
 }
 
-bool SaveFileOrReport(const std::string& file, std::string_view bytes) {
+ReadResult ReadDataFile(const std::string& file, std::string& bytes, std::string_view note) {
+  ReleaseFile(file);
   std::string error;
-  if (WriteFileAtomic(file, bytes, &error)) return true;
+  switch (ReadWholeFile(file, bytes, &error)) {
+    case ReadStatus::Read: return ReadResult::Read;
+    case ReadStatus::Missing: return ReadResult::Missing;
+    case ReadStatus::Failed: break;
+  }
+  const std::string path = DisplayPath(file);
+  KeepFileAsItIs(file, "nie dało się go odczytać (" + error + ").", true);
+  if (g_toldUnreadable.insert(path).second) {
+    std::string message = "Nie można odczytać pliku " + path + " (" + error +
+                          "). Plik pozostanie bez zmian do końca pracy programu.";
+    if (!note.empty()) message += " " + std::string(note);
+    TellUser(message);
+  }
+  return ReadResult::Unreadable;
+}
+
+void KeepFileAsItIs(const std::string& file, std::string_view reason, bool told) {
+  KeptFile& kept = g_keptFiles[DisplayPath(file)];
+  if (kept.reason.empty()) kept.reason = reason;
+  kept.told = kept.told || told;
+}
+
+bool FileKeptAsItIs(const std::string& file) { return g_keptFiles.count(DisplayPath(file)) > 0; }
+
+void ReleaseFile(const std::string& file) { g_keptFiles.erase(DisplayPath(file)); }
+
+bool SaveFileOrReport(const std::string& file, std::string_view bytes, SaveMode mode) {
+  auto kept = g_keptFiles.find(DisplayPath(file));
+  if (kept != g_keptFiles.end()) {
+    if (!kept->second.told) {
+      kept->second.told = true;
+      ReportSaveFailure(file, kept->second.reason + " Plik pozostał bez zmian.");
+    }
+    return false;
+  }
+  std::string error;
+  const bool saved = mode == SaveMode::IfChanged ? WriteFileAtomicIfChanged(file, bytes, &error)
+                                                 : WriteFileAtomic(file, bytes, &error);
+  if (saved) return true;
   ReportSaveFailure(file, "błąd zapisu (" + error + ").");
   return false;
 }
 
-void ResetBadLineReports() { g_skipped.clear(); }
+void ResetFileReports() {
+  g_skipped.clear();
+  g_keptFiles.clear();
+  g_toldUnreadable.clear();
+}
 
 int SkippedLines(const std::string& file) {
-  auto it = g_skipped.find(file);
+  auto it = g_skipped.find(DisplayPath(file));
   return it == g_skipped.end() ? 0 : it->second;
 }
 

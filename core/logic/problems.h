@@ -1,10 +1,18 @@
-// What the data units have to tell the user: messages of their own (a missing
-// parameter file, a repaired settings line) and lines of a file that could not
-// be read. The windows bind a handler that shows each message in the plain
-// message box; without one (tests, tools) the messages are kept for TakeMessages.
+// What the data units have to tell the user, and the files they must leave
+// alone.
 //
-// Messages are UTF-8; file names and line texts in them are the bytes of the
-// program (ASCII in practice).
+// Messages: messages of the units' own (a missing parameter file, a repaired
+// settings line), lines of a file that could not be read, saves that failed.
+// The windows bind a handler that shows each message; without one (tests,
+// tools) the messages are kept for TakeMessages. Messages are UTF-8; a file is
+// named by its path on this system (DisplayPath).
+//
+// Kept files: a table that does not hold everything its file holds (a line
+// was skipped, the capacity was reached, or the file could not be read at
+// all) must never be written over that file, or the rest would be lost. The
+// loader keeps the file (KeepFileAsItIs, or ReadDataFile does it for a file it
+// cannot read), and every save goes through SaveFileOrReport, which refuses a
+// kept file for the rest of the run. Reading the file again starts afresh.
 #pragma once
 
 #include <functional>
@@ -16,6 +24,9 @@ namespace zv {
 
 void TellUser(std::string_view message);
 
+// The file as the user is told it: the path on this system, with "/" only.
+std::string DisplayPath(std::string_view file);
+
 // A line of a file that was skipped because it could not be read (a bad
 // number, a line too short for its columns). Each file is named once per
 // opening of the base: the first bad line of it is told, later ones are only
@@ -25,12 +36,38 @@ void ReportBadLine(const std::string& file, int lineNumber, std::string_view rea
 // A save that was refused or failed.
 void ReportSaveFailure(const std::string& file, std::string_view reason);
 
-// Writes the bytes as the file through the atomic writer; when that fails the
-// file stays as it was and the user is told why. True when saved.
-bool SaveFileOrReport(const std::string& file, std::string_view bytes);
+enum class ReadResult { Read, Missing, Unreadable };
 
-// Forgets which files were already named (a new base is being opened).
-void ResetBadLineReports();
+// Reads a file of the program's data whole; what the file held before is no
+// longer kept (see ReleaseFile). A file that is not there is Missing, and
+// nothing is told. A file that is there but cannot be read is Unreadable: the
+// user is told, once per opening of the base, the file and the reason (and
+// the note, when given, what that means for the run), and the file is kept
+// from every save, without a further message.
+ReadResult ReadDataFile(const std::string& file, std::string& bytes, std::string_view note = {});
+
+// The table read from the file does not hold all of it: no save may replace
+// the file from now on. The first refused save tells the user the reason,
+// unless told is set (the user was told already what it means).
+void KeepFileAsItIs(const std::string& file, std::string_view reason, bool told = false);
+bool FileKeptAsItIs(const std::string& file);
+// The table of the file was replaced by a whole one (a copy restored, the file
+// read again): it may be saved again.
+void ReleaseFile(const std::string& file);
+
+enum class SaveMode {
+  Always,
+  IfChanged,  // a file that already holds exactly these bytes is left untouched
+};
+// Writes the bytes as the file through the atomic writer. Refused when the
+// file is kept; when the writing fails, the file stays as it was and the user
+// is told why. True when saved.
+bool SaveFileOrReport(const std::string& file, std::string_view bytes,
+                      SaveMode mode = SaveMode::Always);
+
+// A new base is being opened: forgets which files were named and which are
+// kept.
+void ResetFileReports();
 // Lines skipped in a file since the last reset.
 int SkippedLines(const std::string& file);
 

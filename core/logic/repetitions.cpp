@@ -96,7 +96,9 @@ struct IndexLine {
 std::vector<IndexLine> ReadBackupIndex() {
   std::vector<IndexLine> lines;
   std::string bytes;
-  if (!ReadFileBytes(UserBaseFileName(kBackupIndexSuffix), bytes)) return lines;
+  if (ReadDataFile(UserBaseFileName(kBackupIndexSuffix), bytes,
+                   "Lista kopii powtórek nie będzie uzupełniana.") != ReadResult::Read)
+    return lines;
   LineCursor cursor(bytes);
   std::string_view raw;
   for (size_t read = 0; read < kMaxIndexLines && cursor.Next(raw); ++read) {
@@ -206,6 +208,10 @@ bool LoadRepetitionsFile(TRepetitions& t, const std::string& name, bool copy) {
   const std::string file = InUserDir(name);
   int& saved = UserSettings.SavedRepetitionCount;
   std::string bytes;
+  // The main file and the copies written from the records at the end of a run.
+  const std::string mainFile = UserBaseFileName(kRepetitionSuffix);
+  const std::string copies[] = {InUserDir(BackupCopyName(1)), InUserDir(BackupCopyName(5)),
+                                InUserDir(BackupCopyName(10))};
 
   if (copy) {
     // A restore that would lose the records without putting others in their
@@ -215,13 +221,15 @@ bool LoadRepetitionsFile(TRepetitions& t, const std::string& name, bool copy) {
       TellUser("Plik " + name + " nie jest kopią powtórek tej bazy." + kept);
       return false;
     }
-    if (!FileExists(file)) {
-      TellUser("Nie znaleziono kopii powtórek " + name + "." + kept);
-      return false;
-    }
-    if (!ReadFileBytes(file, bytes)) {
-      TellUser("Nie można odczytać kopii powtórek " + name + "." + kept);
-      return false;
+    std::string error;
+    switch (ReadWholeFile(file, bytes, &error)) {
+      case ReadStatus::Missing:
+        TellUser("Nie znaleziono kopii powtórek " + name + "." + kept);
+        return false;
+      case ReadStatus::Failed:
+        TellUser("Nie można odczytać kopii powtórek " + name + " (" + error + ")." + kept);
+        return false;
+      case ReadStatus::Read: break;
     }
     if (bytes.size() < static_cast<size_t>(kRepetitionRecordSize)) {
       TellUser("Kopia powtórek " + name + " jest pusta." + kept);
@@ -234,7 +242,9 @@ bool LoadRepetitionsFile(TRepetitions& t, const std::string& name, bool copy) {
     ShowProgress(kReadCaption);
     SetProgressPosition(15);
     const int count = ReadRecords(t, bytes, file);
-    t.ReadIncomplete = false;
+    // The records are whole again: the main file and the copies may be written.
+    ReleaseFile(mainFile);
+    for (const std::string& c : copies) ReleaseFile(c);
     TellUser(ReadCountMessage(count));
     HideProgress();
     saved = count;
@@ -243,27 +253,39 @@ bool LoadRepetitionsFile(TRepetitions& t, const std::string& name, bool copy) {
 
   ShowProgress(kReadCaption);
   SetProgressPosition(15);
-  t.ReadIncomplete = false;
+  for (const std::string& c : copies) ReleaseFile(c);
   int count = 0;
-  if (ReadFileBytes(file, bytes)) {
-    count = ReadRecords(t, bytes, file);
-  } else {
-    t.ClearAll();
-    if (FileExists(file) || DirectoryExists(file)) {
-      // The records are there but out of reach: writing now would put an
-      // empty table over them.
-      t.ReadIncomplete = true;
-      TellUser("Nie można odczytać pliku powtórek " + name +
-               ". Powtórki nie będą zapisywane; można je odtworzyć funkcją "
-               "Ustawienia/Wczytaj powtórki z kopii.");
+  bool damaged = false;
+  switch (ReadDataFile(file, bytes,
+                       "Powtórki nie będą zapisywane; można je odtworzyć funkcją "
+                       "Ustawienia/Wczytaj powtórki z kopii.")) {
+    case ReadResult::Unreadable:
+      // The records are there but out of reach: neither the file nor a copy
+      // may be written from the empty table.
+      t.ClearAll();
+      for (const std::string& c : copies)
+        KeepFileAsItIs(c, "plik powtórek nie został odczytany.", true);
       return false;
-    }
+    case ReadResult::Missing:
+      t.ClearAll();
+      break;
+    case ReadResult::Read:
+      count = ReadRecords(t, bytes, file);
+      damaged = bytes.size() % kRepetitionRecordSize != 0;
+      break;
   }
-  if (count < saved)
+  if (count < saved) {
+    damaged = true;
     TellUser(ReadCountMessage(count) +
              " Uszkodzone pliki można odtworzyć funkcją Ustawienia/Wczytaj powtórki z kopii.");
-  else
+  } else {
     saved = count;
+  }
+  // The records of a damaged file are used, but the copies, from which the
+  // user may restore the lost ones, are not written over with them.
+  if (damaged)
+    for (const std::string& c : copies)
+      KeepFileAsItIs(c, "plik powtórek był uszkodzony przy otwieraniu bazy.", true);
   return true;
 }
 
@@ -284,12 +306,6 @@ bool SaveRepetitionsFile(const std::string& name) {
 
 bool SaveRepetitionsFile(TRepetitions& t, const std::string& name) {
   const std::string file = InUserDir(name);
-  if (t.ReadIncomplete) {
-    ReportSaveFailure(file,
-                      "plik powtórek nie został odczytany przy otwieraniu bazy, więc zapis "
-                      "zastąpiłby zapisane powtórki pustymi. Plik pozostał bez zmian.");
-    return false;
-  }
   ShowProgress(kSaveCaption);
   SetProgressPosition(1);
   t.RepetitionCount = std::clamp(WordBase.WordCount, 0, kMaxEntries);

@@ -68,11 +68,6 @@ struct TRepetitions {
   // for repetitions in that type. Types 1..18 are kept in the files.
   std::vector<std::array<unsigned char, kExerciseTypes + 1>> MarkedExerciseTypes;
 
-  // The main file exists but could not be read: the records in memory are not
-  // the user's, so neither the main file nor a copy is written from them until
-  // a copy has been restored.
-  bool ReadIncomplete = false;
-
   // Every field of the slot, its statuses and its marks.
   void ClearSlot(int slot);
   // Every slot; RepetitionCount := 0.
@@ -82,7 +77,13 @@ struct TRepetitions {
 extern TRepetitions RepetitionRecords;
 
 // UserDir + BaseCode + ".p", as read at start-up. The progress window is left
-// open for the caller. True when the file was missing or read whole.
+// open for the caller. True when the file was missing or read.
+//
+// A main file that cannot be read leaves no records, and neither it nor a copy
+// is written until a copy has been restored. A damaged main file (fewer
+// records than were saved last time, a piece of a record at its end) gives
+// the records it holds, and the main file may be written, but no copy is
+// written over until a copy has been restored.
 bool LoadRepetitions();
 
 // Restores the records from a copy (a file name within UserDir) and tells the
@@ -92,11 +93,12 @@ bool LoadRepetitions();
 // the records stay as they were, the user is told, and the result is false.
 bool LoadRepetitionsFromCopy(const std::string& name);
 
-// Replaces all records by those of the file UserDir + name (copy: see
-// LoadRepetitionsFromCopy). Records of Ids that no entry of the base has are
-// dropped; of two records of one Id the later wins; a piece of a record at the
-// end of the file is left out and reported. When fewer records were read than
-// were saved last time, the user is told how to restore a copy.
+// Replaces all records by those of the file UserDir + name (main file: see
+// LoadRepetitions; copy: see LoadRepetitionsFromCopy). Records of Ids that no
+// entry of the base has are dropped; of two records of one Id the later wins;
+// a piece of a record at the end of the file is left out and reported. When
+// fewer records were read than were saved last time, the user is told how to
+// restore a copy.
 bool LoadRepetitionsFile(const std::string& name, bool copy);
 bool LoadRepetitionsFile(TRepetitions& table, const std::string& name, bool copy);
 
@@ -109,7 +111,8 @@ bool SaveRepetitionsBackup();
 // Writes the records in use (Id > 0) in slot order to UserDir + name through
 // the atomic writer and sets the file's line of the backup index;
 // RepetitionCount := WordCount, SavedRepetitionCount := records written.
-// False (the user is told) when refused or failed; the file is then as it was.
+// False when the file is kept as it is (see LoadRepetitions) or the writing
+// failed (the user is told); the file is then as it was.
 bool SaveRepetitionsFile(const std::string& name);
 bool SaveRepetitionsFile(TRepetitions& table, const std::string& name);
 

@@ -1,6 +1,7 @@
 #include "core/logic/replacement_pairs.h"
 
 #include "core/logic/base_parameters.h"
+#include "core/logic/problems.h"
 #include "core/logic/program_paths.h"
 #include "core/logic/text_helpers.h"
 #include "platform/file_paths.h"
@@ -17,8 +18,8 @@ TReplacementPairs::TReplacementPairs() {
 void LoadReplacementPairs() {
   Replacements = TReplacementPairs();
   std::string bytes;
-  if (!ReadFileBytes(Paths.ProgramDir + "ss_" + std::to_string(BaseParams.CourseLanguage), bytes))
-    return;
+  const std::string file = Paths.ProgramDir + "ss_" + std::to_string(BaseParams.CourseLanguage);
+  if (ReadDataFile(file, bytes) != ReadResult::Read) return;
   // The lines are taken as they are: blanks around the texts belong to them.
   for (const std::string& line : SplitLines(bytes)) {
     const size_t eq = line.find('=');

@@ -51,7 +51,8 @@ bool TryToInt(std::string_view text, int& value) {
     negative = t.front() == '-';
     t.remove_prefix(1);
   }
-  if (t.empty()) return false;
+  // One sign at most, and a digit right after it.
+  if (t.empty() || t.front() < '0' || t.front() > '9') return false;
   long long v = 0;
   auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
   if (ec != std::errc() || ptr != t.data() + t.size()) return false;

@@ -29,7 +29,8 @@ std::string UpperAscii(std::string_view text);
 // argument is unusable (empty text or searched, start < 1 or past the end).
 int PosFrom(int start, std::string_view text, std::string_view searched);
 
-// The trimmed text as a decimal integer (optional sign); empty text is 0.
+// The trimmed text as a decimal integer: at most one sign ("+" or "-") and
+// then digits only, within the range of int; empty text is 0.
 // Throws ConversionError on any other text.
 int ToInt(std::string_view text);
 // The same without throwing: false for text that is no number.

@@ -16,25 +16,16 @@ namespace {
 
 std::string CommentsFileName() { return UserBaseFileName("kom.txt"); }
 
-// Whether a line left unread would have given data to an entry of the base
-// (or cannot be told): the file then holds more than the table.
-bool LineMatters(std::string_view raw) {
-  const std::string_view line = TrimView(raw);
-  if (line.size() < 4) return false;
-  const std::string_view idText = TrimView(FirstFieldView(line));
-  if (idText.empty()) return false;
-  int id = 0;
-  return !TryToInt(idText, id) || IndexOfId(id) != -1;
-}
+constexpr const char* kNotAllCommentsRead =
+    "nie wszystkie komentarze dało się odczytać przy otwieraniu bazy, zapis utraciłby pozostałe.";
 
 }  // namespace
 
 void LoadUserComments() {
   TWordBase& wb = WordBase;
-  wb.CommentsIncomplete = false;
   const std::string file = CommentsFileName();
   std::string bytes;
-  if (!ReadFileBytes(file, bytes)) return;
+  if (ReadDataFile(file, bytes) != ReadResult::Read) return;
   LineCursor lines(bytes);
   std::string_view raw;
   const int limit = wb.WordCount + 1;
@@ -48,7 +39,7 @@ void LoadUserComments() {
     int id = 0;
     if (!TryToInt(idText, id)) {
       ReportBadLine(file, number, "kod słówka nie jest liczbą");
-      wb.CommentsIncomplete = true;
+      KeepFileAsItIs(file, kNotAllCommentsRead);
       continue;
     }
     const int slot = IndexOfId(id);
@@ -60,7 +51,7 @@ void LoadUserComments() {
       comment = TrimView(FieldView(line, 2));
       if (!TryToInt(FieldView(line, 3), mark)) {
         ReportBadLine(file, number, "znacznik rodzaju nie jest liczbą");
-        wb.CommentsIncomplete = true;
+        KeepFileAsItIs(file, kNotAllCommentsRead);
         continue;
       }
     } else {
@@ -76,19 +67,13 @@ void LoadUserComments() {
     }
   }
   while (lines.Next(raw))
-    if (LineMatters(raw)) wb.CommentsIncomplete = true;
+    if (LineNamesAnEntry(raw)) KeepFileAsItIs(file, kNotAllCommentsRead);
   wb.CommentsModified = false;
 }
 
 bool SaveUserComments() {
   TWordBase& wb = WordBase;
   const std::string file = CommentsFileName();
-  if (wb.CommentsIncomplete) {
-    ReportSaveFailure(file,
-                      "nie wszystkie komentarze dało się odczytać przy otwieraniu bazy, "
-                      "zapis utraciłby pozostałe.");
-    return false;
-  }
   AtomicFileWriter out(file);
   for (int slot = 1; slot <= wb.WordCount; ++slot) {
     if (wb.WordId[slot] == 0) continue;  // deleted entry

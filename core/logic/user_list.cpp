@@ -20,7 +20,6 @@ void Clear(TUserList& list) {
   list.UserNames.fill(std::string());
   list.UserNumbers.fill(0);
   list.KeptLines.clear();
-  list.Unreadable = false;
 }
 
 bool HoldsControlCharacter(std::string_view text) {
@@ -38,14 +37,10 @@ std::string UserDirectoryOf(int number) { return Paths.ProgramDir + std::to_stri
 
 void ReadUserList(const std::string& file, TUserList& list) {
   Clear(list);
-  if (!FileExists(file)) return;
   std::string bytes;
-  if (!ReadFileBytes(file, bytes)) {
-    list.Unreadable = true;
-    TellUser("Nie można odczytać listy użytkowników (" + file +
-             "). Dopisanie nowego użytkownika nie będzie możliwe.");
+  if (ReadDataFile(file, bytes, "Dopisanie nowego użytkownika nie będzie możliwe.") !=
+      ReadResult::Read)
     return;
-  }
   LineCursor lines(bytes);
   std::string_view raw;
   int lineNumber = 0;
@@ -105,7 +100,7 @@ AddUserResult AddUser(TUserList& list, std::string_view name, const std::string&
   if (static_cast<int>(trimmed.size()) < kMinUserNameLength) return AddUserResult::NameTooShort;
   if (static_cast<int>(trimmed.size()) > kMaxUserNameLength) return AddUserResult::NameTooLong;
   if (HoldsControlCharacter(trimmed)) return AddUserResult::NameNotAllowed;
-  if (list.Unreadable) return AddUserResult::ListUnreadable;
+  if (FileKeptAsItIs(file)) return AddUserResult::ListUnreadable;
   if (list.UserCount >= kMaxUsers) return AddUserResult::ListFull;
   if (UserNameTaken(list, trimmed)) return AddUserResult::NameTaken;
   const int number = NextUserNumber(list);

@@ -43,8 +43,6 @@ struct TUserList {
   std::array<std::string, kMaxUsers> UserNames;  // Windows-1250 bytes, trimmed
   std::array<int, kMaxUsers> UserNumbers{};
   std::vector<KeptUserLine> KeptLines;  // in file order
-  // The file exists but could not be read: it must not be rewritten.
-  bool Unreadable = false;
 };
 
 // The list of the running program.
@@ -56,7 +54,9 @@ std::string UserListFileName();
 // ProgramDir + the number in decimal + "\".
 std::string UserDirectoryOf(int number);
 
-// Reads ProgramDir + "usr.t" into UserList; a missing file is an empty list.
+// Reads ProgramDir + "usr.t" into UserList; a missing file is an empty list. A
+// file that cannot be read gives an empty list too, and is kept as it is: no
+// user can be added in this run (the user is told).
 void LoadUserList();
 // Reads a user list file into `list` (an earlier edition's list, tests).
 void ReadUserList(const std::string& file, TUserList& list);

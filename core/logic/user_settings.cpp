@@ -219,16 +219,15 @@ class LineWriter {
 
 void LoadUserSettings(TUserSettings& settings) {
   settings = TUserSettings{};  // the defaults, with the bonus countdowns at 0 and slot 1
+  constexpr std::string_view kDefaultsUsed = "Przyjęto ustawienia domyślne.";
   std::string path = UserBaseFileName(kUserSettingsSuffix);
-  if (!FileExists(path)) {
-    path = Paths.BaseDir + Paths.BaseCode + kUserSettingsSuffix;
-    if (!FileExists(path)) return;
-  }
   std::string bytes;
-  if (!ReadFileBytes(path, bytes)) {
-    TellUser("Nie można odczytać pliku " + path + ". Przyjęto ustawienia domyślne.");
-    return;
+  ReadResult read = ReadDataFile(path, bytes, kDefaultsUsed);
+  if (read == ReadResult::Missing) {
+    path = Paths.BaseDir + Paths.BaseCode + kUserSettingsSuffix;
+    read = ReadDataFile(path, bytes, kDefaultsUsed);
   }
+  if (read != ReadResult::Read) return;
   LineReader reader(path, SplitLines(bytes));
   VisitLines(reader, settings);
 }

@@ -82,7 +82,9 @@ extern TUserSettings UserSettings;
 
 // Reads the user's file of the open base, or the base's own file when the user
 // has none, into UserSettings; with neither, UserSettings gets the defaults.
-// A reading starts from the defaults. Values out of their range are replaced
+// A reading starts from the defaults. A file that cannot be read leaves the
+// defaults (the user is told) and is kept as it is for the rest of the run.
+// Values out of their range are replaced
 // silently; a factor that is no number is repaired with a message; a line that
 // is no number keeps the value the setting had before it and is reported once
 // for the file (the file is repaired when it is written next).

@@ -54,13 +54,20 @@ void TWordBase::Clear() {
   CommentsModified = false;
   CorrectionPanel = false;
   Ids.Clear();
-  UserEntriesIncomplete = false;
-  CommentsIncomplete = false;
-  CorrectionsIncomplete = false;
+  EntriesLeftOut = 0;
   SlotsWritten = 0;
 }
 
 int IndexOfId(int id) { return WordBase.Ids.IndexOfId(id); }
+
+bool LineNamesAnEntry(std::string_view raw) {
+  const std::string_view line = TrimView(raw);
+  if (line.size() < 4) return false;
+  const std::string_view idText = TrimView(FirstFieldView(line));
+  if (idText.empty()) return false;
+  int id = 0;
+  return !TryToInt(idText, id) || IndexOfId(id) != -1;
+}
 
 bool AppendEntryBytes(TWordBase& b, std::string_view bytes, const std::string& file, bool scrambled,
                       EntryLineFormat format) {
@@ -69,7 +76,7 @@ bool AppendEntryBytes(TWordBase& b, std::string_view bytes, const std::string& f
   std::string plain;  // descrambled line, its storage reused
   std::string_view raw;
   int lineNumber = 0;
-  while (b.WordCount < kMaxEntries && lines.Next(raw)) {
+  while (lines.Next(raw)) {
     ++lineNumber;
     std::string_view line = TrimView(raw);
     if (scrambled) {
@@ -77,6 +84,12 @@ bool AppendEntryBytes(TWordBase& b, std::string_view bytes, const std::string& f
       line = plain;
     }
     if (line.size() < 8) continue;
+    if (b.WordCount >= kMaxEntries) {
+      // Past the capacity: counted, not read.
+      ++b.EntriesLeftOut;
+      whole = false;
+      continue;
+    }
     const int slot = b.WordCount + 1;
     if (const char* why = ReadEntryLine(line, format, b, slot)) {
       ReportBadLine(file, lineNumber, why);
@@ -88,10 +101,15 @@ bool AppendEntryBytes(TWordBase& b, std::string_view bytes, const std::string& f
     if (id > b.NextFreeId) b.NextFreeId = id;
     if (id >= 1) b.WordCount = slot;  // else the next line takes the slot
   }
-  // Stopped at the capacity: anything left unread makes the file incomplete.
-  for (std::string_view rest; whole && lines.Next(rest);)
-    if (!TrimView(rest).empty()) whole = false;
   return whole;
+}
+
+void TellEntriesLeftOut(TWordBase& b) {
+  if (b.EntriesLeftOut == 0) return;
+  TellUser("W bazie jest więcej jednostek, niż program może wczytać (" +
+           std::to_string(kMaxEntries) + "). Liczba pominiętych jednostek: " +
+           std::to_string(b.EntriesLeftOut) + ".");
+  b.EntriesLeftOut = 0;
 }
 
 namespace {
@@ -100,22 +118,26 @@ namespace {
 // bytes is a buffer shared by the files of one load.
 bool AppendEntries(TWordBase& b, const std::string& path, bool scrambled, EntryLineFormat format,
                    std::string& bytes) {
-  if (!FileExists(path)) return true;
-  if (!ReadFileBytes(path, bytes)) return false;
+  switch (ReadDataFile(path, bytes)) {
+    case ReadResult::Missing: return true;
+    case ReadResult::Unreadable: return false;
+    case ReadResult::Read: break;
+  }
   return AppendEntryBytes(b, bytes, path, scrambled, format);
 }
 
 bool AppendEntries(TWordBase& b, const std::string& path, bool scrambled, EntryLineFormat format) {
   std::string bytes;
-  return AppendEntries(b, path, scrambled, format, bytes);
+  const bool whole = AppendEntries(b, path, scrambled, format, bytes);
+  b.RebuildIdIndex();
+  TellEntriesLeftOut(b);
+  return whole;
 }
 
 }  // namespace
 
 bool LoadEntryFile(TWordBase& base, const std::string& path, bool scrambled) {
-  const bool whole = AppendEntries(base, path, scrambled, EntryLineFormat::Current);
-  base.RebuildIdIndex();
-  return whole;
+  return AppendEntries(base, path, scrambled, EntryLineFormat::Current);
 }
 
 bool LoadEntryFile(const std::string& path, bool scrambled) {
@@ -123,9 +145,7 @@ bool LoadEntryFile(const std::string& path, bool scrambled) {
 }
 
 bool LoadOldEntryFile(TWordBase& base, const std::string& path) {
-  const bool whole = AppendEntries(base, path, false, EntryLineFormat::Old);
-  base.RebuildIdIndex();
-  return whole;
+  return AppendEntries(base, path, false, EntryLineFormat::Old);
 }
 
 bool LoadOldEntryFile(const std::string& path) { return LoadOldEntryFile(WordBase, path); }
@@ -141,13 +161,18 @@ void LoadWordBase() {
   // Words: built-in, then the user's entries (whatever their kind).
   if (!letter.empty()) AppendEntries(b, dir + "b_sb" + letter + "_50.txt", false, current, bytes);
   AppendEntries(b, dir + "b_sb_50s.txt", true, current, bytes);
-  b.UserEntriesIncomplete = !AppendEntries(b, dir + kUserEntriesFile, false, current, bytes);
+  const std::string userEntries = dir + kUserEntriesFile;
+  if (!AppendEntries(b, userEntries, false, current, bytes))
+    KeepFileAsItIs(userEntries,
+                   "plik wpisów użytkownika został odczytany tylko w części, więc zapis usunąłby "
+                   "pominięte wpisy.");
   b.WordSectionCount = b.WordCount;
   // Built-in sentences.
   if (!letter.empty()) AppendEntries(b, dir + "b_zd" + letter + "_50.txt", false, current, bytes);
   AppendEntries(b, dir + "b_sb_50z.txt", true, current, bytes);
   bytes = std::string();  // the links and comments need the memory more
   b.RebuildIdIndex();
+  TellEntriesLeftOut(b);
 
   LoadLinks();
   LoadUserComments();
@@ -156,12 +181,6 @@ void LoadWordBase() {
 }
 
 bool SaveUserEntries(const TWordBase& b, const std::string& path) {
-  if (b.UserEntriesIncomplete) {
-    ReportSaveFailure(path,
-                      "plik wpisów użytkownika został odczytany tylko w części, więc zapis "
-                      "usunąłby pominięte wpisy. Plik pozostał bez zmian.");
-    return false;
-  }
   ShowProgress("Zapisuje...");
   AtomicFileWriter file(path);
   std::string line;

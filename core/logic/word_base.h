@@ -59,11 +59,9 @@ struct TWordBase {
   IdIndex Ids;
   void RebuildIdIndex() { Ids.Rebuild(WordId, WordCount); }
 
-  // Files read only in part (a skipped line, or the capacity reached before
-  // their end): they must not be rewritten from the table.
-  bool UserEntriesIncomplete = false;
-  bool CommentsIncomplete = false;
-  bool CorrectionsIncomplete = false;
+  // Entries of the files read since the last clear that did not fit the
+  // capacity (the user is told how many once a load ends).
+  int EntriesLeftOut = 0;
 
   // The highest slot the loaders have written (an entry that was dropped
   // for its Id leaves its slot written above WordCount).
@@ -79,27 +77,38 @@ extern TWordBase WordBase;
 // The lowest slot 1..WordCount holding the Id; -1 when none.
 int IndexOfId(int id);
 
+// Whether a line of a file of "Id = ..." lines (comments, corrections) names
+// an entry of the base, or cannot be told: a line the loader left unread
+// then holds data the table lacks.
+bool LineNamesAnEntry(std::string_view line);
+
 // The user entry file of the base directory, the only entry file written.
 inline constexpr const char* kUserEntriesFile = "sbusr.txt";
 
 // Loads every entry file of the open base (Paths.BaseDir, the letter of
 // BaseParams.CourseLanguage) into WordBase, then its links, the user's
 // comments and, when "korekta_panel.cfg" is in the current directory, the
-// corrections. Unreadable lines are skipped and reported; when the user entry
-// file was not read whole, UserEntriesIncomplete is set.
+// corrections. Unreadable lines are skipped and reported; the user entry file,
+// when it was not read whole, is kept as it is. Entries beyond the capacity
+// are not read; the user is told how many.
 void LoadWordBase();
 
 // Appends the entries of one entry file (scrambled: the built-in scrambled
 // files) and rebuilds the Id index. Nothing for a missing file. True when the
 // file was read whole: false when it could not be read, a line of it was
-// skipped, or the capacity was reached before its end.
+// skipped, or the capacity was reached before its end (the user is told how
+// many entries were left out).
 bool LoadEntryFile(TWordBase& base, const std::string& path, bool scrambled);
 bool LoadEntryFile(const std::string& path, bool scrambled);
 
 // Appends the entries of a file's bytes (file names the file in reports), as
-// LoadEntryFile does but without rebuilding the Id index.
+// LoadEntryFile does but without rebuilding the Id index; entries past the
+// capacity are counted in EntriesLeftOut.
 bool AppendEntryBytes(TWordBase& base, std::string_view bytes, const std::string& file,
                       bool scrambled, EntryLineFormat format);
+// Tells the user how many entries were left out, if any, and starts counting
+// afresh.
+void TellEntriesLeftOut(TWordBase& base);
 
 // Appends the entries of a user entry file of the earlier edition (import);
 // the same result as LoadEntryFile.
@@ -107,9 +116,8 @@ bool LoadOldEntryFile(TWordBase& base, const std::string& path);
 bool LoadOldEntryFile(const std::string& path);
 
 // Rewrites the user entry file with every entry of origin 1 that has an Id and
-// a foreign text, through the atomic writer. Refused (false, the user is told,
-// the file left as it is) when the file was read only in part; false when the
-// writing failed.
+// a foreign text, through the atomic writer. Refused (false, the file left as
+// it is) when the file is kept; false when the writing failed.
 bool SaveUserEntries(const TWordBase& base, const std::string& path);
 bool SaveUserEntries();  // WordBase into Paths.BaseDir + "sbusr.txt"
 

@@ -43,7 +43,7 @@ class BaseParametersTest : public ::testing::Test {
     Paths.BaseDir = Paths.ProgramDir + "db\\ang\\";
     Paths.CdDrive = "D:\\";
     BaseParams = TBaseParameters{};
-    ResetBadLineReports();
+    ResetFileReports();
     TakeMessages();
   }
   void TearDown() override { TakeMessages(); }
@@ -291,7 +291,7 @@ TEST_F(BaseParametersTest, LineThatIsNoNumberIsToldOnceAndReadAsZero) {
   // A bad language line also falls back to its default.
   lines = SampleLines();
   lines[1] = "angielski";
-  ResetBadLineReports();
+  ResetFileReports();
   ASSERT_TRUE(Load(lines));
   EXPECT_EQ(BaseParams.CourseLanguage, 1);
 }

@@ -45,7 +45,7 @@ class BaseTablesTest : public ::testing::Test {
     }
     WordBase.WordCount = 3;
     WordBase.RebuildIdIndex();
-    ResetBadLineReports();
+    ResetFileReports();
     TakeMessages();
   }
   void TearDown() override { TakeMessages(); }
@@ -53,17 +53,21 @@ class BaseTablesTest : public ::testing::Test {
   test::TempDir dir_;
 };
 
-// A bad line is told once, naming the file; the save of the file is refused
-// and leaves it on disk as it was.
+// A bad line is told once, naming the file by its path on this system; the
+// save of the file is refused, told once, and leaves it on disk as it was.
 void ExpectToldOnceAndKept(const std::string& programPath, const std::string& nativePath,
                            const std::string& before, bool (*save)()) {
   auto messages = TakeMessages();
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_NE(messages[0].find(programPath), std::string::npos) << messages[0];
+  EXPECT_NE(messages[0].find(" " + nativePath + " "), std::string::npos) << messages[0];
+  EXPECT_TRUE(FileKeptAsItIs(programPath));
   EXPECT_FALSE(save());
   messages = TakeMessages();
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_NE(messages[0].find("Nie zapisano"), std::string::npos) << messages[0];
+  EXPECT_NE(messages[0].find("Nie zapisano pliku " + nativePath + ": "), std::string::npos)
+      << messages[0];
+  EXPECT_FALSE(save());
+  EXPECT_TRUE(TakeMessages().empty());
   EXPECT_EQ(test::TempDir::Read(nativePath), before);
 }
 
@@ -78,7 +82,7 @@ TEST_F(GroupsTest, WithoutAFileTheOneUsersGroup) {
   EXPECT_EQ(Groups.GroupFlag[1], 1);
   EXPECT_EQ(Groups.GroupTitle[1], "Users");
   EXPECT_EQ(Groups.GroupName[1], "W\xB3" "asne...");
-  EXPECT_FALSE(Groups.Incomplete);
+  EXPECT_FALSE(FileKeptAsItIs(Paths.BaseDir + "gt_s.txt"));
   // The new-group button then writes it out with the new one.
   const int g = ++Groups.GroupCount;
   Groups.GroupNumber[g] = 12;
@@ -129,7 +133,7 @@ TEST_F(GroupsTest, BadLinesAreSkippedAndTheFileIsKept) {
   EXPECT_EQ(Groups.GroupNumber[1], 1);
   EXPECT_EQ(Groups.GroupNumber[2], 3);
   EXPECT_EQ(Groups.GroupName[2], "Trzy");
-  EXPECT_TRUE(Groups.Incomplete);
+  EXPECT_TRUE(FileKeptAsItIs(Paths.BaseDir + "gt_s.txt"));
   EXPECT_EQ(SkippedLines(Paths.BaseDir + "gt_s.txt"), 3);
   ExpectToldOnceAndKept(Paths.BaseDir + "gt_s.txt", native, before, SaveGroups);
 }
@@ -143,14 +147,14 @@ TEST_F(GroupsTest, CapacityOfAHundredGroups) {
   LoadGroups();
   EXPECT_EQ(Groups.GroupCount, 100);
   EXPECT_EQ(Groups.GroupNumber[100], 100);
-  EXPECT_FALSE(Groups.Incomplete);
+  EXPECT_FALSE(FileKeptAsItIs(Paths.BaseDir + "gt_s.txt"));
 
   lines.push_back("101=1=Grupa=Grupa=");
   const std::string before = Join(lines);
   dir_.Write("db/ang/gt_s.txt", before);
   LoadGroups();
   EXPECT_EQ(Groups.GroupCount, 100);
-  EXPECT_TRUE(Groups.Incomplete);
+  EXPECT_TRUE(FileKeptAsItIs(Paths.BaseDir + "gt_s.txt"));
   EXPECT_FALSE(SaveGroups());
   EXPECT_EQ(test::TempDir::Read(dir_ / "db/ang/gt_s.txt"), before);
 }
@@ -220,7 +224,7 @@ TEST_F(UserCommentsTest, MarksOneAndThreeOverrideTheKind) {
   EXPECT_EQ(wb.WordKindOverride[3], 1);
   EXPECT_EQ(wb.WordKind[3], 1);
   EXPECT_FALSE(wb.CommentsModified);
-  EXPECT_FALSE(wb.CommentsIncomplete);
+  EXPECT_FALSE(FileKeptAsItIs(Paths.UserDir + "angkom.txt"));
 }
 
 TEST_F(UserCommentsTest, LineShapes) {
@@ -238,7 +242,7 @@ TEST_F(UserCommentsTest, LineShapes) {
   EXPECT_EQ(wb.WordKindOverride[2], 0);
   EXPECT_EQ(wb.WordKind[2], 1);
   EXPECT_TRUE(TakeMessages().empty());
-  EXPECT_FALSE(wb.CommentsIncomplete);
+  EXPECT_FALSE(FileKeptAsItIs(Paths.UserDir + "angkom.txt"));
 }
 
 TEST_F(UserCommentsTest, SeparatorIsWrittenAsHashAndReadBackAsHash) {
@@ -272,7 +276,7 @@ TEST_F(UserCommentsTest, AtMostOneLineMoreThanTheEntries) {
   EXPECT_EQ(WordBase.WordUserComment[1], "b");
   EXPECT_EQ(WordBase.WordUserComment[3], "");
   // The fifth line belongs to an entry of the base: the file is not rewritten.
-  EXPECT_TRUE(WordBase.CommentsIncomplete);
+  EXPECT_TRUE(FileKeptAsItIs(Paths.UserDir + "angkom.txt"));
   EXPECT_FALSE(SaveUserComments());
 
   // Lines left unread that no entry of the base would take are no loss.
@@ -280,7 +284,7 @@ TEST_F(UserCommentsTest, AtMostOneLineMoreThanTheEntries) {
   Write({"x", "", "99=a=0=", "10=b=0=", "98=c=0=", "  "});
   LoadUserComments();
   EXPECT_EQ(WordBase.WordUserComment[1], "b");
-  EXPECT_FALSE(WordBase.CommentsIncomplete);
+  EXPECT_FALSE(FileKeptAsItIs(Paths.UserDir + "angkom.txt"));
   EXPECT_TRUE(SaveUserComments());
 }
 
@@ -293,7 +297,7 @@ TEST_F(UserCommentsTest, BadLinesAreSkippedAndTheFileIsKept) {
   EXPECT_EQ(WordBase.WordUserComment[1], "dobra");
   EXPECT_EQ(WordBase.WordKind[1], 1);
   EXPECT_EQ(WordBase.WordUserComment[2], "");
-  EXPECT_TRUE(WordBase.CommentsIncomplete);
+  EXPECT_TRUE(FileKeptAsItIs(Paths.UserDir + "angkom.txt"));
   EXPECT_EQ(SkippedLines(Paths.UserDir + "angkom.txt"), 2);
   WordBase.WordUserComment[3] = "nowy";
   ExpectToldOnceAndKept(Paths.UserDir + "angkom.txt", native, before, SaveUserComments);
@@ -303,7 +307,7 @@ TEST_F(UserCommentsTest, MissingFileReadsNothing) {
   WordBase.WordUserComment[1] = "z edytora";
   LoadUserComments();
   EXPECT_EQ(WordBase.WordUserComment[1], "z edytora");
-  EXPECT_FALSE(WordBase.CommentsIncomplete);
+  EXPECT_FALSE(FileKeptAsItIs(Paths.UserDir + "angkom.txt"));
   EXPECT_TRUE(TakeMessages().empty());
 }
 
@@ -346,7 +350,7 @@ TEST_F(CorrectionsTest, ReadAndWrittenInTheSameShape) {
   EXPECT_EQ(wb.CorrectionFlags[1], (std::array<bool, 4>{true, false, true, false}));
   EXPECT_EQ(wb.CorrectionChanged[2], 0);
   EXPECT_EQ(wb.CorrectionChanged[3], 1);
-  EXPECT_FALSE(wb.CorrectionsIncomplete);
+  EXPECT_FALSE(FileKeptAsItIs(Paths.BaseDir + "korekta_dane.txt"));
   EXPECT_TRUE(TakeMessages().empty());
 
   ASSERT_TRUE(SaveCorrections());
@@ -366,7 +370,7 @@ TEST_F(CorrectionsTest, BadLinesAreSkippedAndTheFileIsKept) {
   LoadCorrections();
   EXPECT_EQ(WordBase.CorrectionText[2], "dobra");
   EXPECT_EQ(WordBase.CorrectionFlags[2], (std::array<bool, 4>{false, true, false, false}));
-  EXPECT_TRUE(WordBase.CorrectionsIncomplete);
+  EXPECT_TRUE(FileKeptAsItIs(Paths.BaseDir + "korekta_dane.txt"));
   ExpectToldOnceAndKept(Paths.BaseDir + "korekta_dane.txt", native, before, SaveCorrections);
 }
 
@@ -375,7 +379,7 @@ TEST_F(CorrectionsTest, LinesPastTheLimitKeepTheFile) {
   dir_.Write("db/ang/korekta_dane.txt", before);
   LoadCorrections();
   EXPECT_EQ(WordBase.CorrectionChanged[1], 0);
-  EXPECT_TRUE(WordBase.CorrectionsIncomplete);
+  EXPECT_TRUE(FileKeptAsItIs(Paths.BaseDir + "korekta_dane.txt"));
   EXPECT_FALSE(SaveCorrections());
   EXPECT_EQ(test::TempDir::Read(Native()), before);
 }

@@ -28,12 +28,12 @@ class BonusSlotsTest : public ::testing::Test {
     Paths.BaseCode = "EN";
     Paths.BaseDir = dir_.Path() + "db\\EN\\";
     std::filesystem::create_directories(dir_ / "db/EN");
-    ResetBadLineReports();
+    ResetFileReports();
     TakeMessages();
   }
   void TearDown() override {
     TakeMessages();
-    ResetBadLineReports();
+    ResetFileReports();
   }
 
   void Write(const std::string& name, const std::string& bytes) {
@@ -82,7 +82,7 @@ TEST_F(BonusSlotsTest, HeaderFieldsAndIntervals) {
       {"-5", 1, false}, {"", 1, false},     {"co 5", 1, true},
   };
   for (const Case& c : cases) {
-    ResetBadLineReports();
+    ResetFileReports();
     TakeMessages();
     Header(2, "  Gra w pary \xb3\xb9", "koj", " dane.txt ", c.interval);
     LoadBonusSlots(s_);
@@ -258,7 +258,7 @@ TEST(BonusSlotsDemoTest, DemoBaseHasItsSlots) {
   Paths = ProgramPathsData{};
   Paths.ProgramDir = ZV_SOURCE_DIR "/assets/demo/";
   Paths.BaseDir = Paths.ProgramDir + "db\\ang\\";
-  ResetBadLineReports();
+  ResetFileReports();
   TakeMessages();
   TBonusSlots s;
   LoadBonusSlots(s);

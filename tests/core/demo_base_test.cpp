@@ -29,7 +29,7 @@ TEST(DemoBaseTest, LoadsWholeAndSavesUnchanged) {
   Paths.CdDrive = "D:\\";
   std::filesystem::create_directory(dir / "1");
   TakeMessages();
-  ResetBadLineReports();
+  ResetFileReports();
 
   ASSERT_TRUE(LoadBaseParameters());
   EXPECT_EQ(BaseParams.CourseLanguage, 1);

@@ -52,7 +52,7 @@ class ExerciseInfoTest : public ::testing::Test {
   void TearDown() override {
     SetClock({});
     TakeMessages();
-    ResetBadLineReports();
+    ResetFileReports();
   }
 
   static void SetTable(const std::vector<TExerciseInfo>& records) {
@@ -155,18 +155,26 @@ TEST(ExerciseInfoRecordTest, ReadingRecordsStopsAtTheLimitAndIgnoresAPart) {
   EXPECT_EQ(read.records[1].Kind, 61);
 }
 
-TEST_F(ExerciseInfoTest, LoadReplacesTheTableAndIgnoresAPartialRecord) {
+TEST_F(ExerciseInfoTest, LoadReplacesTheTableAndReportsAPartialRecord) {
+  dir_.Write("1/EN.cwinfok", "the last good copy");
   dir_.Write("1/EN", Bytes({Record("105-2", 80), Record("205-1-0001", 4, 2)}) + std::string(127, 'x'));
   SetTable({Record("old", 4), Record("old2", 4), Record("old3", 4)});
   LoadExerciseInfo();
   EXPECT_EQ(Keys(), (std::vector<std::string>{"105-2", "205-1-0001"}));
   EXPECT_EQ(At(2).TimesDone, 2);
-  EXPECT_FALSE(ExerciseInfoTable.Incomplete);
-  EXPECT_TRUE(TakeMessages().empty());
+  EXPECT_FALSE(FileKeptAsItIs(ExerciseInfoFile()));
+  const auto messages = TakeMessages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("linii 3"), std::string::npos) << messages[0];
+  EXPECT_NE(messages[0].find("niepełny rekord"), std::string::npos) << messages[0];
   // Saved again, the part is gone and the records are as they were.
   ASSERT_TRUE(SaveExerciseInfo("EN"));
   EXPECT_EQ(test::TempDir::Read(dir_ / "1/EN"),
             Bytes({Record("105-2", 80), Record("205-1-0001", 4, 2)}));
+  // The copy of the damaged file is left for the user, without a further word.
+  EXPECT_FALSE(SaveExerciseInfo("EN.cwinfok"));
+  EXPECT_EQ(test::TempDir::Read(dir_ / "1/EN.cwinfok"), "the last good copy");
+  EXPECT_TRUE(TakeMessages().empty());
 
   // No file: an empty table, no message.
   Paths.BaseCode = "DE";
@@ -195,7 +203,7 @@ TEST_F(ExerciseInfoTest, AFileOfMoreThan7000RecordsIsToldOnceAndNeverRewritten) 
   EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Błąd! Za małe max_cw_info!!!!"});
   EXPECT_EQ(ExerciseInfoTable.ExerciseInfoCount, 7000);
   EXPECT_EQ(At(7000).Key, "17000");
-  EXPECT_TRUE(ExerciseInfoTable.Incomplete);
+  EXPECT_TRUE(FileKeptAsItIs(ExerciseInfoFile()));
 
   EXPECT_FALSE(SaveExerciseInfo("EN"));
   EXPECT_EQ(TakeMessages().size(), 1u);
@@ -205,7 +213,7 @@ TEST_F(ExerciseInfoTest, AFileOfMoreThan7000RecordsIsToldOnceAndNeverRewritten) 
   records.resize(7000);
   dir_.Write("1/EN", Bytes(records));
   LoadExerciseInfo();
-  EXPECT_FALSE(ExerciseInfoTable.Incomplete);
+  EXPECT_FALSE(FileKeptAsItIs(ExerciseInfoFile()));
   EXPECT_TRUE(TakeMessages().empty());
 }
 

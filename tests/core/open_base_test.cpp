@@ -3,12 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "core/logic/exercise_info.h"
+#include "core/logic/groups.h"
+#include "core/logic/repetitions.h"
+#include "core/logic/user_comments.h"
+#include "core/logic/user_settings.h"
 #include "core/logic/problems.h"
 #include "core/logic/program_paths.h"
 #include "core/logic/word_base.h"
+#include "platform/file_paths.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/unreadable_file.h"
 
 namespace zv {
 namespace {
@@ -80,6 +89,126 @@ TEST_F(OpenBaseTest, AUserDirectoryThatCannotBeMadeIsTold) {
   const auto messages = TakeMessages();
   ASSERT_FALSE(messages.empty());
   EXPECT_NE(messages.back().find("katalogu"), std::string::npos);
+}
+
+// A user's files of the demo base as a few runs leave them: exercise results,
+// settings, comments, repetition records with their copies and index, and the
+// corrections with their panel switched on.
+class UnreadableFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    savedPathBase_ = PathBase();
+    savedCurrentDir_ = std::filesystem::current_path();
+  }
+  void TearDown() override {
+    SetPathBase(savedPathBase_);
+    std::filesystem::current_path(savedCurrentDir_);
+    TakeMessages();
+  }
+
+  // The demo program directory with those files, made the program directory.
+  static void MakeProgramDir(const test::TempDir& dir_) {
+    std::filesystem::copy(ZV_SOURCE_DIR "/assets/demo", dir_.Path(),
+                          std::filesystem::copy_options::recursive);
+    Paths = ProgramPathsData{};
+    Paths.ProgramDir = dir_.Path();
+    SetPathBase(dir_.Path());
+    std::filesystem::current_path(dir_.Path());  // as the program runs
+    TakeMessages();
+    dir_.Write("korekta_panel.cfg", "");
+    dir_.Write("db/ang/korekta_dane.txt", "2 = popraw = 1000 =uwaga=\r\n");
+    dir_.Write("db/ang/sbusr.txt", "01 060001 11 own = w\xB3\x61sne = = = =1 = == n = =\r\n");
+    dir_.Write("db/ang/cwa_su.txt", "9=205-1-0001=Moje=00001=00002\r\n");
+    std::string results;
+    for (const char* key : {"105-1", "205-1-0001"}) {
+      TExerciseInfo info;
+      info.Key = key;
+      info.Title = "Wyniki";
+      info.Kind = 4;
+      info.TimesDone = 3;
+      info.Percent = 80;
+      AppendExerciseInfoRecord(results, info);
+    }
+    dir_.Write("1/ang", results);
+    TUserSettings settings;
+    settings.StartCounter = 11;
+    settings.SavedRepetitionCount = 3;
+    settings.HelpNoticeShown = true;
+    std::string lines;
+    for (const std::string& line : UserSettingsLines(settings)) lines += line + "\r\n";
+    dir_.Write("1/ang.ustaw", lines);
+    dir_.Write("1/angkom.txt", "1=m\xF3j komentarz=0=\r\n");
+    std::string records;
+    for (int id : {1, 2, 3}) {
+      TRepetitionRecord r;
+      r.Id = id;
+      r.RepeatCount = id;
+      records += std::string(reinterpret_cast<const char*>(EncodeRepetitionRecord(r).data()),
+                             kRepetitionRecordSize);
+    }
+    for (const char* name : {"1/ang.p", "1/ang.pk", "1/ang.p5", "1/ang.p10"}) dir_.Write(name, records);
+    dir_.Write("1/ang.pi", "ang.pk=2026-12-01 10:00:00=3= \r\nang.p5=2026-12-05 10:00:00=3= \r\n"
+                           "ang.p10=2026-12-10 10:00:00=3= \r\nang.p=2026-12-10 10:00:00=3= \r\n");
+  }
+
+  // A login, what a run's work saves, and the end of the run.
+  static void LoginWorkAndLeave() {
+    ASSERT_EQ(OpenBaseForUser("ang", "Ala", 1), OpenBaseResult::Opened);
+    WordBase.WordUserComment[2] = "nowy komentarz";
+    SaveUserComments();
+    Groups.GroupName[1] = "Zmieniona";
+    SaveGroups();
+    SaveUserEntries();
+    RepetitionRecords.Repetitions[4].Id = WordBase.WordId[4];
+    SaveRepetitions();
+    RecordExerciseResult(90, "105-1", 6, 0, 1);
+    SaveExerciseInfo(Paths.BaseCode);
+    RunEndOfRunSaving(BaseEndOfRunSteps());
+  }
+
+  std::string savedPathBase_;
+  std::filesystem::path savedCurrentDir_;
+};
+
+// A file that is there but cannot be read is told once, with the reason, and
+// nothing the run saves replaces it, nor a copy made from what it left out.
+TEST_F(UnreadableFileTest, IsToldOnceAndLeftAsItWasThroughTheWholeRun) {
+  struct Case {
+    const char* file;
+    std::vector<const char*> copies;  // written from its table, so left alone too
+  } cases[] = {
+      {"1/ang", {"1/ang.cwinfok"}},
+      {"db/ang/korekta_dane.txt", {}},
+      {"1/angkom.txt", {}},
+      {"db/ang/gt_s.txt", {}},
+      {"1/ang.ustaw", {}},
+      {"1/ang.pi", {}},
+      {"1/ang.p", {"1/ang.pk", "1/ang.p5", "1/ang.p10"}},
+      {"db/ang/sbusr.txt", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    test::TempDir dir_;
+    MakeProgramDir(dir_);
+    std::map<std::string, std::string> before;
+    for (const char* name : c.copies) before[name] = test::TempDir::Read(dir_ / name);
+    before[c.file] = test::TempDir::Read(dir_ / c.file);
+    {
+      test::UnreadableFile unreadable(dir_ / c.file);
+      LoginWorkAndLeave();
+    }
+    for (const auto& [name, bytes] : before)
+      EXPECT_EQ(test::TempDir::Read(dir_ / name), bytes) << name;
+    std::vector<std::string> aboutTheFile;
+    for (const std::string& m : TakeMessages())
+      if (m.find(dir_ / c.file) != std::string::npos) aboutTheFile.push_back(m);
+    ASSERT_EQ(aboutTheFile.size(), 1u);
+    EXPECT_EQ(aboutTheFile[0].rfind("Nie można odczytać pliku " + (dir_ / c.file) +
+                                        " (brak uprawnień). Plik pozostanie bez zmian",
+                                    0),
+              0u)
+        << aboutTheFile[0];
+  }
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ class RepetitionsTest : public ::testing::Test {
     WordBase.Clear();
     RepetitionRecords = TRepetitions{};
     SetEntries(5);
-    ResetBadLineReports();
+    ResetFileReports();
     TakeMessages();
     SetClock([] { return At(2024, 3, 5, 10, 20, 30); });
   }
@@ -75,7 +75,7 @@ class RepetitionsTest : public ::testing::Test {
     SetProgressHandlers({}, {});
     SetProgressPositionHandler({});
     TakeMessages();
-    ResetBadLineReports();
+    ResetFileReports();
     WordBase.Clear();
     RepetitionRecords = TRepetitions{};
     UserSettings = TUserSettings{};
@@ -338,6 +338,49 @@ TEST_F(RepetitionsTest, UnreadableMainFileIsNeverWrittenOver) {
   ASSERT_TRUE(LoadRepetitionsFromCopy("EN.pk"));
   EXPECT_TRUE(SaveRepetitions());
   EXPECT_EQ(ReadUserFile("EN.p"), file);
+}
+
+// A damaged main file (fewer records than the settings say were saved, or a
+// piece of a record at its end): its records are used and the main file is
+// written as usual, but the copies the user may restore from are not written
+// over until a copy has been restored.
+TEST_F(RepetitionsTest, ADamagedMainFileNeverReplacesACopy) {
+  struct Case {
+    const char* name;
+    std::string main;
+    int savedBefore;
+  } cases[] = {
+      {"fewer records than saved", FileOf({Record(11), Record(12)}), 3},
+      {"a piece of a record at the end", FileOf({Record(11), Record(12)}) + std::string(20, 'x'), 2},
+      {"main file gone", "", 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string copy = FileOf({Record(11), Record(12), Record(13)});
+    WriteUserFile("EN.p10", copy);
+    if (c.main.empty()) std::filesystem::remove(UserFile("EN.p"));
+    else WriteUserFile("EN.p", c.main);
+    UserSettings.SavedRepetitionCount = c.savedBefore;
+    UserSettings.StartCounter = 12;
+    ASSERT_TRUE(LoadRepetitions());
+    EXPECT_EQ(TakeMessages().size(), 1u);  // how to restore, or the damaged record
+    EXPECT_EQ(Slot(1).Id, c.main.empty() ? 0 : 11);
+
+    // The end of the run: no copy, and no further message.
+    RepetitionRecords.Repetitions[4] = Record(14);
+    EXPECT_FALSE(SaveRepetitionsBackup());
+    EXPECT_EQ(ReadUserFile("EN.p10"), copy);
+    EXPECT_TRUE(TakeMessages().empty());
+    // A practice still saves the records it has.
+    EXPECT_TRUE(SaveRepetitions());
+
+    // Once a copy is restored the copies are written again.
+    ASSERT_TRUE(LoadRepetitionsFromCopy("EN.p10"));
+    TakeMessages();
+    RepetitionRecords.Repetitions[4] = Record(14);
+    EXPECT_TRUE(SaveRepetitionsBackup());
+    EXPECT_EQ(ReadUserFile("EN.p10"), FileOf({Record(11), Record(12), Record(13), Record(14)}));
+  }
 }
 
 // --- Restoring a copy ---

@@ -43,7 +43,12 @@ TEST(TextHelpersTest, ToInt) {
   EXPECT_EQ(ToInt("-7"), -7);
   EXPECT_EQ(ToInt("+7"), 7);
   EXPECT_EQ(ToInt("00012"), 12);
-  for (const char* bad : {"4x", "x", "-", "1 2", "99999999999", "1.5"}) {
+  EXPECT_EQ(ToInt("2147483647"), 2147483647);
+  EXPECT_EQ(ToInt("-2147483648"), -2147483647 - 1);
+  // One sign at most, right before the digits; nothing past the range of int.
+  for (const char* bad : {"4x", "x", "-", "1 2", "99999999999", "1.5", "--5", "+-5", "-+5", "++5",
+                          "- 5", "--9223372036854775808", "-9223372036854775808",
+                          "2147483648", "-2147483649", "5-", " + 5"}) {
     EXPECT_THROW(ToInt(bad), ConversionError) << bad;
     int v = 123;
     EXPECT_FALSE(TryToInt(bad, v)) << bad;

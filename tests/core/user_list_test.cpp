@@ -11,6 +11,7 @@
 #include "core/logic/program_paths.h"
 #include "core/logic/text_helpers.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/unreadable_file.h"
 
 namespace zv {
 namespace {
@@ -27,12 +28,12 @@ class UserListTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Paths.ProgramDir = dir_.Path();
-    ResetBadLineReports();
+    ResetFileReports();
     TakeMessages();
   }
   void TearDown() override {
     UserList = TUserList{};
-    ResetBadLineReports();
+    ResetFileReports();
     TakeMessages();
   }
 
@@ -74,7 +75,7 @@ TEST_F(UserListTest, MissingFileIsAnEmptyList) {
   UserList.UserCount = 3;  // left from before
   LoadUserList();
   EXPECT_EQ(UserList.UserCount, 0);
-  EXPECT_FALSE(UserList.Unreadable);
+  EXPECT_FALSE(FileKeptAsItIs(File()));
   EXPECT_EQ(NextUserNumber(UserList), 1);
   EXPECT_TRUE(TakeMessages().empty());
 }
@@ -213,7 +214,13 @@ TEST_F(UserListTest, ListsThatMustNotBeRewritten) {
   // A file that could not be read would be rewritten as if empty.
   WriteFile("1=Anna\r\n");
   TUserList list;
-  list.Unreadable = true;
+  {
+    test::UnreadableFile unreadable(dir_ / "usr.t");
+    ReadUserList(File(), list);
+  }
+  const auto told = TakeMessages();
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_NE(told[0].find("usr.t (brak uprawnień)"), std::string::npos) << told[0];
   EXPECT_EQ(AddUser(list, "Ewa", File()), AddUserResult::ListUnreadable);
   EXPECT_EQ(list.UserCount, 0);
   EXPECT_EQ(FileBytes(), "1=Anna\r\n");

@@ -66,13 +66,13 @@ class UserSettingsTest : public ::testing::Test {
     Paths.BaseCode = "ang";
     Paths.BaseDir = dir_.Path() + "db\\ang\\";
     WordBase.CorrectionPanel = false;
-    ResetBadLineReports();
+    ResetFileReports();
     TakeMessages();
     UserSettings = TUserSettings{};
   }
   void TearDown() override {
     TakeMessages();
-    ResetBadLineReports();
+    ResetFileReports();
     UserSettings = TUserSettings{};
   }
 
@@ -483,15 +483,12 @@ TEST_F(UserSettingsTest, FactorIsWrittenWithTwoDecimalsAndAPoint) {
 TEST_F(UserSettingsTest, CorrectionsAreWrittenFirstOnlyWithThePanelOn) {
   dir_.Write("3/.keep", "");
   dir_.Write("db/ang/.keep", "");
-  const bool incomplete = WordBase.CorrectionsIncomplete;
-  WordBase.CorrectionsIncomplete = false;
   ASSERT_TRUE(SaveUserSettings());
   EXPECT_FALSE(FileExists(Paths.BaseDir + "korekta_dane.txt"));
   WordBase.CorrectionPanel = true;
   ASSERT_TRUE(SaveUserSettings());
   EXPECT_TRUE(FileExists(Paths.BaseDir + "korekta_dane.txt"));
   WordBase.CorrectionPanel = false;
-  WordBase.CorrectionsIncomplete = incomplete;
 }
 
 TEST_F(UserSettingsTest, AFailedSaveIsTold) {

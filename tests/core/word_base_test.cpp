@@ -29,14 +29,14 @@ class WordBaseTest : public ::testing::Test {
     Paths.UserDir = dir_.Path() + "1\\";
     BaseParams = TBaseParameters{};
     BaseParams.CourseLanguage = 1;
-    ResetBadLineReports();
+    ResetFileReports();
     TakeMessages();
     WordBase.Clear();
   }
   void TearDown() override {
     SetProgressHandlers({}, {});
     TakeMessages();
-    ResetBadLineReports();
+    ResetFileReports();
   }
 
   std::string WriteBaseFile(const std::string& name, const std::string& bytes) {
@@ -83,7 +83,7 @@ TEST_F(WordBaseTest, LoadsTheFilesInOrderWithLinksCommentsAndIndex) {
   EXPECT_EQ(WordBase.WordUserComment[5], "m\xF3j komentarz");
   EXPECT_EQ(WordBase.WordKind[5], 3);
   EXPECT_EQ(WordBase.WordUserComment[6], "zdanie");
-  EXPECT_FALSE(WordBase.UserEntriesIncomplete);
+  EXPECT_FALSE(FileKeptAsItIs(Paths.BaseDir + kUserEntriesFile));
   EXPECT_FALSE(WordBase.CorrectionPanel);
   EXPECT_TRUE(TakeMessages().empty());
 
@@ -114,7 +114,7 @@ TEST_F(WordBaseTest, NoFilesGiveAnEmptyBase) {
   LoadWordBase();
   EXPECT_EQ(WordBase.WordCount, 0);
   EXPECT_EQ(WordBase.NextFreeId, 40000);
-  EXPECT_FALSE(WordBase.UserEntriesIncomplete);
+  EXPECT_FALSE(FileKeptAsItIs(Paths.BaseDir + kUserEntriesFile));
   // Saving creates the (empty) user entry file.
   EXPECT_TRUE(SaveUserEntries());
   EXPECT_EQ(test::TempDir::Read(dir_ / "db/EN/sbusr.txt"), "");
@@ -188,7 +188,7 @@ TEST_F(WordBaseTest, DroppedIdsGiveTheirSlotToTheNextLine) {
   EXPECT_EQ(WordBase.WordPlural[2], "");
   EXPECT_EQ(WordBase.WordSecondTranslation[2], "");
   EXPECT_EQ(WordBase.WordKind[2], 1);
-  EXPECT_FALSE(WordBase.UserEntriesIncomplete);
+  EXPECT_FALSE(FileKeptAsItIs(Paths.BaseDir + kUserEntriesFile));
   EXPECT_TRUE(TakeMessages().empty());
 }
 
@@ -208,7 +208,7 @@ TEST_F(WordBaseTest, ShortAndBadLinesAreSkippedAndReportedOncePerFile) {
                                        Entry(2, 7, "sentence 2")}));
   LoadWordBase();
   EXPECT_EQ(Foreign(), (std::vector<std::string>{"first", "third", "fifth", "sentence", "sentence 2"}));
-  EXPECT_TRUE(WordBase.UserEntriesIncomplete);
+  EXPECT_TRUE(FileKeptAsItIs(Paths.BaseDir + kUserEntriesFile));
   EXPECT_EQ(SkippedLines(Paths.BaseDir + "sbusr.txt"), 3);
   EXPECT_EQ(SkippedLines(Paths.BaseDir + "b_zda_50.txt"), 1);
   const auto messages = TakeMessages();
@@ -230,7 +230,7 @@ TEST_F(WordBaseTest, ABadLineOfABuiltInFileDoesNotStopSaving) {
   WriteBaseFile("b_sba_50.txt", Lines({"01 0000x1 21 x = m ="}));
   WriteBaseFile("sbusr.txt", Lines({Entry(1, 60001, "u")}));
   LoadWordBase();
-  EXPECT_FALSE(WordBase.UserEntriesIncomplete);
+  EXPECT_FALSE(FileKeptAsItIs(Paths.BaseDir + kUserEntriesFile));
   EXPECT_TRUE(SaveUserEntries());
 }
 
@@ -244,7 +244,10 @@ TEST_F(WordBaseTest, CapacityStopsTheReading) {
   EXPECT_EQ(WordBase.WordCount, kMaxEntries);
   EXPECT_EQ(WordBase.WordForeign[kMaxEntries], "b");
   EXPECT_EQ(IndexOfId(2), kMaxEntries);
-  EXPECT_TRUE(TakeMessages().empty());  // no message
+  // The user hears once how many entries were left out.
+  const auto messages = TakeMessages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("Liczba pominiętych jednostek: 1."), std::string::npos) << messages[0];
 
   // Reaching the capacity with only blank lines left reads the file whole.
   WordBase.Clear();
@@ -262,7 +265,10 @@ TEST_F(WordBaseTest, UserEntriesBeyondTheCapacityAreNeverSavedOver) {
   const std::string user = WriteBaseFile("sbusr.txt", Lines({Entry(1, 60001, "mine")}));
   LoadWordBase();
   EXPECT_EQ(WordBase.WordCount, kMaxEntries);
-  EXPECT_TRUE(WordBase.UserEntriesIncomplete);
+  EXPECT_TRUE(FileKeptAsItIs(Paths.BaseDir + kUserEntriesFile));
+  const auto told = TakeMessages();
+  ASSERT_EQ(told.size(), 1u);  // one message for the whole base
+  EXPECT_NE(told[0].find("Liczba pominiętych jednostek: 1."), std::string::npos) << told[0];
   EXPECT_FALSE(SaveUserEntries());
   EXPECT_EQ(test::TempDir::Read(user), Lines({Entry(1, 60001, "mine")}));
 }

@@ -23,7 +23,7 @@ inline void UseTestBase(const TempDir& dir, const std::string& baseCode, int cou
   std::filesystem::create_directories(dir / ("db/" + baseCode));
   BaseParams = TBaseParameters{};
   BaseParams.CourseLanguage = courseLanguage;
-  ResetBadLineReports();
+  ResetFileReports();
   TakeMessages();
 }
 
