@@ -44,7 +44,7 @@ OpenBaseResult OpenBaseForUser(const std::string& baseCode, const std::string& u
   Paths.UserName = Trim(userName);
   Paths.UserDir = UserDirectoryOf(userNumber);
   if (!DirectoryExists(Paths.UserDir) && !MakeDirectories(Paths.UserDir)) {
-    TellUser("Nie można utworzyć katalogu użytkownika " + ResolvePath(Paths.UserDir) + ".");
+    TellUser("Nie można utworzyć katalogu użytkownika " + DisplayPath(Paths.UserDir) + ".");
     return OpenBaseResult::NoUserDirectory;
   }
 

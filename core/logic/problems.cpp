@@ -66,12 +66,17 @@ void KeepFileAsItIs(const std::string& file, std::string_view reason, bool told)
   kept.told = kept.told || told;
 }
 
-bool FileKeptAsItIs(const std::string& file) { return g_keptFiles.count(DisplayPath(file)) > 0; }
+// Nearly always no file is kept: then no path needs to be looked up.
+bool FileKeptAsItIs(const std::string& file) {
+  return !g_keptFiles.empty() && g_keptFiles.count(DisplayPath(file)) > 0;
+}
 
-void ReleaseFile(const std::string& file) { g_keptFiles.erase(DisplayPath(file)); }
+void ReleaseFile(const std::string& file) {
+  if (!g_keptFiles.empty()) g_keptFiles.erase(DisplayPath(file));
+}
 
 bool SaveFileOrReport(const std::string& file, std::string_view bytes, SaveMode mode) {
-  auto kept = g_keptFiles.find(DisplayPath(file));
+  auto kept = g_keptFiles.empty() ? g_keptFiles.end() : g_keptFiles.find(DisplayPath(file));
   if (kept != g_keptFiles.end()) {
     if (!kept->second.told) {
       kept->second.told = true;

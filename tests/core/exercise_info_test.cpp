@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -242,6 +244,12 @@ TEST_F(ExerciseInfoTest, ResultsTurnTheSavedExerciseIntoResultRecords) {
   EXPECT_EQ(At(1).Percent, 90);
   EXPECT_EQ(At(1).Date, d3);
   EXPECT_EQ(At(2).TimesDone, 1);
+
+  // A count read from a file at the top of its range stays there.
+  ExerciseInfoTable.ExerciseInfo[1].TimesDone = std::numeric_limits<std::int32_t>::max();
+  ASSERT_TRUE(RecordExerciseResult(ExerciseInfoTable, 60, "205-1-0001", 4, 0, 1, d3));
+  EXPECT_EQ(At(1).TimesDone, std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(At(1).Percent, 60);
 }
 
 TEST_F(ExerciseInfoTest, AnExerciseMovesToTheEndWhenAnotherIsLast) {
