@@ -196,4 +196,18 @@ void BM_WriteFileAtomic(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteFileAtomic)->Unit(benchmark::kMillisecond);
 
+// The same write beside a thousand other files: each write first looks through its
+// directory for temporary files that killed writers left behind.
+void BM_WriteFileAtomicBesideFiles(benchmark::State& state) {
+  static const test::TempDir dir;  // removed at exit
+  static const bool filled = [&state] {
+    for (int i = 0; i < state.range(0); ++i) dir.Write(ZeroPad(5, i) + ".wav", "");
+    return true;
+  }();
+  benchmark::DoNotOptimize(filled);
+  const std::string bytes(static_cast<size_t>(kMaxExerciseInfo) * kExerciseInfoRecordSize, 'x');
+  for (auto _ : state) benchmark::DoNotOptimize(WriteFileAtomic(dir / "atomic.bin", bytes));
+}
+BENCHMARK(BM_WriteFileAtomicBesideFiles)->Arg(1000)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -1,6 +1,11 @@
 // Saving a file so that a crash or a full disk never leaves it half written:
 // the new contents go to a temporary file in the same directory, which is
 // flushed to disk and then renamed over the old file.
+//
+// The temporary file is named ".zvtmp." + the target's name + "." + six letters
+// and digits, and the writer holds an exclusive flock on it until the rename.
+// One that a killed writer left behind is removed by the next write of the
+// same target; a file whose writer is still at work is left alone.
 #pragma once
 
 #include <string>
@@ -10,7 +15,8 @@ namespace zv {
 
 // Writes the bytes as the file at the program path. On failure the old file (if
 // any) is left as it was, no temporary file remains, and error (when given)
-// holds the system's reason.
+// holds the system's reason alone (SystemErrorText), without the file's name:
+// the caller names the file in its message.
 bool WriteFileAtomic(std::string_view programPath, std::string_view bytes,
                      std::string* error = nullptr);
 

@@ -181,14 +181,17 @@ bool WaveRecorder::StopAndSave(const std::string& programPath, RecorderError* er
   const QByteArray wave = MakeWaveFile(impl_->format, impl_->recorded);
   std::string reason;
   if (wave.isEmpty()) {
-    reason = "unsupported sample format";
+    reason = "nieobsługiwany format próbek";
   } else if (WriteFileAtomic(programPath, std::string_view(wave.constData(), size_t(wave.size())),
                              &reason)) {
     return true;
   }
   // A caller must never find an older recording under this name.
   if (FileExists(programPath)) RemoveFile(programPath);
-  Fill(error, QStringLiteral("Nie można zapisać nagrania (%1)").arg(QString::fromStdString(reason)),
+  // The writer's reason is the system's alone; the file is named here.
+  Fill(error,
+       QStringLiteral("Nie można zapisać nagrania do pliku %1 (%2)")
+           .arg(QString::fromStdString(programPath), QString::fromStdString(reason)),
        "Save");
   return false;
 }
