@@ -44,9 +44,11 @@ function(zv_qtests dir)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
     target_link_libraries(${target} PRIVATE ${ARG_DEPS} Qt6::Test)
     # The tests read the assembled program directory, and some start the programs.
+    # ZV_DEMO_DIR holds its data as the build made it, free of what runs added.
     add_dependencies(${target} program_dir lernavo)
     target_compile_definitions(${target} PRIVATE ZV_TEST_DATA="${dir}/data"
-                               ZV_PROGRAM_DIR="${ZV_PROGRAM_DIR}" ZV_BIN_DIR="${CMAKE_BINARY_DIR}")
+                               ZV_PROGRAM_DIR="${ZV_PROGRAM_DIR}" ZV_DEMO_DIR="${ZV_DEMO_DIR}"
+                               ZV_BIN_DIR="${CMAKE_BINARY_DIR}")
     add_test(NAME ${target} COMMAND ${target})
     set_tests_properties(${target} PROPERTIES LABELS ui TIMEOUT 120
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZV_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")

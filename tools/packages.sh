@@ -15,7 +15,8 @@ ZV_PACKAGES=(
 zv_ensure_packages() {
   local missing=() p
   for p in "${ZV_PACKAGES[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    # Compared whole: a pipe into "grep -q" may fail under pipefail.
+    [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" = "install ok installed" ] || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   if [ "$(id -u)" -eq 0 ]; then
