@@ -120,4 +120,13 @@ void TTransparentButton::leaveEvent(QEvent*) {
   if (OnMouseLeave) OnMouseLeave();
 }
 
+void TTransparentButton::hideEvent(QHideEvent* event) {
+  // Hidden, alone or with its window, the button is no longer under the
+  // mouse nor held: the next showing starts normal. A window closed by a
+  // click on its highlighted button would otherwise open highlighted again.
+  if (style_ & (tbs_Highlighted | tbs_Pressed)) SetStan(0);
+  clickArmed_ = false;
+  QWidget::hideEvent(event);
+}
+
 }  // namespace zv

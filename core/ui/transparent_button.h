@@ -73,6 +73,7 @@ class TTransparentButton : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   // The geometry the strip gives the button (position with tbs_DefPos, size

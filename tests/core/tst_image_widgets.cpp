@@ -140,6 +140,7 @@ class TestImageWidgets : public QObject {
   void buttonDoubleClickGivesOneClick();
   void buttonMayBeDeletedByItsClick();
   void buttonDefaults();
+  void buttonNormalAgainWhenItsWindowHides();
 
   void imageLoadsPictures();
   void imageTransparentAndStretch();
@@ -441,6 +442,45 @@ void TestImageWidgets::buttonDefaults() {
   QCOMPARE(button.Tag(), 7);
   // No list: paints nothing, does not fail.
   QCOMPARE(Render(button).pixel(1, 1), kGray);
+}
+
+// A window closed by a click on its highlighted (or held) button opens again
+// with the button normal, wherever the mouse went meanwhile. A state the
+// program set on a button without these styles is its own and stays.
+void TestImageWidgets::buttonNormalAgainWhenItsWindowHides() {
+  QWidget window;
+  window.resize(60, 40);
+  auto* button = new TTransparentButton(&window);
+  button->SetImageList(&list_);
+  button->SetBitmapNormal(strip3_);
+  button->OnClick = [&] { window.hide(); };
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+  SendEnter(*button);
+  QCOMPARE(button->Stan(), 1);
+  QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(3, 2));
+  QVERIFY(!window.isVisible());
+  window.show();
+  QCOMPARE(button->Stan(), 0);
+  QCOMPARE(Render(*button).pixel(5, 2), kFrameColour[0]);
+
+  button->SetStyle(tbs_Highlighted | tbs_Pressed);
+  button->OnClick = nullptr;
+  QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, QPoint(3, 2));
+  QCOMPARE(button->Stan(), 2);
+  window.hide();  // closed while the button is held (a key, a timer)
+  window.show();
+  QCOMPARE(button->Stan(), 0);
+  int clicks = 0;
+  button->OnClick = [&] { ++clicks; };
+  QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, QPoint(3, 2));
+  QCOMPARE(clicks, 0);  // the press belonged to the last showing
+
+  button->SetStyle(0);
+  button->SetStan(2);
+  window.hide();
+  QCOMPARE(button->Stan(), 2);
 }
 
 void TestImageWidgets::imageLoadsPictures() {
