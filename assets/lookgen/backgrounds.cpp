@@ -1,5 +1,6 @@
 #include "backgrounds.h"
 
+#include "../../core/ui/polish_text.h"
 #include "menu_pictures.h"
 #include "painting.h"
 #include "palette.h"
@@ -181,7 +182,7 @@ QImage drawExitPanel(QSize size) {
   p.setFont(uiFont(13));
   p.setPen(kPanelText);
   p.drawText(textArea, Qt::AlignCenter | Qt::TextWordWrap,
-             QStringLiteral("Czy na pewno chcesz zakończyć pracę z programem?"));
+             BindOneLetterWords(QStringLiteral("Czy na pewno chcesz zakończyć pracę z programem?")));
   return image;
 }
 
@@ -455,10 +456,11 @@ QImage drawStartupPanel(QSize size) {
   drawHint(p, QRectF(190, 29, 90, 15), Qt::AlignRight, QStringLiteral("F1 – pomoc"), 11);
 
   // The well of the users list, which the dialog puts at x 20..279,
-  // y 44..139; the well frames it one pixel outside.
+  // y 48..139 (clear of the prompt's descenders); the well frames it one
+  // pixel outside.
   p.setPen(QPen(kCardBorder, 1));
   p.setBrush(Qt::white);
-  p.drawRoundedRect(QRectF(18.5, 42.5, 263, 99), 3, 3);
+  p.drawRoundedRect(QRectF(18.5, 46.5, 263, 95), 3, 3);
 
   // The buttons' band under the base line.
   drawLowerBand(p, size, 182, 228);

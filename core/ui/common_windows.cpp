@@ -1,16 +1,21 @@
 #include "core/ui/common_windows.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <algorithm>
 
 #include "core/logic/program_paths.h"
 #include "core/logic/text_helpers.h"
 #include "core/ui/accent_edit.h"
 #include "core/ui/help_window.h"
 #include "core/ui/message_box.h"
+#include "core/ui/polish_text.h"
 #include "core/ui/transparent_button.h"
+#include "platform/qt/shell_open.h"
 #include "platform/qt/text_codec.h"
 
 namespace zv {
@@ -24,6 +29,11 @@ TForm6* Form6 = nullptr;
 
 namespace {
 
+// Where the message and the question are laid. The message keeps clear of
+// the close corner at its right (x 414).
+const QRect kMessageArea(17, 12, 390, 65);
+const QRect kQuestionArea(30, 14, 380, 41);
+
 QLabel* MakeLabel(QWidget* parent, const QRect& geometry, int pixelSize) {
   auto* label = new QLabel(parent);
   label->setGeometry(geometry);
@@ -34,6 +44,34 @@ QLabel* MakeLabel(QWidget* parent, const QRect& geometry, int pixelSize) {
   return label;
 }
 
+// Sets a message into a word-wrapped label placed at `area`: Polish line
+// breaks, and the font made smaller, down to a readable size, until the lines
+// fit the area. A text that still does not fit takes the label down to
+// `tallest` pixels, covering what the picture shows beneath it.
+void SetWrappedText(QLabel* label, const QString& text, const QRect& area, int pixelSize,
+                    int tallest) {
+  const QString shown = BindOneLetterWords(text);
+  auto heightAt = [&](int size) {
+    const QFontMetrics metrics(PixelFont(size, true));
+    return metrics.boundingRect(QRect(0, 0, area.width(), 100000), Qt::TextWordWrap, shown).height();
+  };
+  constexpr int kSmallestSize = 11;
+  int size = pixelSize;
+  while (size > kSmallestSize && heightAt(size) > area.height()) --size;
+  label->setFont(PixelFont(size, true));
+  QRect placed = area;
+  if (heightAt(size) > area.height()) placed.setHeight(std::max(area.height(), tallest));
+  label->setGeometry(placed);
+  label->setText(shown);
+  // Grown over the picture's lower part, the label hides what is drawn there
+  // behind the ground of its own area.
+  QColor ground(Qt::transparent);
+  const auto* form = qobject_cast<const ZForm*>(label->parentWidget());
+  if (placed.height() > area.height() && form && !form->Background().isNull())
+    ground = form->Background().toImage().pixelColor(area.left(), area.bottom());
+  label->setStyleSheet(QStringLiteral("color: #1d2b36; background: %1;").arg(ground.name(QColor::HexArgb)));
+}
+
 }  // namespace
 
 // --- Message window ---------------------------------------------------------
@@ -41,10 +79,16 @@ QLabel* MakeLabel(QWidget* parent, const QRect& geometry, int pixelSize) {
 TForm20::TForm20(QWidget* parent) : ZForm(parent) {
   SetClientSize(440, 120);
   LoadBackground(Paths.ProgramDir + Paths.SkinDir + "Gfx_s\\komunikat.bmp");
-  Label1 = MakeLabel(this, QRect(17, 12, 406, 65), 14);
+  Label1 = MakeLabel(this, kMessageArea, 14);
   Label1->installEventFilter(this);
   B_OK = AddButton(18, 414, 4, [this] { close(); });
   CenterOnScreen();
+}
+
+void TForm20::showEvent(QShowEvent* event) {
+  // However the caller set the text, it is laid out when the window shows.
+  SetWrappedText(Label1, Label1->text(), kMessageArea, 14, height() - kMessageArea.y() - 4);
+  ZForm::showEvent(event);
 }
 
 bool TForm20::PreviewKey(QKeyEvent* event) {
@@ -82,12 +126,18 @@ void ShowMessageWindow(const QString& text) {
   Form20->ShowModal();
 }
 
+void OpenInBrowser(const QUrl& url) {
+  if (!ShellOpen(url))
+    ShowMessageWindow(QString::fromUtf8(
+        "Nie udało się otworzyć strony: w systemie nie znaleziono przeglądarki internetowej."));
+}
+
 // --- Yes/no window ----------------------------------------------------------
 
 TForm29::TForm29(QWidget* parent) : ZForm(parent) {
   SetClientSize(439, 120);
   LoadBackground(Paths.ProgramDir + Paths.SkinDir + "Gfx_s\\info.bmp");
-  Label1 = MakeLabel(this, QRect(30, 14, 380, 41), 14);
+  Label1 = MakeLabel(this, kQuestionArea, 14);
   B_OK = AddButton(2, 174, 78, [this] {
     YesNoAnswer = true;
     answered_ = true;
@@ -111,6 +161,12 @@ bool TForm29::PreviewKey(QKeyEvent* event) {
     return true;
   }
   return false;
+}
+
+void TForm29::showEvent(QShowEvent* event) {
+  // A long question may grow down to the yes button.
+  SetWrappedText(Label1, Label1->text(), kQuestionArea, 14, B_OK->y() - kQuestionArea.y() - 4);
+  ZForm::showEvent(event);
 }
 
 void TForm29::closeEvent(QCloseEvent* event) {

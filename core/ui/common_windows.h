@@ -10,6 +10,7 @@
 
 class QLabel;
 class QLineEdit;
+class QUrl;
 
 namespace zv {
 
@@ -31,6 +32,7 @@ class TForm20 : public ZForm {
 
  protected:
   bool PreviewKey(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 };
@@ -46,6 +48,7 @@ class TForm29 : public ZForm {
 
  protected:
   bool PreviewKey(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -94,6 +97,9 @@ extern TForm6* Form6;
 
 // The message window with a text, modally.
 void ShowMessageWindow(const QString& text);
+// A page in the desktop's browser; the program does not wait. When no
+// browser could be started the message window says so.
+void OpenInBrowser(const QUrl& url);
 // The yes/no window with a question, modally; returns YesNoAnswer.
 bool AskYesNo(const QString& question);
 

@@ -1,6 +1,5 @@
 #include "core/ui/help_window.h"
 
-#include <QDesktopServices>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -103,7 +102,7 @@ void TForm28::FollowLink(const QUrl& link) {
   const QUrl target = HTMLViewer1->source().resolved(link);
   if (!target.isLocalFile()) {
     // The web and mail go to the desktop's programs; the help stays where it is.
-    QDesktopServices::openUrl(target);
+    OpenInBrowser(target);
     return;
   }
   // The step is the address the viewer resolved, so going back shows this page

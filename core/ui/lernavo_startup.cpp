@@ -87,9 +87,10 @@ int RunLernavo(const LernavoStartup& startup) {
   const QSize size = startup.screenSize.value_or(screen ? screen->geometry().size() : QSize());
   const int dpi = startup.screenDpi.value_or(screen ? qRound(screen->logicalDotsPerInch()) : 96);
   const ScreenVerdict verdict = CheckScreen(size.width(), size.height(), dpi);
-  if (verdict.dpiWarning) ShowPlainMessage(QString::fromUtf8(kDpiWarning));
+  // The windows exist now: the program's own message window tells.
+  if (verdict.dpiWarning) ShowMessageWindow(QString::fromUtf8(kDpiWarning));
   if (verdict.tooSmall) {
-    ShowPlainMessage(QString::fromUtf8(kScreenTooSmall));
+    ShowMessageWindow(QString::fromUtf8(kScreenTooSmall));
     DestroyLernavoWindows();
     return 1;
   }

@@ -2,10 +2,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMovie>
+#include <QTimer>
 #include <QUrl>
 
 #include "core/logic/base_parameters.h"
@@ -136,8 +136,17 @@ void TForm1::ShowBaseLook() {
 void TForm1::showEvent(QShowEvent* event) {
   setWindowTitle(FromPolish(BaseParams.BaseTitle + " - " + BaseParams.BaseSubtitle));
   HideProgress();  // left open by the opening of the base
-  ZForm::showEvent(event);
+  ZForm::showEvent(event);  // asks for the keyboard
   PlaySound(Paths.ProgramDir + "start.wav", false);  // nothing when the file is missing
+  if (event->spontaneous()) return;
+  // Being shown is the first activation, whether or not a window manager
+  // activates the window: with none, it would otherwise wait for the first
+  // click, which the F1 notice would then swallow. Run once the window is on
+  // the screen, unless the window system's activation came first.
+  shownActivationDue_ = true;
+  QTimer::singleShot(0, this, [this] {
+    if (shownActivationDue_ && isVisible()) Activated();
+  });
 }
 
 void TForm1::changeEvent(QEvent* event) {
@@ -146,6 +155,9 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 void TForm1::Activated() {
+  // May run twice for one showing (the window system's activation after the
+  // one on show): everything below is as right the second time.
+  shownActivationDue_ = false;
   if (!activated_) {
     activated_ = true;
     // The words handed over by the dictionary are offered here once the
@@ -202,8 +214,9 @@ void TForm1::L_napis_logoClick() { ShowHelpWindow("seria.html"); }
 
 void TForm1::btn_serwisyClick() {
   // The series' own page, in the desktop's browser; the program does not wait.
-  QDesktopServices::openUrl(QUrl::fromLocalFile(
-      QString::fromStdString(ResolvePath(Paths.ProgramDir + "htm_s\\seria.html"))));
+  const QUrl page = QUrl::fromLocalFile(
+      QString::fromStdString(ResolvePath(Paths.ProgramDir + "htm_s\\seria.html")));
+  OpenInBrowser(page);
 }
 
 void TForm1::B_ZamknijClick() {

@@ -77,6 +77,7 @@ class TForm1 : public ZForm {
 
   bool pathsReady_ = false;
   bool activated_ = false;
+  bool shownActivationDue_ = false;  // shown, and not activated since
   bool saved_ = false;
 };
 

@@ -10,6 +10,7 @@
 #include "core/logic/text_helpers.h"
 #include "core/logic/user_list.h"
 #include "core/ui/common_windows.h"
+#include "core/ui/elided_combo_box.h"
 #include "core/ui/help_window.h"
 #include "core/ui/main_window.h"
 #include "core/ui/new_user_dialog.h"
@@ -33,12 +34,12 @@ TForm9::TForm9(QWidget* parent) : ZForm(parent) {
   setWindowTitle(QStringLiteral("Zavrotel 5.0"));
 
   ComboBox1 = new QListWidget(this);
-  ComboBox1->setGeometry(20, 44, 260, 96);
+  ComboBox1->setGeometry(20, 48, 260, 92);  // under the prompt of the picture
   ComboBox1->setFont(PixelFont(13));
   Label1 = new QLabel(QStringLiteral("Baza:"), this);
   Label1->setGeometry(20, 150, 40, 22);
   Label1->setFont(PixelFont(13, true));
-  CB_Baza = new QComboBox(this);
+  CB_Baza = new TElidedComboBox(this);  // a long title ends in "…"
   CB_Baza->setGeometry(62, 149, 218, 24);
   CB_Baza->setFont(PixelFont(13));
 

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "core/logic/open_base.h"
+#include "core/ui/elided_combo_box.h"
 #include "core/ui/zform.h"
 
-class QComboBox;
 class QLabel;
 class QListWidget;
 
@@ -20,7 +20,7 @@ class TForm9 : public ZForm {
 
   QListWidget* ComboBox1;  // the users
   QLabel* Label1;          // "Baza:"
-  QComboBox* CB_Baza;      // the bases, then "Nowa baza"
+  TElidedComboBox* CB_Baza;  // the bases, then "Nowa baza"
   TTransparentButton* B_OK;
   TTransparentButton* B_Zamknij;
   TTransparentButton* TransparentButton1;  // new user

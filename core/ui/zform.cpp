@@ -9,6 +9,7 @@
 #include "core/ui/image_strips.h"
 #include "core/ui/transparent_button.h"
 #include "platform/file_paths.h"
+#include "platform/qt/application_setup.h"
 
 namespace zv {
 namespace {
@@ -43,7 +44,7 @@ QSize ScreenSize() {
 
 ZForm::ZForm(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-  setWindowTitle(QApplication::applicationDisplayName());
+  setWindowTitle(ApplicationTitle());
 }
 
 void ZForm::ShowModal() { exec(); }
@@ -78,6 +79,9 @@ bool ZForm::PreviewKey(QKeyEvent*) { return false; }
 void ZForm::showEvent(QShowEvent* event) {
   WatchKeys(this);
   QDialog::showEvent(event);
+  // A window shown takes the keyboard, as a window manager would give it;
+  // with none (a kiosk, a bare X display) nothing else would.
+  if (!event->spontaneous() && !testAttribute(Qt::WA_ShowWithoutActivating)) activateWindow();
 }
 
 void ZForm::paintEvent(QPaintEvent*) {
@@ -91,7 +95,21 @@ void ZForm::keyPressEvent(QKeyEvent* event) {
   if (!PreviewKey(event)) event->ignore();
 }
 
+namespace {
+
+// Keys typed into an open pop-up (the list of a drop-down box) belong to it:
+// Esc and Enter close the list, they do not act for the window.
+bool InPopup(QObject* object) {
+  const auto* widget = qobject_cast<const QWidget*>(object);
+  return widget && widget->window()->windowType() == Qt::Popup;
+}
+
+}  // namespace
+
 bool ZForm::eventFilter(QObject* watched, QEvent* event) {
+  if ((event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
+      InPopup(watched))
+    return QDialog::eventFilter(watched, event);
   if (event->type() == QEvent::KeyPress && watched != this) {
     if (PreviewKey(static_cast<QKeyEvent*>(event))) return true;
   }

@@ -27,6 +27,7 @@ class ZForm : public QDialog {
   // The background picture, drawn at the top left; false when it cannot be
   // read (the window is then plain).
   bool LoadBackground(const std::string& programPath);
+  const QPixmap& Background() const { return background_; }
 
   // An image button of the shared strip list, with the hand cursor.
   TTransparentButton* AddButton(int strip, int x, int y, std::function<void()> onClick);

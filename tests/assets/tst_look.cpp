@@ -224,6 +224,24 @@ class TestLook : public QObject {
       QVERIFY2(largestStep(panel, button) <= 8, "something is drawn where a button goes");
   }
 
+  // The start-up dialog's prompt over the users list is drawn whole: the white
+  // well that the list lies in starts below its lowest ink (the descenders of
+  // "y" and "k"), with a clear row and the well's frame between them.
+  void startUpPromptClearOfTheList() {
+    const QImage panel = loadPicture(QStringLiteral("Lang_s/0/Gfx_s/logowanie.bmp"));
+    int wellTop = -1;
+    for (int y = 28; y < 100 && wellTop < 0; ++y)
+      if (panel.pixel(150, y) == qRgb(255, 255, 255)) wellTop = y;
+    QVERIFY2(wellTop > 28, "no well under the prompt");
+    QVERIFY2(wellTop <= 48, "the list, at y = 48, lies outside its well");
+    int ink = 0;
+    const QRect prompt = darkBounds(panel, QRect(20, 28, 170, wellTop - 1 - 28), 140, &ink);
+    QVERIFY2(ink >= 100, "no prompt over the list");
+    QVERIFY2(prompt.bottom() < wellTop - 2,
+             qPrintable(QStringLiteral("the prompt's ink reaches row %1, the well starts at %2")
+                            .arg(prompt.bottom()).arg(wellTop)));
+  }
+
   // The main menu: a title in the header and a calm middle for the buttons.
   void mainMenuBackground() {
     const QImage menu = loadPicture(QStringLiteral("Lang_s/0/Gfx_s/menu_slow.bmp"));
@@ -249,7 +267,7 @@ class TestLook : public QObject {
     QTest::addColumn<QRect>("title");  // empty: no title ink expected
 
     const QRect closeAt4(0, 4, 22, 22);
-    QTest::newRow("message") << "komunikat" << QSize(440, 120) << QList<QRect>{QRect(17, 12, 407, 66)}
+    QTest::newRow("message") << "komunikat" << QSize(440, 120) << QList<QRect>{QRect(17, 12, 391, 66)}
                              << QList<QRect>{closeAt4.translated(414, 0)} << QRect();
     QTest::newRow("question") << "info" << QSize(439, 120) << QList<QRect>{QRect(30, 14, 381, 42)}
                               << QList<QRect>{QRect(174, 78, 90, 28), closeAt4.translated(413, 0)} << QRect();
@@ -263,7 +281,7 @@ class TestLook : public QObject {
                               << QList<QRect>{QRect(115, 104, 90, 28), QRect(294, 4, 22, 22)}
                               << QRect(28, 3, 150, 21);
     QTest::newRow("start-up") << "logowanie" << QSize(300, 230)
-                              << QList<QRect>{QRect(20, 44, 260, 96), QRect(20, 150, 40, 22)}
+                              << QList<QRect>{QRect(20, 48, 260, 92), QRect(20, 150, 40, 22)}
                               << QList<QRect>{QRect(62, 149, 218, 24), QRect(20, 190, 160, 30),
                                               QRect(190, 191, 90, 28), closeAt4.translated(274, 0)}
                               << QRect(30, 3, 100, 21);

@@ -1,6 +1,8 @@
-// The shared windows: message, yes/no, one-line edit, answer pop-up and the
-// help window with its history, contents button and printing.
+// The shared windows: message and yes/no (with the layout of their texts),
+// one-line edit, answer pop-up, the help window with its history, contents
+// button and printing, and pages handed to the desktop's browser.
 #include <QDesktopServices>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
@@ -12,13 +14,16 @@
 #include <filesystem>
 
 #include "core/logic/program_paths.h"
+#include "core/logic/startup.h"
 #include "core/ui/common_windows.h"
 #include "core/ui/help_window.h"
 #include "core/ui/holder_window.h"
 #include "core/ui/message_box.h"
+#include "core/ui/polish_text.h"
 #include "core/ui/transparent_button.h"
 #include "platform/file_paths.h"
 #include "platform/qt/application_setup.h"
+#include "platform/qt/shell_open.h"
 #include "tests/support/qt_clicks.h"
 #include "tests/support/temp_dir.h"
 
@@ -142,6 +147,130 @@ class CommonWindowsTest : public QObject {
     ShowMessageWindow("x");
     QVERIFY2(shown.ends_with("htm_s/logowanie.html"), shown.c_str());
     QCOMPARE(HelpPage, std::string("logowanie.html"));
+  }
+
+  // A message or a question of any length stays clear of the close corner
+  // and readable: every line inside the label, the label inside the window
+  // (the question above its yes button), the font shrunk only when needed.
+  void longTextsStayReadable_data() {
+    QTest::addColumn<bool>("question");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pixelSize");  // expected; 0: any readable size
+    auto row = [](const char* name, bool question, const char* text, int size) {
+      QTest::newRow(name) << question << QString::fromUtf8(text) << size;
+    };
+    row("short message", false, "Uruchomienie nauki nie jest możliwe!", 14);
+    row("no printer", false,
+        "Nie znaleziono drukarki. Zainstaluj drukarkę w systemie, aby wydrukować stronę pomocy.", 14);
+    row("name taken", false, "Wpisany identyfikator już istnieje. Proszę wprowadzić inny.", 14);
+    row("font warning", false, kDpiWarning, 14);
+    row("a loader's report", false,
+        "Plik /home/uczen/zavrotel/db/ang/b_sba_50.txt, wiersz 1234: nie można odczytać wiersza "
+        "\"ZZZ=jakiś bardzo długi tekst, który ktoś wpisał ręcznie w edytorze i zapisał w złym "
+        "kodowaniu=\". Wiersz pominięto; pozostałe wiersze wczytano, a plik nie zostanie "
+        "zapisany, dopóki błąd nie zostanie poprawiony w pliku bazy.", 0);
+    row("a report longer still", false,
+        "Nie można odczytać pliku bazy. Sprawdź, czy plik istnieje i czy masz prawo go czytać. "
+        "Nie można odczytać pliku bazy. Sprawdź, czy plik istnieje i czy masz prawo go czytać. "
+        "Nie można odczytać pliku bazy. Sprawdź, czy plik istnieje i czy masz prawo go czytać. "
+        "Nie można odczytać pliku bazy. Sprawdź, czy plik istnieje i czy masz prawo go czytać. "
+        "Nie można odczytać pliku bazy. Sprawdź, czy plik istnieje i czy masz prawo go czytać.", 11);
+    row("short question", true, "Czy usunąć?", 14);
+    row("long question", true,
+        "Czy na pewno usunąć zaznaczone słówka z bazy? Usunięte słówka znikną także z ćwiczeń "
+        "i powtórek wszystkich użytkowników tej bazy.", 0);
+  }
+
+  void longTextsStayReadable() {
+    QFETCH(bool, question);
+    QFETCH(QString, text);
+    QFETCH(int, pixelSize);
+    ZForm* window = question ? static_cast<ZForm*>(Form29) : Form20;
+    QLabel* label = question ? Form29->Label1 : Form20->Label1;
+    TTransparentButton* corner = question ? Form29->B_Zamknij : Form20->B_OK;
+    QRect placed;
+    QFont font;
+    QString shown;
+    WhileShown([&] {
+      placed = label->geometry();
+      font = label->font();
+      shown = label->text();
+      window->close();
+    });
+    if (question) AskYesNo(text);
+    else ShowMessageWindow(text);
+
+    QVERIFY2(placed.right() < corner->x(), "the text runs under the close corner");
+    QVERIFY(window->rect().contains(placed));
+    if (question) QVERIFY2(placed.bottom() < Form29->B_OK->y(), "the question runs into its button");
+    const QRect needed =
+        QFontMetrics(font).boundingRect(QRect(0, 0, placed.width(), 100000), Qt::TextWordWrap, shown);
+    QVERIFY2(needed.height() <= placed.height(),
+             qPrintable(QString("%1 px of text in a label %2 px high").arg(needed.height()).arg(placed.height())));
+    if (pixelSize) QCOMPARE(font.pixelSize(), pixelSize);
+    QVERIFY(font.pixelSize() >= 11);
+    QCOMPARE(shown, BindOneLetterWords(text));
+  }
+
+  // Polish typesetting: a one-letter word goes to the next line with the word
+  // after it.
+  void oneLetterWordsKeepWithTheNext_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("bound");
+    auto row = [](const char* name, const char* text, const char* bound) {
+      QTest::newRow(name) << QString::fromUtf8(text) << QString::fromUtf8(bound);
+    };
+    row("the exit question", "pracę z programem?", "pracę z\u00A0programem?");
+    row("each of a, i, o, u, w, z", "a i o u w z x", "a\u00A0i\u00A0o\u00A0u\u00A0w\u00A0z\u00A0x");
+    row("capitals and the start", "W systemie i W bazie", "W\u00A0systemie i\u00A0W\u00A0bazie");
+    row("after a bracket or a quote", "(w nawiasie) \"z cudzysłowem\"",
+        "(w\u00A0nawiasie) \"z\u00A0cudzysłowem\"");
+    row("the end of a longer word", "raz dwa, mu ono", "raz dwa, mu ono");
+    row("other letters", "x y ł b", "x y ł b");
+    row("at the end or before punctuation", "to a. i, w", "to a. i, w");
+  }
+
+  void oneLetterWordsKeepWithTheNext() {
+    QFETCH(QString, text);
+    QFETCH(QString, bound);
+    QCOMPARE(BindOneLetterWords(text), bound);
+  }
+
+  // A page the desktop cannot open (no browser, no xdg-open) is told in the
+  // message window; an opened one is not. The help window's web links too.
+  void pageThatCannotBeOpenedIsTold() {
+    QList<QUrl> asked;
+    bool opens = false;
+    SetShellOpenHook([&](const QUrl& url) {
+      asked << url;
+      return opens;
+    });
+    QString told;
+    WhileShown([&] {
+      told = Form20->isVisible() ? Form20->Label1->text() : QString();
+      Form20->close();
+    });
+    OpenInBrowser(QUrl("https://example.org/seria"));
+    QVERIFY2(told.contains(QString::fromUtf8("Nie udało się otworzyć strony")), qPrintable(told));
+
+    told.clear();
+    WhileShown([&] {
+      WhileShown([&] {
+        told = Form20->isVisible() ? Form20->Label1->text() : QString();
+        Form20->close();
+      });
+      Form28->FollowLink(QUrl("https://example.org/"));
+      Click(Form28->btn_exit);
+    });
+    ShowHelpWindow("b.html");
+    QVERIFY(!told.isEmpty());
+
+    opens = true;
+    OpenInBrowser(QUrl("https://example.org/inna"));  // returns without a window
+    QVERIFY(!Form20->isVisible());
+    SetShellOpenHook({});
+    QCOMPARE(asked, (QList<QUrl>{QUrl("https://example.org/seria"), QUrl("https://example.org/"),
+                                 QUrl("https://example.org/inna")}));
   }
 
   // --- yes/no window ---

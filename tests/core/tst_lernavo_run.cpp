@@ -1,6 +1,10 @@
 // Lernavo end to end on a copy of the demo program directory: a new user is
 // created and logged in, the base opens, the main window shows, the user
 // leaves through the exit question, and the next run finds what was saved.
+// Also the main window's first activation with or without a window manager,
+// the keys of the open base list, the base title too long for its box and
+// the series' page.
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,12 +24,14 @@
 #include "core/logic/word_base.h"
 #include "core/ui/common_windows.h"
 #include "core/ui/exit_confirmation.h"
+#include "core/ui/image_widgets.h"
 #include "core/ui/lernavo_startup.h"
 #include "core/ui/main_window.h"
 #include "core/ui/new_user_dialog.h"
 #include "core/ui/startup_dialog.h"
 #include "core/ui/transparent_button.h"
 #include "platform/qt/application_setup.h"
+#include "platform/qt/shell_open.h"
 #include "tests/support/qt_clicks.h"
 #include "tests/support/temp_dir.h"
 
@@ -74,6 +80,25 @@ class Script : public QObject {
 };
 
 bool Showing(QWidget* w) { return w && w->isVisible(); }
+
+// Counts the showings of the message window and, when told, keeps the
+// window system's activation from the main window, as on a display with no
+// window manager, where a window shown is not activated.
+class WindowEvents : public QObject {
+ public:
+  bool withholdActivation = false;
+  int messages = 0;
+
+  WindowEvents() { qApp->installEventFilter(this); }
+  ~WindowEvents() override { qApp->removeEventFilter(this); }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == Form20 && event->type() == QEvent::Show) ++messages;
+    const bool activation =
+        event->type() == QEvent::ActivationChange || event->type() == QEvent::WindowActivate;
+    return watched == Form1 && Form1 && withholdActivation && activation;
+  }
+};
 
 }  // namespace
 
@@ -201,7 +226,150 @@ class LernavoRunTest : public QObject {
     QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
     QVERIFY(script.Finished());
   }
+
+  void firstActivationComesWithTheShowing_data();
+  void firstActivationComesWithTheShowing();
+
+  // While the list of bases is open, Esc and Enter are the list's: Esc closes
+  // it, Up or Down and Enter choose an entry; neither ends the program nor
+  // logs in. Closed again, the list leaves the keys to the dialog.
+  void keysOfTheOpenBaseList() {
+    bool stillThere = false, nothingOpened = false;
+    int chosen = -1;
+    // Should the main window come up all the same, it is closed to end the run.
+    QTimer guard;
+    connect(&guard, &QTimer::timeout, [] {
+      if (Showing(Form1)) Form1->close();
+    });
+    guard.start(50);
+    Script script({
+        {[] { return Showing(Form9); },
+         [&] {
+           TElidedComboBox* list = Form9->CB_Baza;
+           QCOMPARE(list->currentIndex(), 0);
+           list->showPopup();
+           QTRY_VERIFY(list->view()->isVisible());
+           QTest::keyClick(list->view(), Qt::Key_Escape);
+           QTRY_VERIFY(!list->view()->isVisible());
+           QVERIFY2(Form9->isVisible(), "Esc in the open list ended the program");
+           list->showPopup();
+           QTRY_VERIFY(list->view()->isVisible());
+           QTest::keyClick(list->view(), Qt::Key_Down);
+           QTest::keyClick(list->view(), Qt::Key_Return);
+           QTRY_VERIFY(!list->view()->isVisible());
+           chosen = list->currentIndex();
+           stillThere = Form9->isVisible();
+           nothingOpened = !Showing(Form20) && Paths.BaseCode.empty();
+           QTest::keyClick(Form9, Qt::Key_Escape);
+         }},
+    });
+    QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
+    QVERIFY(script.Finished());
+    QVERIFY(stillThere);
+    QVERIFY(nothingOpened);
+    QCOMPARE(chosen, 1);  // "Nowa baza", not confirmed
+  }
+
+  // The demo base's title is longer than the box: shown with "…", whole as
+  // the tool tip and in the open list.
+  void longBaseTitleEndsInAnEllipsis() {
+    QString shown, tip;
+    int textWidth = 0, listWidth = 0;
+    Script script({
+        {[] { return Showing(Form9); },
+         [&] {
+           TElidedComboBox* list = Form9->CB_Baza;
+           shown = list->ShownText();
+           tip = list->toolTip();
+           textWidth = list->fontMetrics().horizontalAdvance(list->itemText(0));
+           listWidth = list->ListWidth();
+           QTest::keyClick(Form9, Qt::Key_Escape);
+         }},
+    });
+    QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
+    QVERIFY(script.Finished());
+    const QString title = QString::fromUtf8("Angielski – słownictwo podstawowe");
+    QVERIFY2(shown.endsWith(QChar(0x2026)) && title.startsWith(shown.chopped(1)), qPrintable(shown));
+    QCOMPARE(tip, title);
+    QVERIFY(listWidth > textWidth);
+  }
+
+  // "Seria Zavrotel" opens the series' page in the desktop's browser; when no
+  // browser can be started, the message window says so.
+  void seriesPageOrWhyNot() {
+    QList<QUrl> asked;
+    bool opens = false;
+    SetShellOpenHook([&](const QUrl& url) {
+      asked << url;
+      return opens;
+    });
+    QString told;
+    Script script({
+        {[] { return Showing(Form9); }, [] { QTest::keyClick(Form9, Qt::Key_Return); }},
+        {[] { return Showing(Form1) && !Showing(Form20); },
+         [&] {
+           QTimer::singleShot(50, [&] {
+             told = Showing(Form20) ? Form20->Label1->text() : QString();
+             if (Form20->isVisible()) Form20->close();
+           });
+           Click(Form1->btn_serwisy);
+           opens = true;
+           Click(Form1->btn_serwisy);
+           QVERIFY(!Showing(Form20));
+           Form1->B_ZamknijClick();
+         }},
+        {[] { return Showing(Form24); }, [] { Click(Form24->B_OK); }},
+    });
+    QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
+    SetShellOpenHook({});
+    QVERIFY(script.Finished());
+    QVERIFY2(told.contains(QString::fromUtf8("Nie udało się otworzyć strony")), qPrintable(told));
+    QCOMPARE(asked.size(), 2);
+    QVERIFY(asked[0].isLocalFile());
+    QVERIFY(asked[0].toLocalFile().endsWith("htm_s/seria.html"));
+    QVERIFY(QFile::exists(asked[0].toLocalFile()));
+  }
 };
+
+// The main window's first activation comes with its showing, whether the
+// window system activates it or not: a new user gets the F1 notice once and
+// no "Moje ćwiczenia" before any click.
+void LernavoRunTest::firstActivationComesWithTheShowing_data() {
+  QTest::addColumn<bool>("withholdActivation");
+  QTest::addColumn<QString>("user");
+  QTest::newRow("activated by the window system") << false << "Ola";
+  QTest::newRow("never activated (no window manager)") << true << "Ewa";
+}
+
+void LernavoRunTest::firstActivationComesWithTheShowing() {
+  QFETCH(bool, withholdActivation);
+  QFETCH(QString, user);
+  WindowEvents events;
+  events.withholdActivation = withholdActivation;
+  bool buttonHidden = false;
+  Script script({
+      {[] { return Showing(Form9); }, [] { Click(Form9->TransparentButton1); }},
+      {[] { return Showing(Form10); },
+       [user] {
+         QTest::keyClicks(Form10->Edit1, user);
+         QTest::keyClick(Form10->Edit1, Qt::Key_Return);
+       }},
+      {[] { return Showing(Form20) && Showing(Form1); },
+       [&] {
+         buttonHidden = Form1->K_cwiczenia->isHidden();
+         Form20->close();
+       }},
+      // Time for a late activation by the window system: no second notice.
+      {[] { return Showing(Form1) && !Showing(Form20); }, [] { QTest::qWait(300); }},
+      {[] { return Showing(Form1) && !Showing(Form20); }, [] { Form1->B_ZamknijClick(); }},
+      {[] { return Showing(Form24); }, [] { Click(Form24->B_OK); }},
+  });
+  QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
+  QVERIFY(script.Finished());
+  QVERIFY(buttonHidden);
+  QCOMPARE(events.messages, 1);
+  QVERIFY(UserSettings.HelpNoticeShown);
+}
 
 int main(int argc, char** argv) {
   PrepareQtEnvironment();

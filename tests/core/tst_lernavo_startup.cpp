@@ -1,6 +1,7 @@
 // Lernavo's start and end: the order of the windows, the screen test, the
 // start-up dialog's way out, the exit confirmation and the end-of-run saving,
 // and the single running copy of the real program.
+#include <QLabel>
 #include <QProcess>
 #include <QTimer>
 #include <QtTest>
@@ -12,11 +13,15 @@
 #include "core/logic/program_paths.h"
 #include "core/logic/startup.h"
 #include "core/ui/backdrop.h"
+#include "core/ui/common_windows.h"
 #include "core/ui/exit_confirmation.h"
 #include "core/ui/holder_window.h"
 #include "core/ui/lernavo_startup.h"
 #include "core/ui/main_window.h"
 #include "core/ui/message_box.h"
+#include "core/ui/polish_text.h"
+#include "core/ui/progress_window.h"
+#include "core/ui/startup_dialog.h"
 #include "core/ui/transparent_button.h"
 #include "platform/qt/application_setup.h"
 #include "tests/support/qt_clicks.h"
@@ -36,7 +41,9 @@ class LernavoStartupTest : public QObject {
   Q_OBJECT
 
  private:
-  QStringList messages_;
+  QStringList messages_;  // plain boxes (before the windows exist)
+  QStringList told_;      // the message window, closed as soon as it shows
+  QTimer closer_;
   std::string log_;
 
   void BindSavingLog(int repetitions) {
@@ -47,14 +54,26 @@ class LernavoStartupTest : public QObject {
   }
 
  private slots:
+  void initTestCase() {
+    closer_.setInterval(20);
+    connect(&closer_, &QTimer::timeout, this, [this] {
+      if (!Form20 || !Form20->isVisible()) return;
+      told_ << Form20->Label1->text();
+      Form20->close();
+    });
+  }
+
   void init() {
     messages_.clear();
+    told_.clear();
     log_.clear();
     SetMessageBoxHook([this](const QString& text) { messages_ << text; });
     qputenv("ZAVROTEL_DIR", ZV_PROGRAM_DIR);
+    closer_.start();
   }
 
   void cleanup() {
+    closer_.stop();
     SetMessageBoxHook({});
     EndOfRunSaving = {};
   }
@@ -64,8 +83,9 @@ class LernavoStartupTest : public QObject {
     QTest::addColumn<int>("dpi");
     QTest::addColumn<bool>("goesOn");
     QTest::addColumn<QStringList>("expected");
-    const QString dpi = QString::fromUtf8(kDpiWarning);
-    const QString small = QString::fromUtf8(kScreenTooSmall);
+    // Told in the program's message window, the windows existing by then.
+    const QString dpi = BindOneLetterWords(QString::fromUtf8(kDpiWarning));
+    const QString small = BindOneLetterWords(QString::fromUtf8(kScreenTooSmall));
     QTest::newRow("800x600 passes") << QSize(800, 600) << 96 << true << QStringList{};
     QTest::newRow("1024x599 ends") << QSize(1024, 599) << 96 << false << QStringList{small};
     QTest::newRow("799x768 ends") << QSize(799, 768) << 96 << false << QStringList{small};
@@ -93,7 +113,8 @@ class LernavoStartupTest : public QObject {
                                  }});
     QCOMPARE(dialogShown, goesOn);
     QCOMPARE(code, goesOn ? 0 : 1);
-    QCOMPARE(messages_, expected);
+    QCOMPARE(told_, expected);
+    QCOMPARE(messages_, QStringList{});
     QCOMPARE(log_, std::string());  // nothing saved either way
     QVERIFY(!Form1 && !Form5 && !Form22 && !Form24);
   }
@@ -105,7 +126,9 @@ class LernavoStartupTest : public QObject {
     const int code = RunLernavo({QSize(800, 600), 96, [&] { return dialogShown = true; }});
     QCOMPARE(code, 1);
     QVERIFY(!dialogShown);
+    // No window exists yet: the plain box.
     QCOMPARE(messages_, QStringList{QString::fromUtf8(kNoInstallFile)});
+    QVERIFY(told_.isEmpty());
   }
 
   void windowsAreBoundToTheStripsAndTheBackdropCoversTheScreen() {
@@ -120,6 +143,13 @@ class LernavoStartupTest : public QObject {
                     QCOMPARE(Form22->geometry().topLeft(), QPoint(0, 0));
                     QCOMPARE(Form22->palette().color(QPalette::Window), QColor(Qt::black));
                     QCOMPARE(Form1->size(), QSize(800, 600));
+                    // The titles are the windows' own: Qt appends its display
+                    // name to every title, so the application title is not it.
+                    QCOMPARE(ApplicationTitle(), QString::fromUtf8(kLernavoTitle));
+                    QVERIFY(QGuiApplication::applicationDisplayName() != ApplicationTitle());
+                    QCOMPARE(Form24->windowTitle(), QString::fromUtf8(kLernavoTitle));
+                    QCOMPARE(Form9->windowTitle(), QStringLiteral("Zavrotel 5.0"));
+                    QCOMPARE(Form14->windowTitle(), QStringLiteral("Zavrotel 5.0"));
                   }();
                   return false;
                 }});

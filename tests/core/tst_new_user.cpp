@@ -17,6 +17,7 @@
 #include "core/ui/holder_window.h"
 #include "core/ui/message_box.h"
 #include "core/ui/new_user_dialog.h"
+#include "core/ui/polish_text.h"
 #include "core/ui/transparent_button.h"
 #include "platform/file_paths.h"
 #include "platform/qt/application_setup.h"
@@ -258,7 +259,7 @@ class NewUserTest : public QObject {
       message = OkAndReadMessage();
       open = Form10->isVisible();
     });
-    QCOMPARE(message, UnsupportedCharacterMessage());
+    QCOMPARE(message, BindOneLetterWords(UnsupportedCharacterMessage()));
     QVERIFY(open);
     QCOMPARE(UserList.UserCount, 0);
     QVERIFY(!std::filesystem::exists(ListFile()));
