@@ -1,6 +1,7 @@
 #include "core/logic/exercise_list.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -14,6 +15,7 @@
 #include "core/logic/user_settings.h"
 #include "core/logic/word_base.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/unreadable_file.h"
 #include "tests/support/test_base.h"
 
 namespace zv {
@@ -39,7 +41,7 @@ class ExerciseListTest : public ::testing::Test {
   }
   void TearDown() override {
     TakeMessages();
-    ResetBadLineReports();
+    ResetFileReports();
   }
 
   static std::string Lines(const std::vector<std::string>& lines) {
@@ -203,6 +205,20 @@ TEST_F(ExerciseListTest, ANewUserExerciseTakesTheSerialAfterTheHighest) {
   EXPECT_FALSE(std::filesystem::exists(dir_ / "db/EN/cw_tmp.txt"));
 }
 
+// Past 9999 the serial grows a digit, and every new exercise still gets a
+// serial of its own: deleting one never takes another with it.
+TEST_F(ExerciseListTest, SerialsStayUniquePast9999) {
+  WriteBaseFile("cwa_su.txt", Lines({"9=205-1-9998=A=00001"}));
+  SetList({5});
+  for (const char* title : {"B", "C", "D"}) ASSERT_TRUE(SaveUserExercise(title, "205-1", 1));
+  EXPECT_EQ(ReadBaseFile("cwa_su.txt"),
+            Lines({"9=205-1-9998=A=00001", "9=205-1-9999=B=00005", "9=205-1-10000=C=00005",
+                   "9=205-1-10001=D=00005"}));
+  ASSERT_TRUE(SaveUserExercise("", "205-1-10000", 2));
+  EXPECT_EQ(ReadBaseFile("cwa_su.txt"),
+            Lines({"9=205-1-9998=A=00001", "9=205-1-9999=B=00005", "9=205-1-10001=D=00005"}));
+}
+
 TEST_F(ExerciseListTest, DeletingRemovesTheExerciseWithTheCodeOnly) {
   WriteBaseFile("cwa_su.txt", Lines({"9=205-1-0001=A=00001", "9= 205-1-0002 =B=00002",
                                      "9=205-1-0003=C=00003"}));
@@ -235,14 +251,29 @@ TEST_F(ExerciseListTest, LinesWithoutASerialAreKeptAndDoNotCount) {
   EXPECT_EQ(ReadBaseFile("cwa_su.txt"), before + "9=205-1-0003=N=00007\r\n");
 }
 
-TEST_F(ExerciseListTest, AFailedReplaceIsToldAndLeavesNoFile) {
-  // A directory in the place of the user file cannot be replaced.
-  std::filesystem::create_directories(dir_ / "db/EN/cwa_su.txt");
+TEST_F(ExerciseListTest, AFailedReplaceIsToldWithItsReasonAndLeavesNoFile) {
+  const std::string native = dir_ / "db/EN/cwa_su.txt";
   SetList({7});
+  // A directory in the place of the user file can be neither read nor replaced.
+  std::filesystem::create_directories(native);
   EXPECT_FALSE(SaveUserExercise("N", "205-1", 1));
-  EXPECT_EQ(TakeMessages(),
-            std::vector<std::string>{"Nie zmieniłem nazwy pliku: " + Paths.BaseDir + "cwa_su.txt"});
-  EXPECT_TRUE(std::filesystem::is_directory(dir_ / "db/EN/cwa_su.txt"));
+  EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Nie zapisano pliku " + native +
+                                                     ": nie dało się odczytać pliku ćwiczeń (w "
+                                                     "miejscu pliku jest katalog)."});
+  EXPECT_TRUE(std::filesystem::is_directory(native));
+  std::filesystem::remove(native);
+
+  // A base directory that takes no new file: the old file stays as it was.
+  WriteBaseFile("cwa_su.txt", "9=205-1-0001=A=00001\r\n");
+  test::ObeyFilePermissions();
+  ::chmod((dir_ / "db/EN").c_str(), 0555);
+  EXPECT_FALSE(SaveUserExercise("N", "205-1", 1));
+  ::chmod((dir_ / "db/EN").c_str(), 0755);
+  const auto messages = TakeMessages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].rfind("Nie zmieniłem nazwy pliku: " + native + " (", 0), 0u) << messages[0];
+  EXPECT_NE(messages[0].find("brak uprawnień"), std::string::npos) << messages[0];
+  EXPECT_EQ(ReadBaseFile("cwa_su.txt"), "9=205-1-0001=A=00001\r\n");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_ / "db/EN"),
                           std::filesystem::directory_iterator()),
             1);
