@@ -1,6 +1,6 @@
 #include "backgrounds.h"
 
-#include "../../core/ui/polish_text.h"
+#include "core/ui/polish_text.h"
 #include "menu_pictures.h"
 #include "painting.h"
 #include "palette.h"

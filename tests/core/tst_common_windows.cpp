@@ -63,7 +63,7 @@ class CommonWindowsTest : public QObject {
   void initTestCase() {
     // A program directory of our own: the program's strips and pictures, and
     // help pages made for the walk through the history.
-    std::filesystem::copy(ZV_PROGRAM_DIR, dir_.Path(), std::filesystem::copy_options::recursive);
+    std::filesystem::copy(ZV_DEMO_DIR, dir_.Path(), std::filesystem::copy_options::recursive);
     std::filesystem::remove_all(dir_ / "htm_s");
     dir_.Write("htm_s/index.html", Page("Spis", "<a href=\"a.html\">A</a>"));
     dir_.Write("htm_s/a.html", Page("A", "<a href=\"b.html\">B</a> " + LongText()));

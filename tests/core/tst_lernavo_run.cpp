@@ -109,7 +109,7 @@ class LernavoRunTest : public QObject {
 
  private slots:
   void initTestCase() {
-    std::filesystem::copy(ZV_PROGRAM_DIR, dir_.Path(), std::filesystem::copy_options::recursive);
+    std::filesystem::copy(ZV_DEMO_DIR, dir_.Path(), std::filesystem::copy_options::recursive);
     std::filesystem::remove(dir_ / "usr.t");
     qputenv("ZAVROTEL_DIR", dir_.Path().c_str());
   }

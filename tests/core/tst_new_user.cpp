@@ -88,7 +88,7 @@ class NewUserTest : public QObject {
 
  private slots:
   void initTestCase() {
-    std::filesystem::copy(ZV_PROGRAM_DIR, dir_.Path(), std::filesystem::copy_options::recursive);
+    std::filesystem::copy(ZV_DEMO_DIR, dir_.Path(), std::filesystem::copy_options::recursive);
     Paths.ProgramDir = dir_.Path();
     Paths.SkinDir = "Lang_s\\0\\";
     QVERIFY(::chdir(dir_.Path().c_str()) == 0);
