@@ -115,9 +115,9 @@ bool SaveExerciseInfo(std::string_view name);  // ExerciseInfoTable into UserDir
 // else the exercise's records are brought to the end of the table (the first
 // of them moves there when the last record is another exercise's) and its
 // last record takes the result (when it is a saved exercise not yet done) or a
-// new record is added for it. TimesDone stops at the largest int32. The stored percent is 0 for a negative percent
-// and at most 255. Nothing is recorded for the empty key or a key that no
-// record has (false).
+// new record is added for it. TimesDone stops at the largest int32. The
+// stored percent is 0 for a negative percent and at most 255. Nothing is
+// recorded for the empty key or a key that no record has (false).
 //
 // A table that needs a record beyond the 7000th first drops its blank records
 // (they are not written anyway); when it is still full, the result is not

@@ -1,6 +1,7 @@
 #include "core/logic/exercise_list.h"
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -37,21 +38,15 @@ constexpr size_t kItemWidth = 6;
 // The code of an exercise line (field 2), trimmed, A-Z case folded.
 std::string LineKey(std::string_view line) { return LowerAscii(TrimView(FieldView(line, 2))); }
 
-// The serial of a user exercise's key: the digits after its last "-" (the
+// The serial of a user exercise's key: the number after its last "-" (the
 // serial grows past four digits after 9999), or for a key without one the
 // number in its last four characters. False when that is no number.
-bool SerialOf(std::string_view key, long long& serial) {
+bool SerialOf(std::string_view key, int& serial) {
   const size_t dash = key.rfind('-');
-  std::string_view digits = dash != std::string_view::npos ? key.substr(dash + 1)
-                            : key.size() > 4                ? key.substr(key.size() - 4)
-                                                            : key;
-  if (digits.empty() || digits.size() > 18) return false;
-  serial = 0;
-  for (const char c : digits) {
-    if (c < '0' || c > '9') return false;
-    serial = serial * 10 + (c - '0');
-  }
-  return true;
+  const std::string_view digits = dash != std::string_view::npos ? key.substr(dash + 1)
+                                  : key.size() > 4              ? key.substr(key.size() - 4)
+                                                                : key;
+  return !digits.empty() && TryToInt(digits, serial);
 }
 
 }  // namespace
@@ -143,7 +138,7 @@ bool SaveUserExercise(std::string_view name, std::string_view code, int mode) {
   const std::string file = UserExerciseFile();
   const std::string removed = LowerAscii(TrimView(code));
   AtomicFileWriter out(file);
-  long long highest = 0;
+  int highest = 0;
   std::string bytes;
   std::string error;
   switch (ReadWholeFile(file, bytes, &error)) {
@@ -158,8 +153,9 @@ bool SaveUserExercise(std::string_view name, std::string_view code, int mode) {
       std::string_view line;
       while (lines.Next(line)) {
         const std::string key = LineKey(line);
-        long long serial = 0;
-        if (SerialOf(key, serial)) highest = std::max(highest, serial);
+        int serial = 0;
+        // The largest serial there is leaves none after it: it is not counted.
+        if (SerialOf(key, serial) && serial < INT_MAX) highest = std::max(highest, serial);
         if (mode == 2 && key == removed) continue;
         out.WriteLine(line);
       }
@@ -167,9 +163,8 @@ bool SaveUserExercise(std::string_view name, std::string_view code, int mode) {
     }
   }
   if (mode == 1) {
-    std::string serial = std::to_string(highest + 1);
-    if (serial.size() < 4) serial.insert(0, 4 - serial.size(), '0');
-    std::string entry = "9=" + std::string(code) + "-" + serial + "=" + SwapSeparators(name, 1);
+    std::string entry = "9=" + std::string(code) + "-" + ZeroPad(4, highest + 1) + "=" +
+                        SwapSeparators(name, 1);
     for (int i = 1; i <= ExerciseCount; ++i) {
       const int id = ExerciseIds[static_cast<size_t>(i)];
       if (id < 0 || id > 99999) continue;

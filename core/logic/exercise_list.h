@@ -71,9 +71,10 @@ void LoadExercise(std::string_view code);
 // "Brak słówek do zapisu ćwiczenia!". Mode 2: removes the user exercise whose
 // code equals code (trimmed, A-Z case folded).
 // The file is replaced atomically; when that fails, or the file cannot be
-// read, the user is told why and the file stays as it was. True when the file was written (or, in mode 2, there
-// was no file). A "=" in the title is written as "#" (it would end the title);
-// Ids outside 0..99999 do not fit an item and are left out.
+// read, the user is told why and the file stays as it was. True when the file
+// was written (or, in mode 2, there was no file). A "=" in the title is
+// written as "#" (it would end the title); Ids outside 0..99999 do not fit an
+// item and are left out.
 bool SaveUserExercise(std::string_view name, std::string_view code, int mode);
 
 // Fills ExerciseIds and ExerciseCount from an Id list file: lines 1 to 10 are

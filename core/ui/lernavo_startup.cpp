@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "core/logic/open_base.h"
 #include "core/logic/program_paths.h"
 #include "core/logic/startup.h"
 #include "core/ui/backdrop.h"

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "core/logic/open_base.h"
 #include "core/logic/startup.h"
 #include "core/ui/zform.h"
 

@@ -17,6 +17,7 @@
 #include "core/logic/word_base.h"
 #include "platform/file_paths.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_base.h"
 #include "tests/support/unreadable_file.h"
 
 namespace zv {
@@ -111,9 +112,7 @@ class UnreadableFileTest : public ::testing::Test {
     std::filesystem::copy(ZV_SOURCE_DIR "/assets/demo", dir_.Path(),
                           std::filesystem::copy_options::recursive);
     Paths = ProgramPathsData{};
-    Paths.ProgramDir = dir_.Path();
-    SetPathBase(dir_.Path());
-    std::filesystem::current_path(dir_.Path());  // as the program runs
+    ASSERT_TRUE(test::UseAsProgramDir(dir_));
     TakeMessages();
     dir_.Write("korekta_panel.cfg", "");
     dir_.Write("db/ang/korekta_dane.txt", "2 = popraw = 1000 =uwaga=\r\n");

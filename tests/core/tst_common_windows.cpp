@@ -1,7 +1,6 @@
 // The shared windows: message and yes/no (with the layout of their texts),
 // one-line edit, answer pop-up, the help window with its history, contents
 // button and printing, and pages handed to the desktop's browser.
-#include <QDesktopServices>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,8 +23,10 @@
 #include "platform/file_paths.h"
 #include "platform/qt/application_setup.h"
 #include "platform/qt/shell_open.h"
+#include "tests/support/fake_browser.h"
 #include "tests/support/qt_clicks.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_base.h"
 
 using namespace zv;
 using zv::test::Click;
@@ -54,10 +55,6 @@ class CommonWindowsTest : public QObject {
   test::TempDir dir_;
   std::unique_ptr<TForm5> holder_;
   QStringList messages_;
-  QList<QUrl> opened_;
-
- public slots:
-  void OpenUrl(const QUrl& url) { opened_ << url; }
 
  private slots:
   void initTestCase() {
@@ -73,21 +70,16 @@ class CommonWindowsTest : public QObject {
                          "<a name=\"dol\"></a><p>Dół</p>" + LongText()));
     dir_.Write("htm_s/sub/c.html", Page("C", "<a href=\"../a.html\">A</a>"));
     dir_.Write("htm_s/logowanie.html", Page("Logowanie", LongText() + "<a name=\"nowy\"></a>x"));
-    Paths.ProgramDir = dir_.Path();
-    Paths.SkinDir = "Lang_s\\0\\";
-    QVERIFY(::chdir(dir_.Path().c_str()) == 0);
-    SetPathBase(dir_.Path());
+    QVERIFY(test::UseAsProgramDir(dir_));
     holder_ = std::make_unique<TForm5>();
     Form20 = new TForm20();
     Form29 = new TForm29();
     Form27 = new TForm27();
     Form6 = new TForm6();
     Form28 = new TForm28();
-    QDesktopServices::setUrlHandler("https", this, "OpenUrl");
   }
 
   void cleanupTestCase() {
-    QDesktopServices::unsetUrlHandler("https");
     delete Form28;
     delete Form6;
     delete Form27;
@@ -239,12 +231,8 @@ class CommonWindowsTest : public QObject {
   // A page the desktop cannot open (no browser, no xdg-open) is told in the
   // message window; an opened one is not. The help window's web links too.
   void pageThatCannotBeOpenedIsTold() {
-    QList<QUrl> asked;
-    bool opens = false;
-    SetShellOpenHook([&](const QUrl& url) {
-      asked << url;
-      return opens;
-    });
+    test::FakeBrowser browser;
+    browser.opens = false;
     QString told;
     WhileShown([&] {
       told = Form20->isVisible() ? Form20->Label1->text() : QString();
@@ -265,11 +253,10 @@ class CommonWindowsTest : public QObject {
     ShowHelpWindow("b.html");
     QVERIFY(!told.isEmpty());
 
-    opens = true;
+    browser.opens = true;
     OpenInBrowser(QUrl("https://example.org/inna"));  // returns without a window
     QVERIFY(!Form20->isVisible());
-    SetShellOpenHook({});
-    QCOMPARE(asked, (QList<QUrl>{QUrl("https://example.org/seria"), QUrl("https://example.org/"),
+    QCOMPARE(browser.asked, (QList<QUrl>{QUrl("https://example.org/seria"), QUrl("https://example.org/"),
                                  QUrl("https://example.org/inna")}));
   }
 
@@ -466,7 +453,7 @@ class CommonWindowsTest : public QObject {
     const QString help = QString::fromStdString(dir_.Path()) + "htm_s/";
     QStringList shown;
     auto current = [] { return QString::fromStdString(Form28->CurrentFile()); };
-    opened_.clear();
+    test::FakeBrowser browser;
     WhileShown([&] {
       Form28->FollowLink(QUrl("#dol"));
       shown << current();
@@ -488,7 +475,7 @@ class CommonWindowsTest : public QObject {
     ShowHelpWindow("b.html");
     QCOMPARE(shown, (QStringList{help + "b.html#dol", help + "sub/c.html", help + "a.html",
                                  help + "sub/c.html", help + "b.html#dol"}));
-    QCOMPARE(opened_, QList<QUrl>{QUrl("https://example.org/")});
+    QCOMPARE(browser.asked, QList<QUrl>{QUrl("https://example.org/")});
   }
 
   void helpWrapsAfterFiftySteps() {

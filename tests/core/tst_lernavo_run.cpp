@@ -14,6 +14,7 @@
 
 #include <filesystem>
 
+#include "core/logic/open_base.h"
 #include "core/logic/base_parameters.h"
 #include "core/logic/exercise_info.h"
 #include "core/logic/program_paths.h"
@@ -32,6 +33,7 @@
 #include "core/ui/transparent_button.h"
 #include "platform/qt/application_setup.h"
 #include "platform/qt/shell_open.h"
+#include "tests/support/fake_browser.h"
 #include "tests/support/qt_clicks.h"
 #include "tests/support/temp_dir.h"
 
@@ -297,12 +299,8 @@ class LernavoRunTest : public QObject {
   // "Seria Zavrotel" opens the series' page in the desktop's browser; when no
   // browser can be started, the message window says so.
   void seriesPageOrWhyNot() {
-    QList<QUrl> asked;
-    bool opens = false;
-    SetShellOpenHook([&](const QUrl& url) {
-      asked << url;
-      return opens;
-    });
+    test::FakeBrowser browser;
+    browser.opens = false;
     QString told;
     Script script({
         {[] { return Showing(Form9); }, [] { QTest::keyClick(Form9, Qt::Key_Return); }},
@@ -313,7 +311,7 @@ class LernavoRunTest : public QObject {
              if (Form20->isVisible()) Form20->close();
            });
            Click(Form1->btn_serwisy);
-           opens = true;
+           browser.opens = true;
            Click(Form1->btn_serwisy);
            QVERIFY(!Showing(Form20));
            Form1->B_ZamknijClick();
@@ -321,13 +319,12 @@ class LernavoRunTest : public QObject {
         {[] { return Showing(Form24); }, [] { Click(Form24->B_OK); }},
     });
     QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
-    SetShellOpenHook({});
     QVERIFY(script.Finished());
     QVERIFY2(told.contains(QString::fromUtf8("Nie udało się otworzyć strony")), qPrintable(told));
-    QCOMPARE(asked.size(), 2);
-    QVERIFY(asked[0].isLocalFile());
-    QVERIFY(asked[0].toLocalFile().endsWith("htm_s/seria.html"));
-    QVERIFY(QFile::exists(asked[0].toLocalFile()));
+    QCOMPARE(browser.asked.size(), 2);
+    QVERIFY(browser.asked[0].isLocalFile());
+    QVERIFY(browser.asked[0].toLocalFile().endsWith("htm_s/seria.html"));
+    QVERIFY(QFile::exists(browser.asked[0].toLocalFile()));
   }
 };
 

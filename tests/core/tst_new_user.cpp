@@ -24,6 +24,7 @@
 #include "platform/qt/text_codec.h"
 #include "tests/support/qt_clicks.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_base.h"
 
 using namespace zv;
 using zv::test::Click;
@@ -89,10 +90,7 @@ class NewUserTest : public QObject {
  private slots:
   void initTestCase() {
     std::filesystem::copy(ZV_DEMO_DIR, dir_.Path(), std::filesystem::copy_options::recursive);
-    Paths.ProgramDir = dir_.Path();
-    Paths.SkinDir = "Lang_s\\0\\";
-    QVERIFY(::chdir(dir_.Path().c_str()) == 0);
-    SetPathBase(dir_.Path());
+    QVERIFY(test::UseAsProgramDir(dir_));
     holder_ = std::make_unique<TForm5>();
     Form20 = new TForm20();
     Form28 = new TForm28();

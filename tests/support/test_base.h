@@ -5,13 +5,27 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "core/logic/base_parameters.h"
 #include "core/logic/problems.h"
 #include "core/logic/program_paths.h"
+#include "platform/file_paths.h"
 #include "tests/support/temp_dir.h"
 
 namespace zv::test {
+
+// The folder made the running program's directory, as the program's start
+// makes it: the path globals, the current directory and the base of relative
+// paths. False when the folder cannot be made current.
+inline bool UseAsProgramDir(const TempDir& dir) {
+  Paths.ProgramDir = dir.Path();
+  Paths.SkinDir = "Lang_s\\0\\";
+  SetPathBase(dir.Path());
+  std::error_code ec;
+  std::filesystem::current_path(dir.Path(), ec);
+  return !ec;
+}
 
 inline void UseTestBase(const TempDir& dir, const std::string& baseCode, int courseLanguage = 1) {
   Paths = ProgramPathsData{};
