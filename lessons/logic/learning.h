@@ -93,7 +93,8 @@ struct TFilterCandidates {
   int InGroup = 0;
   std::vector<int> Pool;  // the matches when collecting; the 3001st and later overwrite the last
 };
-// Entries of the group that pass the filter and have no repetition record.
+// Entries of the group that pass the filter and have no repetition record
+// (InGroup counts the group's entries in use, as BuildNewMaterialPools does).
 TFilterCandidates CountFilterCandidates(const TWordBase& base, const TRepetitions& records,
                                         int group, const TLearnFilter& filter, bool collect);
 // "Wybrano: " + matched + " z " + in group
@@ -118,8 +119,9 @@ int LearnCountFromIndex(int index);
 
 // Draws up to n entries: all of the pool in order when n is at least its
 // size, else n random positions (modes 0 and 2 from the first 2n candidates
-// only, the lowest levels); a drawn position becomes 0. Gives the Ids of the
-// drawn entries and how many picks found nothing within 2000 tries.
+// only, the lowest levels); a drawn position becomes 0, and a position that
+// holds 0 or a deleted entry is passed over. Gives the Ids of the drawn
+// entries (at most 300) and how many picks found nothing within 2000 tries.
 struct TDrawOutcome {
   std::vector<int> Ids;
   int FailedPicks = 0;
