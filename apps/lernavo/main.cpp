@@ -1,4 +1,4 @@
 // Lernavo, the vocabulary trainer.
-#include "core/ui/lernavo_startup.h"
+#include "apps/lernavo/lernavo_startup.h"
 
 int main(int argc, char** argv) { return zv::LernavoMain(argc, argv); }

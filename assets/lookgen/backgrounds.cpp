@@ -31,6 +31,8 @@ constexpr std::array kLernavoBackgrounds{
     BackgroundDef{"Lang_s/0/Gfx_s/m_4.bmp", kMenuHintSize, drawHintNewEntry},
     BackgroundDef{"Lang_s/0/Gfx_s/m_5.bmp", kMenuHintSize, drawHintOwnExercises},
     BackgroundDef{"db/ang/menu_slow.bmp", QSize(800, 600), drawEnglishBaseMenu},
+    BackgroundDef{"Lang_s/0/Gfx_s/menu_nauka.bmp", QSize(800, 600), drawLearningScreen},
+    BackgroundDef{"Lang_s/0/Gfx_s/typ_cwiczenia.bmp", QSize(380, 319), drawExerciseTypes},
 };
 
 QColor withAlpha(QColor colour, int alpha) {
@@ -464,6 +466,41 @@ QImage drawStartupPanel(QSize size) {
 
   // The buttons' band under the base line.
   drawLowerBand(p, size, 182, 228);
+  drawOuterFrame(p, size);
+  return image;
+}
+
+// A white card with a thin edge and a soft shadow.
+static void drawCard(QPainter& p, const QRectF& card) {
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0, 0, 0, 20));
+  p.drawRoundedRect(card.translated(0, 2), 8, 8);
+  p.setPen(QPen(kCardBorder, 1));
+  p.setBrush(QColor(255, 255, 255, 235));
+  p.drawRoundedRect(card, 8, 8);
+}
+
+QImage drawLearningScreen(QSize size) {
+  QImage image = blankCanvas(size);
+  QPainter p(&image);
+  beginPainting(p);
+  paintMenuBody(p, size);
+  paintMenuHeader(p, size, QStringLiteral("Nauka"), QStringLiteral("Powtórki i nowy materiał"));
+  drawCard(p, QRectF(30.5, 104.5, 360, 436));
+  drawCard(p, QRectF(415.5, 104.5, 365, 436));
+  paintMenuFooter(p, size);
+  drawHint(p, QRectF(30, 566, 740, 30), Qt::AlignLeft, QStringLiteral("F1 – pomoc    Esc – powrót do menu"));
+  return image;
+}
+
+QImage drawExerciseTypes(QSize size) {
+  QImage image = blankCanvas(size);
+  QPainter p(&image);
+  beginPainting(p);
+  fillLightBody(p, size);
+  drawTitleBand(p, size, 38);
+  drawLowerBand(p, size, 270, size.height() - 2);
+  drawHint(p, QRectF(260, 274, 112, 40), Qt::AlignRight, QStringLiteral("Enter – start"), 11);
   drawOuterFrame(p, size);
   return image;
 }

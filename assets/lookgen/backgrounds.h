@@ -28,6 +28,15 @@ QImage drawExitPanel(QSize size);
 // The main menu: header with logo area and title, free middle for the buttons.
 QImage drawMainMenu(QSize size);
 
+// The learning screen (800x600): the menu's header titled "Nauka", two cards
+// for the repetitions (x 30..390) and the new material (x 415..780), y 104..540.
+QImage drawLearningScreen(QSize size);
+
+// The exercise-type window (380x319): a title band y 0..37 for the white
+// caption, the list and the summary on light ground, a band y 270..317 for
+// the check box.
+QImage drawExerciseTypes(QSize size);
+
 // Parts of the main menu (800x600), shared with a base's own menu and the
 // hint pictures, which must match the menu where they lie over it. The menu
 // window puts its four 220x50 buttons at x 40, y 130/195/260/325, the bold

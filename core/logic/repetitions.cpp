@@ -323,8 +323,10 @@ bool SaveRepetitionsFile(TRepetitions& t, const std::string& name) {
     const auto& marks = t.MarkedExerciseTypes[s];
     for (int type = 1; type <= kStatusTypes; ++type)
       if (marks[static_cast<size_t>(type)] != 0) {
+        // The mark is the status plus 100; a status above 155 would wrap.
         unsigned char& status = at[kStatusOffset + static_cast<size_t>(type - 1)];
-        status = static_cast<unsigned char>(status + kMarkedStatusOffset);
+        status = static_cast<unsigned char>(std::min(int{status}, 255 - kMarkedStatusOffset) +
+                                            kMarkedStatusOffset);
       }
     ++written;
   }

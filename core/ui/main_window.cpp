@@ -191,7 +191,10 @@ void TForm1::btn_cwiczeniaClick() {
     ShowMessageWindow(QString::fromUtf8(kTooFewEntries));
     return;
   }
-  ShowNotAvailableYet();  // the learning screen
+  if (OpenLearningScreen)
+    OpenLearningScreen();
+  else
+    ShowNotAvailableYet();
 }
 
 void TForm1::btn_wynikiClick() { ShowNotAvailableYet(); }  // the results chooser

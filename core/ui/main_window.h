@@ -3,6 +3,7 @@
 // closing it ends the run after the end-of-run saving.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/logic/startup.h"
@@ -45,6 +46,10 @@ class TForm1 : public ZForm {
   TImage* i_hint;
   QLabel* Animate1;  // plays the clip while the mouse is over a menu button
   QMovie* AnimateClip;
+
+  // What "Ćwiczenia" opens once the learning gate is passed: the learning
+  // screen, which lives with the lessons; the program's start-up sets it.
+  std::function<void()> OpenLearningScreen;
 
   void btn_cwiczeniaClick();
   void btn_wynikiClick();

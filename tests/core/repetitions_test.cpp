@@ -183,6 +183,11 @@ TEST_F(RepetitionsTest, MarksAreWrittenIntoTheStatusBytes) {
   EXPECT_EQ(static_cast<unsigned char>(file[57]), Record(12).TypeStatus[18] + 100);
   // Memory keeps the status without the mark.
   EXPECT_EQ(Slot(2).TypeStatus[1], 4);
+
+  // A marked status above 155 would wrap past 255 and read back unmarked.
+  RepetitionRecords.Repetitions[2].TypeStatus[1] = 200;
+  ASSERT_TRUE(SaveRepetitions());
+  EXPECT_EQ(static_cast<unsigned char>(ReadUserFile("EN.p")[40]), 255);
 }
 
 TEST_F(RepetitionsTest, LaterDuplicateWinsAndUnknownIdsAreDropped) {

@@ -16,7 +16,7 @@
 #include "core/ui/common_windows.h"
 #include "core/ui/exit_confirmation.h"
 #include "core/ui/holder_window.h"
-#include "core/ui/lernavo_startup.h"
+#include "apps/lernavo/lernavo_startup.h"
 #include "core/ui/main_window.h"
 #include "core/ui/message_box.h"
 #include "core/ui/polish_text.h"

@@ -26,7 +26,7 @@
 #include "core/ui/common_windows.h"
 #include "core/ui/exit_confirmation.h"
 #include "core/ui/image_widgets.h"
-#include "core/ui/lernavo_startup.h"
+#include "apps/lernavo/lernavo_startup.h"
 #include "core/ui/main_window.h"
 #include "core/ui/new_user_dialog.h"
 #include "core/ui/startup_dialog.h"
@@ -36,52 +36,14 @@
 #include "tests/support/fake_browser.h"
 #include "tests/support/qt_clicks.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/window_script.h"
 
 using namespace zv;
 using zv::test::Click;
+using zv::test::Script;
+using zv::test::Showing;
 
 namespace {
-
-// Runs the steps one after another, each once the window it needs is showing;
-// a step that waits more than 10 s fails the test.
-class Script : public QObject {
- public:
-  struct Step {
-    std::function<bool()> ready;
-    std::function<void()> act;
-  };
-  explicit Script(std::vector<Step> steps) : steps_(std::move(steps)) {
-    timer_.setInterval(20);
-    connect(&timer_, &QTimer::timeout, this, [this] { Tick(); });
-    timer_.start();
-    clock_.start();
-  }
-  bool Finished() const { return next_ == steps_.size(); }
-  size_t Done() const { return next_; }
-
- private:
-  void Tick() {
-    if (Finished()) return timer_.stop();
-    if (clock_.elapsed() > 10000) {
-      timer_.stop();
-      QFAIL(qPrintable(QString("step %1 never became ready").arg(next_ + 1)));
-      return;
-    }
-    if (!steps_[next_].ready()) return;
-    auto act = steps_[next_].act;
-    ++next_;
-    clock_.restart();
-    // Run from a timer of its own: a step may open a modal window, and this
-    // timer must go on ticking inside it.
-    QTimer::singleShot(0, this, act);
-  }
-  std::vector<Step> steps_;
-  size_t next_ = 0;
-  QTimer timer_;
-  QElapsedTimer clock_;
-};
-
-bool Showing(QWidget* w) { return w && w->isVisible(); }
 
 // Counts the showings of the message window and, when told, keeps the
 // window system's activation from the main window, as on a display with no

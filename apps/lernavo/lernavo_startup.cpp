@@ -1,4 +1,4 @@
-#include "core/ui/lernavo_startup.h"
+#include "apps/lernavo/lernavo_startup.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -17,6 +17,8 @@
 #include "core/ui/new_user_dialog.h"
 #include "core/ui/startup_dialog.h"
 #include "core/ui/progress_window.h"
+#include "lessons/ui/exercise_type_window.h"
+#include "lessons/ui/learning_screen.h"
 #include "platform/instance_lock.h"
 #include "platform/qt/application_setup.h"
 
@@ -46,6 +48,8 @@ void BindMessages() {
 }  // namespace
 
 void DestroyLernavoWindows() {
+  Destroy(Form11);
+  Destroy(Form8);
   Destroy(Form29);
   Destroy(Form28);
   Destroy(Form27);
@@ -80,6 +84,9 @@ int RunLernavo(const LernavoStartup& startup) {
   Form27 = new TForm27();
   Form28 = new TForm28();
   Form29 = new TForm29();
+  Form8 = new TForm8();
+  Form11 = new TForm11();
+  Form1->OpenLearningScreen = [] { Form11->ShowModal(); };
   BindButtonStrips();
   BindProgressWindow();
   BindMessages();

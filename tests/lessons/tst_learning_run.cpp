@@ -1,0 +1,260 @@
+// Learning end to end on a copy of the demo program directory: a learner with
+// repetitions due today opens the learning screen from the main window,
+// repeats ten of them and closes the exercise-type window; the records on
+// disk then hold the new intervals and the backup index names the file. A
+// draw of new material reaches the exercise-type window too, and closing it
+// schedules, unless "Nie wyznaczaj powtórek" is ticked.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QtTest>
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+
+#include "apps/lernavo/lernavo_startup.h"
+#include "core/logic/open_base.h"
+#include "core/logic/repetitions.h"
+#include "core/logic/user_settings.h"
+#include "core/logic/word_base.h"
+#include "core/ui/common_windows.h"
+#include "core/ui/exit_confirmation.h"
+#include "core/ui/main_window.h"
+#include "core/ui/new_user_dialog.h"
+#include "core/ui/startup_dialog.h"
+#include "core/ui/transparent_button.h"
+#include "lessons/logic/practice_table.h"
+#include "lessons/ui/exercise_type_window.h"
+#include "lessons/ui/learning_screen.h"
+#include "platform/dates.h"
+#include "platform/qt/application_setup.h"
+#include "platform/random_source.h"
+#include "tests/support/qt_clicks.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/window_script.h"
+
+using namespace zv;
+using zv::test::Click;
+using zv::test::Script;
+using zv::test::Showing;
+
+namespace {
+
+constexpr int kDue = 45;      // records due today
+constexpr int kRepeated = 10;  // taken now ("10" of the choice)
+constexpr int kDecidingType = 6;
+
+// The records of a repetition file by Id.
+std::map<int, TRepetitionRecord> RecordsOnDisk(const std::filesystem::path& file) {
+  const std::string bytes = test::TempDir::Read(file);
+  std::map<int, TRepetitionRecord> records;
+  for (size_t at = 0; at + kRepetitionRecordSize <= bytes.size(); at += kRepetitionRecordSize) {
+    TRepetitionRecord r;
+    DecodeRepetitionRecord(reinterpret_cast<const unsigned char*>(bytes.data() + at), r);
+    records[r.Id] = r;
+  }
+  return records;
+}
+
+// Answers given in the deciding type: one right answer, or a wrong one first.
+void Answer(int item, bool right) {
+  TExerciseCell& cell = PracticeTable.PracticeCells[static_cast<size_t>(item)][kDecidingType];
+  cell.Remaining = 0;
+  cell.Attempts = right ? 1 : 2;
+  cell.Done = 1;
+}
+
+}  // namespace
+
+class LearningRunTest : public QObject {
+  Q_OBJECT
+
+  test::TempDir dir_;
+  std::vector<int> dueIds_;
+
+ private slots:
+  void initTestCase() {
+    std::filesystem::copy(ZV_DEMO_DIR, dir_.Path(), std::filesystem::copy_options::recursive);
+    std::filesystem::remove(dir_ / "usr.t");
+    qputenv("ZAVROTEL_DIR", dir_.Path().c_str());
+  }
+
+  void repetitionsDueTodayAreRescheduledAndSaved() {
+    EndOfRunSaving = BaseEndOfRunSteps();
+    const DayNumber today = Today();
+    QString dueLabel, dueAfter, dateLabel;
+    QStringList choices;
+    std::vector<TTypeListLine> lines;
+    bool noSkipBox = false;
+    Script script({
+        {[] { return Showing(Form9); }, [] { Click(Form9->TransparentButton1); }},
+        {[] { return Showing(Form10); },
+         [] {
+           QTest::keyClicks(Form10->Edit1, "Ola");
+           QTest::keyClick(Form10->Edit1, Qt::Key_Return);
+         }},
+        {[] { return Showing(Form20); }, [] { Form20->close(); }},  // the F1 notice
+        {[] { return Showing(Form1) && !Showing(Form20); },
+         [&, today] {
+           // Forty-five words last repeated three days ago with an interval of three.
+           for (int slot = 1; slot <= kDue; ++slot) {
+             QCOMPARE(WordBase.WordKind[slot], 1);
+             TRepetitionRecord& r = RepetitionRecords.Repetitions[slot];
+             r = TRepetitionRecord{};
+             r.Id = WordBase.WordId[slot];
+             r.FirstDate = today - 10;
+             r.LastDate = today - 3;
+             r.RepeatCount = 2;
+             r.Interval = 3;
+             r.PrevInterval = 2;
+             r.Factor = 1.5;
+             dueIds_.push_back(r.Id);
+           }
+           RepetitionRecords.RepetitionCount = kDue;
+           Form1->btn_cwiczeniaClick();
+         }},
+        {[] { return Showing(Form11); },
+         [&] {
+           dateLabel = Form11->Label1->text();
+           dueLabel = Form11->L_Ile->text();
+           for (int i = 0; i < Form11->CB_Ile_teraz->count(); ++i) choices << Form11->CB_Ile_teraz->itemText(i);
+           Form11->CB_Ile_teraz->setCurrentIndex(0);  // "10"
+           Click(Form11->B_OK);
+         }},
+        {[] { return Showing(Form8); },
+         [&] {
+           lines = Form8->Lines();
+           noSkipBox = Form8->CB_Bez_powtorki->isHidden();
+           for (int item = 1; item <= kRepeated; ++item) Answer(item, item != 2);
+           Click(Form8->B_Zamknij);
+         }},
+        {[] { return Showing(Form11) && !Showing(Form8); },
+         [&] {
+           dueAfter = Form11->L_Ile->text();
+           QTest::keyClick(Form11, Qt::Key_Escape);
+         }},
+        {[] { return Showing(Form1) && !Showing(Form11); }, [] { Form1->B_ZamknijClick(); }},
+        {[] { return Showing(Form24); }, [] { Click(Form24->B_OK); }},
+    });
+    QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
+    QVERIFY(script.Finished());
+
+    QCOMPARE(dateLabel, QString::fromUtf8("Powtórki na dzień: ") + QString::fromStdString(DateToText(today)));
+    QCOMPARE(dueLabel, QString::fromUtf8("Do powtórzenia: 45 jednostek."));
+    QCOMPARE(choices, QStringList({"10", "20", "40", "45"}));
+    QVERIFY(noSkipBox);  // only new material may go unscheduled
+    QVERIFY(!lines.empty());
+    QCOMPARE(lines.front().type, kDecidingType);
+    QCOMPARE(lines.front().count, kRepeated);
+    QCOMPARE(dueAfter, QString::fromUtf8("Do powtórzenia: 35 jednostek."));
+
+    const auto records = RecordsOnDisk(dir_ / "1/ang.p");
+    QCOMPARE(records.size(), size_t(kDue));
+    for (int i = 0; i < kDue; ++i) {
+      const TRepetitionRecord& r = records.at(dueIds_[static_cast<size_t>(i)]);
+      if (i >= kRepeated) {  // not in this practice: as they were
+        QCOMPARE(r.Interval, 3);
+        QCOMPARE(r.RepeatCount, 2);
+        continue;
+      }
+      QCOMPARE(r.LastDate, today);
+      QCOMPARE(r.RepeatCount, 3);
+      QCOMPARE(r.PrevInterval, 3);
+      if (i == 1) {  // a wrong answer first: back to two days
+        QCOMPARE(r.Interval, 2);
+        QVERIFY(std::abs(r.Factor - 1.5 / 1.1) < 1e-9);
+      } else {  // 3 x 1.5 x 1.2 = 5.4
+        QCOMPARE(r.Interval, 5);
+        QVERIFY(std::abs(r.Factor - 1.8) < 1e-9);
+        QCOMPARE(int(r.TypeStatus[kDecidingType]), 2);
+      }
+    }
+    const std::string index = test::TempDir::Read(dir_ / "1/ang.pi");
+    QVERIFY2(index.find("ang.p") != std::string::npos, index.c_str());
+    QVERIFY2(index.find(DateToText(today)) != std::string::npos, index.c_str());
+  }
+
+  // New material: ten words drawn; the first practice ticks "Nie wyznaczaj
+  // powtórek" and leaves no record; the second, of what is left, schedules.
+  void newMaterialIsDrawnAndScheduledUnlessTheLearnerSaysNo() {
+    EndOfRunSaving = BaseEndOfRunSteps();
+    const DayNumber today = Today();
+    const auto before = RecordsOnDisk(dir_ / "1/ang.p");
+    QString drawnText, afterFirst, afterSecond;
+    bool skipBoxShown = false, learnShown = false;
+    int firstWord = 0;
+    Script script({
+        {[] { return Showing(Form9); }, [] { QTest::keyClick(Form9, Qt::Key_Return); }},
+        {[] { return Showing(Form1); }, [] { Form1->btn_cwiczeniaClick(); }},
+        {[] { return Showing(Form11); },
+         [&] {
+           Form11->CB_Gr_Tem->setCurrentIndex(0);  // all groups
+           QCOMPARE(Form11->L_dzial->text(), QString::fromUtf8("Dział:  wszystkie"));
+           QVERIFY(Form11->L_Nauka->text().startsWith(QString::fromUtf8("Uczysz się: 45 z ")));
+           QVERIFY(!Form11->K_Losuj->isHidden());
+           Form11->CB_Ile_nauka->setCurrentIndex(0);  // 10
+           Random().Script({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+           Click(Form11->K_Losuj);
+           drawnText = Form11->L_Tryb_nauki->text();
+           learnShown = !Form11->K_Nauka->isHidden();
+           Click(Form11->K_Nauka);
+         }},
+        {[] { return Showing(Form8); },
+         [&] {
+           skipBoxShown = !Form8->CB_Bez_powtorki->isHidden();
+           firstWord = PracticeTable.PracticeItemWord[1];
+           Answer(1, true);
+           Form8->CB_Bez_powtorki->setChecked(true);
+           QTest::keyClick(Form8, Qt::Key_Escape);
+         }},
+        {[] { return Showing(Form11) && !Showing(Form8); },
+         [&] {
+           afterFirst = Form11->L_Tryb_nauki->text();
+           Click(Form11->K_Nauka);
+         }},
+        {[] { return Showing(Form8); },
+         [] {
+           QVERIFY(!Form8->CB_Bez_powtorki->isChecked());  // cleared at every showing
+           Answer(1, true);
+           Click(Form8->B_Zamknij);
+         }},
+        {[] { return Showing(Form11) && !Showing(Form8); },
+         [&] {
+           afterSecond = Form11->L_Tryb_nauki->text();
+           QTest::keyClick(Form11, Qt::Key_Escape);
+         }},
+        {[] { return Showing(Form1) && !Showing(Form11); }, [] { Form1->B_ZamknijClick(); }},
+        {[] { return Showing(Form24); }, [] { Click(Form24->B_OK); }},
+    });
+    QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
+    QVERIFY(script.Finished());
+
+    QCOMPARE(drawnText, QString::fromUtf8("Wybrano do nauki: 10"));
+    QVERIFY(learnShown);
+    QVERIFY(skipBoxShown);
+    QCOMPARE(afterFirst, QString::fromUtf8("Trwa nauka 10 jednostek."));
+    QCOMPARE(afterSecond, QString::fromUtf8("Trwa nauka 10 jednostek."));
+    QVERIFY(firstWord > kDue);  // new material: no record before
+
+    const auto after = RecordsOnDisk(dir_ / "1/ang.p");
+    QCOMPARE(after.size(), before.size() + 1);
+    const TRepetitionRecord& r = after.at(WordBase.WordId[firstWord]);
+    QCOMPARE(r.RepeatCount, 1);
+    QCOMPARE(r.Interval, 2);
+    QCOMPARE(r.FirstDate, today);
+    QCOMPARE(r.Factor, 1.5);
+  }
+};
+
+int main(int argc, char** argv) {
+  PrepareQtEnvironment();
+  QApplication app(argc, argv);
+  SetUpApplication(kLernavoTitle);
+  LearningRunTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_learning_run.moc"
