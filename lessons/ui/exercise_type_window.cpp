@@ -85,7 +85,7 @@ TForm8::TForm8(QWidget* parent) : ZForm(parent) {
 void TForm8::Wypeln_Tab_Cw() {
   const TPracticeSource source = CurrentPracticeSource();
   FillPracticeTable(PracticeTable, source);
-  l_stat->setText(FromPolish(PracticeSelectionText(WordBase, source.exerciseCount, ExerciseWords)));
+  l_stat->setText(FromPolishLines(PracticeSelectionText(WordBase, source.exerciseCount, ExerciseWords)));
   CB_Bez_powtorki->setVisible(NewMaterialPractice);
   Label1->setVisible(NewMaterialPractice);
   lines_.clear();

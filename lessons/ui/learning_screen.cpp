@@ -36,14 +36,6 @@ namespace {
 constexpr int kStripChooseWords = 28;
 constexpr int kStripChoose = 1;
 
-// The window's texts keep the system's line break (LF CR); a label shows it
-// as one line end.
-QString Shown(const std::string& bytes) {
-  QString text = FromPolish(bytes);
-  text.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
-  return text;
-}
-
 void SetItems(QComboBox* combo, const QStringList& items) {
   const QSignalBlocker quiet(combo);
   combo->clear();
@@ -173,7 +165,7 @@ TLearnFilter TForm11::FilterOfCombos() const {
 void TForm11::CountDueRepetitions() {
   const int previous = CB_Ile_teraz->currentIndex();
   const DayNumber today = Today();
-  Label1->setText(Shown(DueDateText(today)));
+  Label1->setText(FromPolishLines(DueDateText(today)));
   const TDueRepetitions due = zv::CountDueRepetitions(RepetitionRecords, WordBase, today);
   for (size_t i = 0; i < due.Slots.size(); ++i) ExerciseWords[i + 1] = due.Slots[i];
   if (!due.Choices.empty()) {
@@ -189,7 +181,7 @@ void TForm11::CountDueRepetitions() {
   }
   ExerciseCount = due.ExerciseCount;
   B_OK->setVisible(due.Count > 0);
-  L_Ile->setText(Shown(DueCountText(due.Count)));
+  L_Ile->setText(FromPolishLines(DueCountText(due.Count)));
   Panel_P->setVisible(RepetitionRecords.RepetitionCount > 0);
 }
 
@@ -198,7 +190,7 @@ void TForm11::CB_Gr_TemClick() {
   CurrentLearnGroup = item >= 1 && item < static_cast<int>(groupOfItem_.size())
                           ? groupOfItem_[static_cast<size_t>(item)]
                           : 0;
-  L_dzial->setText(Shown(GroupLabelText(Groups, CurrentLearnGroup)));
+  L_dzial->setText(FromPolishLines(GroupLabelText(Groups, CurrentLearnGroup)));
   BuildNewMaterialPools();
   L_dzial->show();
 }
@@ -206,7 +198,7 @@ void TForm11::CB_Gr_TemClick() {
 void TForm11::BuildNewMaterialPools() {
   L_Tryb_nauki->clear();
   material_ = zv::BuildNewMaterialPools(WordBase, RepetitionRecords, CurrentLearnGroup);
-  L_Nauka->setText(Shown(NewMaterialText(material_, CurrentLearnGroup)));
+  L_Nauka->setText(FromPolishLines(NewMaterialText(material_, CurrentLearnGroup)));
   L_Nauka->show();
   L_Tryb_nauki->show();
   const int offered = material_.Offered();
@@ -238,7 +230,7 @@ void TForm11::CountFilterCandidates(bool collect) {
   const TFilterCandidates found = zv::CountFilterCandidates(
       WordBase, RepetitionRecords, CurrentLearnGroup, FilterOfCombos(), collect);
   if (collect) drawPool_ = found.Pool;
-  L_ile_filtr->setText(Shown(FilterCountText(found)));
+  L_ile_filtr->setText(FromPolishLines(FilterCountText(found)));
 }
 
 void TForm11::PrepareCandidates(bool sentences) {
@@ -260,9 +252,9 @@ void TForm11::PrepareCandidates(bool sentences) {
   if (s.LearnMode == 1) {
     const TFilterCandidates counted =
         zv::CountFilterCandidates(WordBase, RepetitionRecords, CurrentLearnGroup, filter, false);
-    L_ile_filtr->setText(Shown(FilterCountText(counted)));
+    L_ile_filtr->setText(FromPolishLines(FilterCountText(counted)));
   }
-  L_Tryb_nauki->setText(Shown(found.StatusText));
+  L_Tryb_nauki->setText(FromPolishLines(found.StatusText));
   k_wylacz_filtr->setVisible(s.LearnMode == 1);
 }
 
@@ -279,7 +271,7 @@ void TForm11::DrawWordsForLearning() {
   for (int i = 1; i <= count; ++i) ExerciseIds[static_cast<size_t>(i)] = drawn.Ids[static_cast<size_t>(i - 1)];
   ExerciseCount = count;
   if (UserSettings.LearnMode == 2) UserSettings.ProposeSentenceExercises = true;
-  L_Tryb_nauki->setText(Shown(DrawnText(count, UserSettings.LearnMode)));
+  L_Tryb_nauki->setText(FromPolishLines(DrawnText(count, UserSettings.LearnMode)));
   if (count > 0) {
     K_Nauka->show();
     ResolveExercise();
@@ -331,7 +323,7 @@ void TForm11::K_NaukaClick() {
   Form8->ShowModal();
   const bool workLeft = PracticeTable.WorkLeft();
   K_Nauka->setVisible(workLeft);
-  L_Tryb_nauki->setText(Shown(PracticeStateText(workLeft, ExerciseCount)));
+  L_Tryb_nauki->setText(FromPolishLines(PracticeStateText(workLeft, ExerciseCount)));
 }
 
 void TForm11::K_losuj_noweClick() {

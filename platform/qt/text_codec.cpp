@@ -24,6 +24,12 @@ int CodePageOfCharset(int charset) {
   }
 }
 
+QString FromPolishLines(std::string_view bytes) {
+  QString text = FromPolish(bytes);
+  text.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+  return text;
+}
+
 QString FromCodePage(std::string_view bytes, int codePage) {
   QStringDecoder decoder(CodecName(codePage));
   return decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));

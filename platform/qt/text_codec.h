@@ -24,6 +24,9 @@ int CodePageOfCharset(int charset);
 // Bytes in the code page to text for the screen.
 QString FromCodePage(std::string_view bytes, int codePage);
 inline QString FromPolish(std::string_view bytes) { return FromCodePage(bytes, kPolishCodePage); }
+// Polish text of several lines for a label: the windows' line break, LF
+// followed by CR, becomes one line end.
+QString FromPolishLines(std::string_view bytes);
 
 // Text to bytes in the code page. False when a character cannot be held by the
 // code page (out then holds the text with those characters as "?").

@@ -19,6 +19,14 @@ class TextCodecTest : public QObject {
 
   // Every byte of the printable range comes back unchanged, so a text loaded
   // and saved without edits stays byte-identical.
+  // The windows' line break (LF CR) is one line end on a label; a lone CR
+  // or LF stays as it is.
+  void linesOfALabel() {
+    QCOMPARE(FromPolishLines("Wybrano 3 w tym:\n\rs\xB3\xF3wka: 3"),
+             QString::fromUtf8("Wybrano 3 w tym:\nsłówka: 3"));
+    QCOMPARE(FromPolishLines("a\r\nb\nc"), QStringLiteral("a\r\nb\nc"));
+  }
+
   void everyByteRoundTrips_data() {
     QTest::addColumn<int>("codePage");
     QTest::newRow("1250") << 1250;
