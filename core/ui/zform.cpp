@@ -58,7 +58,11 @@ bool ZForm::LoadBackground(const std::string& programPath) {
 }
 
 TTransparentButton* ZForm::AddButton(int strip, int x, int y, std::function<void()> onClick) {
-  auto* b = new TTransparentButton(this);
+  return AddButton(this, strip, x, y, std::move(onClick));
+}
+
+TTransparentButton* ZForm::AddButton(QWidget* panel, int strip, int x, int y, std::function<void()> onClick) {
+  auto* b = new TTransparentButton(panel);
   b->move(x, y);
   b->SetImageList(g_strips);
   b->SetBitmapNormal(strip);

@@ -31,6 +31,8 @@ class ZForm : public QDialog {
 
   // An image button of the shared strip list, with the hand cursor.
   TTransparentButton* AddButton(int strip, int x, int y, std::function<void()> onClick);
+  // The same on a panel of the window.
+  TTransparentButton* AddButton(QWidget* panel, int strip, int x, int y, std::function<void()> onClick);
 
  protected:
   // A key pressed anywhere in the window; true when the window used it.

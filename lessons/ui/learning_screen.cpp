@@ -62,18 +62,8 @@ TForm11::TForm11(QWidget* parent) : ZForm(parent) {
   L_Ile_teraz = AddLabel(QRect(10, 86, 150, 24), Panel_P, 13);
   L_Ile_teraz->setText(QString::fromUtf8("Powtórz teraz:"));
   CB_Ile_teraz = AddCombo(QRect(160, 84, 90, 26), Panel_P);
-  B_OK = new TTransparentButton(Panel_P);
-  B_OK->SetImageList(SharedButtonStrips());
-  B_OK->SetBitmapNormal(7);
-  B_OK->move(10, 136);
-  B_OK->setCursor(Qt::PointingHandCursor);
-  B_OK->OnClick = [this] { B_OKClick(); };
-  K_statystyka = new TTransparentButton(Panel_P);
-  K_statystyka->SetImageList(SharedButtonStrips());
-  K_statystyka->SetBitmapNormal(31);
-  K_statystyka->move(10, 370);
-  K_statystyka->setCursor(Qt::PointingHandCursor);
-  K_statystyka->OnClick = [this] { K_StatystykauClick(); };
+  B_OK = AddButton(Panel_P, 7, 10, 136, [this] { B_OKClick(); });
+  K_statystyka = AddButton(Panel_P, 31, 10, 370, [this] { K_StatystykauClick(); });
 
   // The new-material area.
   L_dzial = AddLabel(QRect(430, 110, 340, 22), this, 14, true);
@@ -103,9 +93,8 @@ TForm11::TForm11(QWidget* parent) : ZForm(parent) {
   CB_Ile_nauka = AddCombo(QRect(200, 90, 90, 26), Panel1);
   connect(CB_Ile_nauka, &QComboBox::currentIndexChanged, this,
           [this](int index) { UserSettings.LearnCountIndex = index; });
-  L_filtr = AddLabel(QRect(20, 136, 170, 24), Panel1);
+  L_filtr = AddLabel(QRect(20, 136, 400, 24), Panel1);
   L_filtr->setText(QString::fromUtf8("Filtr (poziom, rodzaj, jednostki):"));
-  L_filtr->setGeometry(20, 136, 400, 24);
   CB_Poziom = AddCombo(QRect(20, 166, 120, 26), Panel1);
   CB_Rodzaj = AddCombo(QRect(150, 166, 160, 26), Panel1);
   CB_Jakie_Cw = AddCombo(QRect(320, 166, 140, 26), Panel1);
@@ -119,18 +108,8 @@ TForm11::TForm11(QWidget* parent) : ZForm(parent) {
   for (QComboBox* filter : {CB_Poziom, CB_Rodzaj, CB_Jakie_Cw})
     connect(filter, &QComboBox::currentIndexChanged, this, [this] { CountFilterCandidates(false); });
   L_ile_filtr = AddLabel(QRect(20, 202, 440, 24), Panel1);
-  k_Zatwierdz = new TTransparentButton(Panel1);
-  k_Zatwierdz->SetImageList(SharedButtonStrips());
-  k_Zatwierdz->SetBitmapNormal(2);
-  k_Zatwierdz->move(20, 280);
-  k_Zatwierdz->setCursor(Qt::PointingHandCursor);
-  k_Zatwierdz->OnClick = [this] { k_ZatwierdzClick(); };
-  K_zamknij_ustaw = new TTransparentButton(Panel1);
-  K_zamknij_ustaw->SetImageList(SharedButtonStrips());
-  K_zamknij_ustaw->SetBitmapNormal(18);
-  K_zamknij_ustaw->move(600, 6);
-  K_zamknij_ustaw->setCursor(Qt::PointingHandCursor);
-  K_zamknij_ustaw->OnClick = [this] { K_zamknij_ustawClick(); };
+  k_Zatwierdz = AddButton(Panel1, 2, 20, 280, [this] { k_ZatwierdzClick(); });
+  K_zamknij_ustaw = AddButton(Panel1, 18, 600, 6, [this] { K_zamknij_ustawClick(); });
   Panel1->hide();
 
   K_Nauka->hide();

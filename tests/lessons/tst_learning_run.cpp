@@ -3,12 +3,14 @@
 // repeats ten of them and closes the exercise-type window; the records on
 // disk then hold the new intervals and the backup index names the file. A
 // draw of new material reaches the exercise-type window too, and closing it
-// schedules, unless "Nie wyznaczaj powtórek" is ticked.
+// schedules, unless "Nie wyznaczaj powtórek" is ticked. Also the settings
+// panel's filter mode and the exercise-type list's empty and finished types.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTimer>
 #include <QtTest>
 
 #include <cmath>
@@ -16,6 +18,7 @@
 #include <map>
 
 #include "apps/lernavo/lernavo_startup.h"
+#include "core/logic/exercise_list.h"
 #include "core/logic/open_base.h"
 #include "core/logic/repetitions.h"
 #include "core/logic/user_settings.h"
@@ -246,6 +249,85 @@ class LearningRunTest : public QObject {
     QCOMPARE(r.Interval, 2);
     QCOMPARE(r.FirstDate, today);
     QCOMPARE(r.Factor, 1.5);
+  }
+
+  // The settings panel: the filter mode with its own count, and its switch
+  // back to the basic mode. The exercise-type window: an empty practice ends
+  // at once; a finished type stays listed in grey and cannot be started.
+  void settingsPanelAndTheExerciseTypeList() {
+    EndOfRunSaving = BaseEndOfRunSteps();
+    QString filterCount, filterStatus, emptyCaption;
+    int modeAfterConfirm = -1, modeAfterSwitchOff = -1, chosenType = -1;
+    bool switchShown = false, switchHiddenAfter = false, okHiddenOnFinished = false;
+    QColor finishedColour;
+    Script script({
+        {[] { return Showing(Form9); }, [] { QTest::keyClick(Form9, Qt::Key_Return); }},
+        {[] { return Showing(Form1); }, [] { Form1->btn_cwiczeniaClick(); }},
+        {[] { return Showing(Form11); },
+         [&] {
+           Click(Form11->K_ustaw);
+           QVERIFY(Form11->Panel1->isVisible());
+           QVERIFY(Form11->CB_Poziom->isHidden());
+           Form11->CB_tryb_nauki->setCurrentIndex(1);  // "Filtr"
+           QVERIFY(Form11->CB_Poziom->isVisible());
+           Form11->CB_Poziom->setCurrentIndex(1);
+           filterCount = Form11->L_ile_filtr->text();
+           Click(Form11->k_Zatwierdz);
+           modeAfterConfirm = UserSettings.LearnMode;
+           filterStatus = Form11->L_Tryb_nauki->text();
+           switchShown = Form11->k_wylacz_filtr->isVisible();
+           // Opened again in the filter mode and left, the switch still
+           // returns to the basic mode.
+           Click(Form11->K_ustaw);
+           Click(Form11->K_zamknij_ustaw);
+           Click(Form11->k_wylacz_filtr);
+           modeAfterSwitchOff = UserSettings.LearnMode;
+           switchHiddenAfter = Form11->k_wylacz_filtr->isHidden();
+
+           ExerciseCount = 0;
+           NewMaterialPractice = false;
+           Form8->Wypeln_Tab_Cw();
+           Form8->ShowModal();  // closes itself
+           emptyCaption = Form8->windowTitle();
+
+           // One new word whose first listed type is finished.
+           ExerciseCount = 1;
+           ExerciseWords[1] = WordBase.WordCount - 1;
+           NewMaterialPractice = true;
+           Form8->Wypeln_Tab_Cw();
+           QTimer::singleShot(0, [&] {
+             const int finished = Form8->Lines().front().type;
+             TExerciseCell& cell = PracticeTable.PracticeCells[1][static_cast<size_t>(finished)];
+             cell = {0, 1, 1};
+             Form8->Ustaw_cw();
+             finishedColour = Form8->ListBox1->item(0)->foreground().color();
+             Form8->ListBox1->setCurrentRow(0);
+             okHiddenOnFinished = Form8->B_OK->isHidden();
+             LessonType = 0;
+             QTest::keyClick(Form8, Qt::Key_Return);
+             chosenType = LessonType;
+             Form8->CB_Bez_powtorki->setChecked(true);
+             QTest::keyClick(Form8, Qt::Key_Escape);
+           });
+           Form8->ShowModal();
+           QTest::keyClick(Form11, Qt::Key_Escape);
+         }},
+        {[] { return Showing(Form1) && !Showing(Form11); }, [] { Form1->B_ZamknijClick(); }},
+        {[] { return Showing(Form24); }, [] { Click(Form24->B_OK); }},
+    });
+    QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
+    QVERIFY(script.Finished());
+
+    QVERIFY2(filterCount.startsWith(QString::fromUtf8("Wybrano: ")), qPrintable(filterCount));
+    QCOMPARE(modeAfterConfirm, 1);
+    QCOMPARE(filterStatus, QString::fromUtf8("Tryb nauki: filtr\n"));
+    QVERIFY(switchShown);
+    QCOMPARE(modeAfterSwitchOff, 0);
+    QVERIFY(switchHiddenAfter);
+    QCOMPARE(emptyCaption, QString::fromUtf8("Koniec!"));
+    QCOMPARE(finishedColour, QColor(128, 128, 128));
+    QVERIFY(okHiddenOnFinished);
+    QCOMPARE(chosenType, 0);  // Enter on a finished type starts nothing
   }
 };
 
