@@ -12,7 +12,7 @@ namespace {
 std::function<DayNumber()> g_clock;
 
 // Days from 1970-01-01 of a proleptic Gregorian date (H. Hinnant's algorithm).
-long DaysFromCivil(long y, unsigned m, unsigned d) {
+constexpr long DaysFromCivil(long y, unsigned m, unsigned d) {
   y -= m <= 2;
   const long era = (y >= 0 ? y : y - 399) / 400;
   const unsigned yoe = static_cast<unsigned>(y - era * 400);
@@ -35,7 +35,9 @@ CivilDate CivilFromDays(long z) {
 }
 
 // Day 0 of the day numbers counted from 1970-01-01.
-const long kEpochOffset = DaysFromCivil(1899, 12, 30);
+// A constant, so that dates encoded during static initialisation elsewhere
+// are right too.
+constexpr long kEpochOffset = DaysFromCivil(1899, 12, 30);
 
 bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 

@@ -28,6 +28,14 @@ TEST(DatesTest, DayNumbersCountFromTheEndOf1899) {
   }
 }
 
+// Encoded while this file's globals are made, perhaps before those of the
+// date helper: still the right day.
+const DayNumber kDayOfStaticInitialisation = EncodeDate(2024, 3, 15).value_or(-1);
+
+TEST(DatesTest, DatesEncodedDuringStaticInitialisationAreRight) {
+  EXPECT_EQ(kDayOfStaticInitialisation, 45366);
+}
+
 TEST(DatesTest, RefusesImpossibleDatesAndText) {
   EXPECT_FALSE(EncodeDate(2023, 2, 29));
   EXPECT_FALSE(EncodeDate(2024, 13, 1));
