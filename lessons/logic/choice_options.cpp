@@ -1,0 +1,1 @@
+#include "lessons/logic/choice_options.h"
