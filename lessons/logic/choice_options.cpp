@@ -1,1 +1,221 @@
 #include "lessons/logic/choice_options.h"
+
+#include <string_view>
+#include <unordered_set>
+
+#include "core/logic/text_helpers.h"
+#include "core/logic/word_base.h"
+#include "platform/random_source.h"
+
+namespace zv {
+
+TChoiceState Choices;
+
+namespace {
+
+// Draws allowed for one option place before it is left empty: a pool (or a
+// base) with too few different texts must not keep the lesson waiting.
+constexpr int kDrawsPerPlace = 200;
+
+// After this many draws for one place, the draws keep to the first texts of
+// the pool, which were found closest to the entry on screen.
+constexpr int kNarrowAfterDraws = 30;
+constexpr int kNarrowedPool = 30;
+
+// The pool being built: each text once, the empty text never (it can be no
+// wrong option), at most kMaxDistractors texts.
+class PoolBuilder {
+ public:
+  explicit PoolBuilder(std::vector<std::string>& pool) : pool_(pool) { Restart(); }
+
+  void Restart() {
+    pool_.clear();
+    seen_.clear();
+  }
+  void Add(const std::string& text) {
+    if (text.empty() || static_cast<int>(pool_.size()) >= kMaxDistractors) return;
+    if (!seen_.insert(text).second) return;
+    pool_.push_back(text);
+  }
+  int Count() const { return static_cast<int>(pool_.size()); }
+
+ private:
+  std::vector<std::string>& pool_;
+  // Views of the base's texts, which do not change while the pool is built.
+  std::unordered_set<std::string_view> seen_;
+};
+
+bool BeginsWith(const std::string& text, char first) { return !text.empty() && text.front() == first; }
+
+// Whether the text may take a free place: not empty and equal to none of the
+// options placed so far (the correct one included).
+bool FitsAmong(const std::string& text, const std::array<std::string, 5>& options) {
+  if (text.empty()) return false;
+  for (size_t p = 1; p <= 4; ++p)
+    if (options[p] == text) return false;
+  return true;
+}
+
+// Empties the four options and puts the correct text at a random place; the
+// place.
+int PlaceCorrect(std::array<std::string, 5>& options, const std::string& correct, RandomSource& random) {
+  for (auto& option : options) option.clear();
+  random.Randomize();
+  const int r = random.Next(4) + 1;
+  options[static_cast<size_t>(r)] = correct;
+  return r;
+}
+
+// "..." with one blank on each side, for the first two "..." of the text.
+std::string SpaceEllipsis(const std::string& text) {
+  constexpr std::string_view kDots = "...";
+  const size_t first = text.find(kDots);
+  if (first == std::string::npos) return text;
+  std::string rest = Trim(std::string_view(text).substr(first + kDots.size()));
+  const size_t second = rest.find(kDots);
+  if (second != std::string::npos)
+    rest = Trim(std::string_view(rest).substr(0, second)) + " ... " +
+           Trim(std::string_view(rest).substr(second + kDots.size()));
+  return Trim(std::string_view(text).substr(0, first)) + " ... " + rest;
+}
+
+}  // namespace
+
+// The pool's thresholds count different texts: an entry whose text is already
+// in the pool adds nothing, so a neighbourhood of many entries that share few
+// texts widens as a small one does.
+void BuildDistractorPool(TChoiceState& state, const TWordBase& base, int currentWord, int kind) {
+  PoolBuilder pool(state.DistractorPool);
+  if (currentWord < 1 || currentWord > base.WordCount) return;
+  const auto cur = static_cast<size_t>(currentWord);
+  const int group = base.WordGroup[cur];
+  const int wordClass = base.WordClass[cur];
+  const auto last = static_cast<size_t>(base.WordCount);
+
+  if (kind == 1 || kind == 4) {
+    // Foreign words with the same first character: of the entry's class,
+    // then of any class but sentences and phrases, then the whole base.
+    const std::string& own = base.WordForeign[cur];
+    if (!own.empty()) {
+      const char first = own.front();
+      for (size_t i = 1; i <= last; ++i)
+        if (base.WordClass[i] == wordClass && BeginsWith(base.WordForeign[i], first))
+          pool.Add(base.WordForeign[i]);
+      if (pool.Count() < 12)
+        for (size_t i = 1; i <= last; ++i)
+          if (base.WordClass[i] != 5 && BeginsWith(base.WordForeign[i], first))
+            pool.Add(base.WordForeign[i]);
+    }
+    if (pool.Count() < 10) {
+      pool.Restart();
+      for (size_t i = 1; i <= last; ++i)
+        if (base.WordClass[i] != 5) pool.Add(base.WordForeign[i]);
+    }
+  } else if (kind == 2) {
+    // Meanings of the entry's group: short ones of its class, then any but
+    // sentences and phrases, then the whole base.
+    for (size_t i = 1; i <= last; ++i)
+      if (base.WordGroup[i] == group && base.WordClass[i] == wordClass && base.WordMeaning[i].size() < 50)
+        pool.Add(base.WordMeaning[i]);
+    if (pool.Count() < 20)
+      for (size_t i = 1; i <= last; ++i)
+        if (base.WordGroup[i] == group && base.WordClass[i] != 5) pool.Add(base.WordMeaning[i]);
+    if (pool.Count() < 10) {
+      pool.Restart();
+      for (size_t i = 1; i <= last; ++i)
+        if (base.WordClass[i] != 5) pool.Add(base.WordMeaning[i]);
+    }
+  }
+}
+
+int BuildChoiceOptions(TChoiceState& state, const TWordBase& base, std::string_view tag,
+                       const std::string& correct, RandomSource& random) {
+  const std::vector<std::string>& pool = state.DistractorPool;
+  if (pool.size() < 4) return BuildOptionsFromWholeBase(state, base, tag, correct, random);
+
+  auto& options = state.ChoiceOptions;
+  const int r = PlaceCorrect(options, correct, random);
+  int range = static_cast<int>(pool.size());
+  for (int s = 1; s <= 4; ++s) {
+    if (s == r) continue;
+    for (int draws = 1; draws <= kDrawsPerPlace; ++draws) {
+      const std::string& text = pool[static_cast<size_t>(random.Next(range))];
+      if (FitsAmong(text, options)) {
+        options[static_cast<size_t>(s)] = text;
+        break;
+      }
+      // A long run of misses: keep to the head of the pool from now on.
+      if (draws > kNarrowAfterDraws && range > kNarrowedPool) range = kNarrowedPool;
+    }
+  }
+  return r;
+}
+
+int BuildOptionsFromWholeBase(TChoiceState& state, const TWordBase& base, std::string_view tag,
+                              const std::string& correct, RandomSource& random) {
+  auto& options = state.ChoiceOptions;
+  const int r = PlaceCorrect(options, correct, random);
+  if (base.WordCount < 1) return r;
+  const bool foreign = tag == "ang";
+  for (int s = 1; s <= 4; ++s) {
+    if (s == r) continue;
+    for (int draws = 1; draws <= kDrawsPerPlace; ++draws) {
+      const auto entry = static_cast<size_t>(random.Next(base.WordCount) + 1);
+      const std::string& text = foreign ? base.WordForeign[entry] : base.WordMeaning[entry];
+      if (FitsAmong(text, options)) {
+        options[static_cast<size_t>(s)] = text;
+        break;
+      }
+    }
+  }
+  return r;
+}
+
+int BuildSentenceChoiceOptions(TChoiceState& state, std::string_view wrong, const std::string& correct,
+                               RandomSource& random) {
+  auto& options = state.SentenceOptions;
+  for (auto& option : options) option.clear();
+
+  // At most four parts before a "/" and the rest after the last one used.
+  std::vector<std::string> parts;
+  std::string_view w = TrimView(wrong);
+  if (!w.empty()) {
+    size_t slash;
+    while (parts.size() < 4 && (slash = w.find('/')) != std::string_view::npos) {
+      parts.push_back(Trim(w.substr(0, slash)));
+      w.remove_prefix(slash + 1);
+    }
+    parts.push_back(Trim(w));
+  }
+
+  // The wrong options as they are shown, each once, none empty and none
+  // equal to the correct answer; they fill the places from 1 on.
+  const std::string shownCorrect = SpaceEllipsis(correct);
+  size_t filled = 0;
+  for (const std::string& part : parts) {
+    const std::string shown = SpaceEllipsis(part);
+    if (shown.empty() || shown == shownCorrect) continue;
+    bool repeated = false;
+    for (size_t p = 1; p <= filled; ++p) repeated = repeated || options[p] == shown;
+    if (repeated) continue;
+    options[++filled] = shown;
+    if (filled == 5) break;
+  }
+
+  // The correct answer takes place 4 (a fourth wrong option gives way) and
+  // changes places with a random one of 1..3; the option it moved out goes
+  // to the first free place instead of the hidden fourth.
+  options[4] = shownCorrect;
+  random.Randomize();
+  const int r = random.Next(3) + 1;
+  std::swap(options[static_cast<size_t>(r)], options[4]);
+  for (int i = 1; i < 4; ++i) {
+    if (i != r && options[static_cast<size_t>(i)].empty()) {
+      std::swap(options[static_cast<size_t>(i)], options[4]);
+      break;
+    }
+  }
+  return r;
+}
+
+}  // namespace zv

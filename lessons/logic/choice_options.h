@@ -33,13 +33,16 @@ extern TChoiceState Choices;
 
 // The pool for the entry on screen: kind 1 and 4 foreign words, kind 2
 // meanings; any other kind leaves it empty. Widens from the entry's class (and
-// group) to the whole base when the neighbourhood is too small.
+// group) to the whole base when the neighbourhood is too small; the sizes that
+// decide it count different texts, since each text is taken once and the
+// empty text never.
 void BuildDistractorPool(TChoiceState& state, const TWordBase& base, int currentWord, int kind);
 
 // Puts the correct text at a random place 1..4 and fills the other places
 // with different texts of the pool (or, when the pool holds fewer than four,
-// of random entries: foreign words for the tag "ang", else meanings). The
-// place of the correct answer.
+// of random entries: foreign words for the tag "ang", else meanings). A place
+// gets a bounded number of draws and stays empty when none gives a new text.
+// The place of the correct answer.
 int BuildChoiceOptions(TChoiceState& state, const TWordBase& base, std::string_view tag,
                        const std::string& correct, RandomSource& random);
 int BuildOptionsFromWholeBase(TChoiceState& state, const TWordBase& base, std::string_view tag,
