@@ -24,7 +24,7 @@ std::vector<std::string> TokenizeGapSentence(std::string_view text);
 
 // A piece of text placed in a box.
 struct TPlacedText {
-  std::string text;
+  std::string text;  // as drawn: the word and its blank, when it keeps one
   int x = 0;
   int y = 0;
   bool highlighted = false;  // drawn blue
@@ -32,19 +32,23 @@ struct TPlacedText {
   bool operator==(const TPlacedText&) const = default;
 };
 
-// Lines the question text takes in a box of this width (at least 1).
+// Lines the question text takes in a box of this width (at least 1). The box
+// width is the whole box's; the last 4 pixels are kept free.
 int MeasureQuestionLines(const std::vector<std::string>& tokens, bool highlight, int boxWidth,
                          const TTextMeasure& measure);
 // The top of the question box: by the line count in the word layout (93, 85,
 // 68, 55), 145 in the listening layout.
 int QuestionBoxTop(int lineCount, bool wordLayout);
-// The pieces of the question text as they are painted.
+// The pieces of the question text as they are painted, lines lineHeight
+// apart. With highlight, "<" and ">" are not painted and the pieces between
+// them are highlighted; without it they are painted like words.
 std::vector<TPlacedText> LayoutQuestionText(const std::vector<std::string>& tokens, bool highlight,
                                             int boxWidth, int lineHeight, const TTextMeasure& measure);
 
 // The gap sentence: the painted pieces, an edit box (95 pixels wide) at each
 // of the first three gaps, and the text of each gap. Gaps after the third are
-// painted as text.
+// painted as text. The box width is the whole box's (8 pixels are kept free);
+// lineStep is the gap box's height + 1.
 inline constexpr int kMaxGaps = 3;
 inline constexpr int kGapBoxWidth = 95;
 struct TGapLayout {
@@ -52,7 +56,10 @@ struct TGapLayout {
   // Top-left corner of each gap's box within the sentence box (y is the
   // line's top; the window puts the box 3 pixels higher).
   std::vector<std::array<int, 2>> boxes;
-  std::array<std::string, kMaxGaps> expected;  // the text of gaps 1..3
+  // The text of gaps 1..3: its tokens, each followed by its separator (so
+  // mostly with a trailing blank). Empty for a gap not there or never closed;
+  // the window shows the boxes whose text is not empty.
+  std::array<std::string, kMaxGaps> expected;
 };
 TGapLayout LayoutGapSentence(const std::vector<std::string>& tokens, int boxWidth, int lineStep,
                              const TTextMeasure& measure);
