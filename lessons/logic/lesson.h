@@ -37,10 +37,13 @@ extern TLessonCounters LessonCounters;
 // Swaps the entries and all 20 cells of items a and b.
 void SwapPracticeItems(TPracticeTable& table, int a, int b);
 // Swaps a shuffle makes for this many items: 60 % rounded, at least 5, at
-// most the item count.
+// most the item count. (Six tenths of a whole number never end on a half, so
+// the halves-to-even rounding of the programs never has to decide.)
 int ShuffleSwapCount(int itemCount);
 // Shuffles the items 1..PracticeItemCount (more than 4 of them; fewer stay in
-// order).
+// order): swap p = 1..n with a drawn item that is neither p nor the item drawn
+// last. A source that keeps giving those items skips that swap after 1000
+// draws.
 void ShufflePracticeItems(TPracticeTable& table, RandomSource& random);
 
 // Items whose cell of the type has work left / has answers.
@@ -52,7 +55,8 @@ int CountItemsDone(const TPracticeTable& table, int type);
 int NextPracticePosition(const TPracticeTable& table, int type, int current);
 
 // Counts an answer in the item's cell and in the counters: one attempt more;
-// a right answer needs one fewer (Done once none is left).
+// a right answer needs one fewer (Done once none is left). An item or type
+// outside the table changes nothing.
 void CountAnswer(TPracticeTable& table, int item, int type, bool correct, TLessonCounters& counters);
 // A wrong typed answer that the learner accepts as right after all (its
 // attempt was counted already).
@@ -67,7 +71,12 @@ bool ShouldRecordResult(int itemsDone, int itemsToLearn);
 
 // --- The lesson menu -------------------------------------------------------
 
-// What the three actions that end an item need.
+// What the three actions that end an item need. An item outside
+// 1..PracticeItemCount, or one whose entry is outside 1..WordCount or deleted
+// (WordId 0), is left alone. "Offered" types are those ExerciseAvailability
+// sets for the entry's WordKind (none for a kind outside 1..4); today is taken
+// without its time of day. A record the action puts in use raises
+// RepetitionCount to its slot, as the scheduler does.
 struct TMenuTarget {
   TPracticeTable& table;
   int item;  // CurrentPosition
@@ -96,7 +105,9 @@ std::string CommentForEditing(std::string_view userComment);
 std::string CommentFromEditing(std::string_view edited);
 
 // "Zmień na tryb QA": a word becomes a question-and-answer item and back
-// (kind and override together). False for a sentence, which keeps its kind.
+// (kind and override together), and CommentsModified is set, since the
+// override is saved with the user comments. False for a sentence, which keeps
+// its kind, and for a slot outside 1..WordCount.
 bool SwitchEntryKind(TWordBase& base, int slot);
 // The question asked before the switch (Windows-1250).
 std::string KindSwitchQuestion(int kind);
@@ -105,7 +116,8 @@ std::string KindSwitchQuestion(int kind);
 
 inline constexpr int kMaxExamples = 100;
 // The entries the links lead to from the entry's Id, in link order, each
-// once, at most 100.
+// once (an Id held twice counts by its lowest slot), at most 100; none for a
+// slot outside 1..WordCount or a deleted entry.
 std::vector<int> CollectExampleSentences(const TLinks& links, const TWordBase& base, int slot);
 // The example viewer's text of all examples: per example "#S=nnnnn# " when it
 // has a recording, "#N=nnnnn# " when it has a translation, its foreign text
@@ -181,7 +193,9 @@ struct TKeyPress {
 
 // Runs the key map: its rules are tested in order, each against the state as
 // it stands then, and every rule that applies is carried out (one key may do
-// several things); a self-assessment by 1 or 2 ends the key press.
+// several things); a self-assessment by 1 or 2 ends the key press. The option
+// passed to perform is the digit for ChooseOption, else 0. Letters count in
+// either case.
 void RunKeyMap(const TKeyPress& key, const std::function<TLessonScreenState()>& state,
                const std::function<void(TLessonAction action, int option)>& perform);
 
