@@ -19,6 +19,7 @@
 #include "core/ui/progress_window.h"
 #include "lessons/ui/exercise_type_window.h"
 #include "lessons/ui/learning_screen.h"
+#include "lessons/ui/lesson_screen.h"
 #include "platform/instance_lock.h"
 #include "platform/qt/application_setup.h"
 
@@ -49,6 +50,7 @@ void BindMessages() {
 
 void DestroyLernavoWindows() {
   Destroy(Form11);
+  Destroy(Form4);
   Destroy(Form8);
   Destroy(Form29);
   Destroy(Form28);
@@ -84,6 +86,7 @@ int RunLernavo(const LernavoStartup& startup) {
   Form27 = new TForm27();
   Form28 = new TForm28();
   Form29 = new TForm29();
+  Form4 = new TForm4();
   Form8 = new TForm8();
   Form11 = new TForm11();
   Form1->OpenLearningScreen = [] { Form11->ShowModal(); };

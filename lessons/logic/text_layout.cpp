@@ -1,5 +1,7 @@
 #include "lessons/logic/text_layout.h"
 
+#include <algorithm>
+
 #include <array>
 #include <cstddef>
 #include <initializer_list>
@@ -293,7 +295,9 @@ bool PanelNeedsScrolling(const TPanelLayout& fromTop, int boxHeight) {
 }
 
 int PanelLastLine(const TPanelLayout& fromTop, int boxHeight) {
-  return (fromTop.endY - boxHeight) / kPanelLineHeight + 1;
+  // The first line at which the last one is seen whole.
+  const int hidden = fromTop.endY + kPanelLineHeight - boxHeight;
+  return std::max(1, (hidden + kPanelLineHeight - 1) / kPanelLineHeight);
 }
 
 }  // namespace zv

@@ -18,6 +18,7 @@
 #include "core/ui/main_window.h"
 #include "core/ui/transparent_button.h"
 #include "lessons/logic/scheduler.h"
+#include "lessons/ui/lesson_screen.h"
 #include "platform/qt/text_codec.h"
 
 namespace zv {
@@ -134,7 +135,7 @@ void TForm8::K_OKClick() {
   if (line.count <= 0 || line.type == 0) return;
   LessonType = line.type;
   ResultType = LessonType;
-  if (PracticeTable.PracticeItemCount > 0) ShowNotAvailableYet();  // the lesson screen
+  if (PracticeTable.PracticeItemCount > 0) Form4->ShowModal();
 }
 
 void TForm8::K_PrezentacjaClick() {

@@ -321,6 +321,9 @@ TEST(TextLayoutPanel, ScrollingNeededOnceTheLastLineReachesTheBoxBottom) {
   EXPECT_EQ(LayoutCommentPanel(TokenizeCommentText("a<br>b<br>c<br>d"), 1, 100, kPanelMeasure).pieces[3].y,
             39);
   EXPECT_FALSE(PanelNeedsScrolling(Panel(""), 59));
+  // Five and six lines scroll until their last line is seen whole.
+  EXPECT_EQ(PanelLastLine(Panel("a<br>b<br>c<br>d<br>e"), 59), 2);
+  EXPECT_EQ(PanelLastLine(Panel("a<br>b<br>c<br>d<br>e<br>f"), 59), 3);
 }
 
 }  // namespace

@@ -1,0 +1,1015 @@
+#include "lessons/ui/lesson_screen.h"
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTimer>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "core/logic/base_parameters.h"
+#include "core/logic/display_text.h"
+#include "core/logic/exercise_info.h"
+#include "core/logic/exercise_list.h"
+#include "core/logic/groups.h"
+#include "core/logic/links.h"
+#include "core/logic/program_paths.h"
+#include "core/logic/repetitions.h"
+#include "core/logic/text_helpers.h"
+#include "core/logic/user_comments.h"
+#include "core/logic/user_settings.h"
+#include "core/logic/word_base.h"
+#include "core/ui/common_windows.h"
+#include "core/ui/delay.h"
+#include "core/ui/help_window.h"
+#include "core/ui/holder_window.h"
+#include "core/ui/image_widgets.h"
+#include "core/ui/main_window.h"
+#include "core/ui/playback.h"
+#include "core/ui/recording.h"
+#include "core/ui/transparent_button.h"
+#include "lessons/logic/choice_options.h"
+#include "lessons/logic/practice_table.h"
+#include "lessons/ui/exercise_type_window.h"
+#include "platform/dates.h"
+#include "platform/file_paths.h"
+#include "platform/qt/media_player.h"
+#include "platform/qt/text_codec.h"
+#include "platform/random_source.h"
+
+namespace zv {
+
+TForm4* Form4 = nullptr;
+
+namespace {
+
+constexpr int kBoxLeft = 130;
+constexpr int kQuestionBoxWidth = 532;
+constexpr int kGapBoxWidth2 = 536;
+constexpr int kPanelWidth = 522;
+constexpr int kPanelHeight = 59;
+constexpr int kRecordingLimitMs = 15000;
+constexpr int kShortestRecordingMs = 480;
+const QColor kHover(0, 0, 255);
+
+// How many questions of a lesson were asked since the last bonus break; the
+// bonus breaks come with their windows.
+int QuestionsSinceBonus = 0;
+
+TMLabel* MakeLink(QWidget* parent, const QString& text, const QRect& where, int pixelSize = 13,
+                  bool bold = false) {
+  auto* label = new TMLabel(text, parent);
+  label->setGeometry(where);
+  label->setFont(PixelFont(pixelSize, bold));
+  label->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+  label->setCursor(Qt::PointingHandCursor);
+  // Blue under the mouse, black otherwise.
+  label->OnMouseEnter = [label] {
+    if (label->isEnabled()) label->setStyleSheet(QStringLiteral("color: rgb(0,0,255); background: transparent;"));
+  };
+  label->OnMouseLeave = [label] {
+    label->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+  };
+  return label;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QRect& where, int pixelSize, bool bold = false, bool wrap = true) {
+  auto* label = new QLabel(parent);
+  label->setGeometry(where);
+  label->setFont(PixelFont(pixelSize, bold));
+  label->setWordWrap(wrap);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+  return label;
+}
+
+// The recording image: a microphone disc, grey at rest, red while recording,
+// lighter under the mouse.
+QPixmap RecordPicture(const QColor& disc, const QString& text) {
+  QPixmap pix(96, 32);
+  pix.fill(Qt::transparent);
+  QPainter p(&pix);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(255, 255, 255, 200));
+  p.drawRoundedRect(QRectF(0.5, 0.5, 95, 31), 8, 8);
+  p.setBrush(disc);
+  p.drawEllipse(QPointF(16, 16), 10, 10);
+  p.setPen(QColor(20, 40, 50));
+  p.setFont(PixelFont(13, true));
+  p.drawText(QRectF(30, 0, 64, 32), Qt::AlignVCenter | Qt::AlignLeft, text);
+  return pix;
+}
+
+void SetColour(QLabel* label, const char* colour) {
+  label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(QLatin1String(colour)));
+}
+
+}  // namespace
+
+// --- Paint box ---------------------------------------------------------------
+
+TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+void TPaintBox::paintEvent(QPaintEvent*) {
+  if (!OnPaint) return;
+  QPainter p(this);
+  OnPaint(p);
+}
+
+// --- The window ----------------------------------------------------------------
+
+TForm4::TForm4(QWidget* parent) : ZForm(parent) {
+  SetClientSize(800, 600);
+  Image1 = new TImage(this);
+  Image1->setGeometry(0, 0, 800, 600);
+  Image1->OnMouseMove = [this](Qt::MouseButtons, Qt::KeyboardModifiers, int, int) {
+    if (MenuShown) HideMenu();
+  };
+  Image1->OnClick = [this] { PlayQuestionOrAnswer(); };
+
+  L_caption = MakeLabel(this, QRect(110, 24, 560, 26), 18, true, false);
+  I_powtorki = MakeLabel(this, QRect(110, 52, 200, 18), 12, true, false);
+  I_powtorki->setText(QString::fromUtf8("Powtórki"));
+  SetColour(I_powtorki, "#0c455c");
+
+  L_Slowko = MakeLabel(this, QRect(kBoxLeft - 2, 76, 545, 59), 22, true);
+  dxramka = new TPaintBox(this);
+  dxramka->setGeometry(kBoxLeft, 96, kQuestionBoxWidth, 69);
+  dxramka->OnPaint = [this](QPainter& p) {
+    p.setFont(ForeignFont(19));
+    for (const TPlacedText& piece : questionPieces_) {
+      p.setPen(piece.highlighted ? QColor(0, 0, 255) : QColor(Qt::black));
+      p.drawText(QPoint(piece.x, piece.y + p.fontMetrics().ascent()),
+                 FromCodePage(piece.text, CodePageOf(questionLanguage_)));
+    }
+  };
+  dxramka->hide();
+  DXRamka2 = new TPaintBox(this);
+  DXRamka2->setGeometry(kBoxLeft, 100, kGapBoxWidth2, 133);
+  DXRamka2->OnPaint = [this](QPainter& p) {
+    p.setFont(ForeignFont(19));
+    p.setPen(Qt::black);
+    for (const TPlacedText& piece : gaps_.pieces)
+      p.drawText(QPoint(piece.x, piece.y + p.fontMetrics().ascent()),
+                 FromCodePage(piece.text, CodePageOf(BaseParams.CourseLanguage)));
+  };
+  DXRamka2->hide();
+
+  L_Polecenie = MakeLabel(this, QRect(kBoxLeft, 139, 540, 22), 15, true, false);
+  L_Polecenie->setCursor(Qt::PointingHandCursor);
+  L_Poprawna = MakeLabel(this, QRect(kBoxLeft, 330, 540, 52), 19, true);
+  SetColour(L_Poprawna, "#0b3d91");
+  L_Poprawna2 = MakeLabel(this, QRect(kBoxLeft, 360, 540, 22), 13);
+  for (int i = 1; i <= 4; ++i) {
+    Wyr[i] = MakeLabel(this, QRect(kBoxLeft, 0, 24, 28), 18, true, false);
+    Wyr[i]->setText(QString::number(i) + QLatin1Char('.'));
+    L_Odp[i] = MakeLink(this, QString(), QRect(kBoxLeft + 28, 0, 510, 30), 18);
+    L_Odp[i]->SetTag(i);
+    L_Odp[i]->OnClick = [this, i] {
+      if (!AnswerGiven) CheckChoiceAnswer(i);
+    };
+  }
+  E_Wpisana = new QLineEdit(this);
+  E_Wpisana->setGeometry(kBoxLeft, 190, 420, 30);
+  E_Wpisana->hide();
+  for (int i = 1; i <= 3; ++i) {
+    E_Wpis[i] = new QLineEdit(this);
+    E_Wpis[i]->resize(kGapBoxWidth, 26);
+    E_Wpis[i]->hide();
+  }
+
+  B_OK = AddButton(7, 560, 400, [this] { B_OKClick(); });
+  B_Sprawdz = AddButton(6, 560, 405, [this] { RevealAnswer(); });
+  B_Umiesz = AddButton(4, 430, 405, [this] { SelfAssess(true); });
+  B_Nie_umiesz = AddButton(5, 560, 405, [this] { SelfAssess(false); });
+  TransparentButton1 = AddButton(0, 680, 70, [this] { PlayQuestionOrAnswer(); });
+  TransparentButton1->setToolTip(QString::fromUtf8("Odtwórz"));
+  K_Zaakceptuj = MakeLink(this, QString::fromUtf8("Zaakceptuj odpowiedź"), QRect(kBoxLeft, 300, 220, 22), 13, true);
+  K_Zaakceptuj->OnClick = [this] {
+    AcceptAnswerManually();
+    K_Zaakceptuj->hide();
+  };
+  K_Koniec = AddButton(18, 774, 4, [this] { close(); });
+
+  L_Stat1 = MakeLabel(this, QRect(712, 120, 70, 20), 14, true, false);
+  L_Stat2 = MakeLabel(this, QRect(712, 146, 70, 20), 14, true, false);
+  L_Stat3 = MakeLabel(this, QRect(712, 172, 70, 20), 14, true, false);
+  const char* captions[] = {"Dobrze:", "Źle:", "Wynik:"};
+  for (int i = 0; i < 3; ++i)
+    MakeLabel(this, QRect(640, 120 + 26 * i, 70, 20), 13, false, false)->setText(QString::fromUtf8(captions[i]));
+  SetColour(L_Stat1, "#1b7a3a");
+  SetColour(L_Stat2, "#b02020");
+  L_Powtorki = MakeLabel(this, QRect(kBoxLeft, 556, 300, 18), 12, false, false);
+  L_pokaz_id = MakeLabel(this, QRect(20, 576, 120, 18), 12, false, false);
+  L_pokaz_id->hide();
+  L_grupa_tem = MakeLabel(this, QRect(440, 556, 250, 18), 12, false, false);
+
+  // Recording.
+  K_nagraj = new TImage(this);
+  K_nagraj->setGeometry(560, 470, 96, 32);
+  K_nagraj->SetPicture(RecordPicture(QColor(150, 60, 60), QStringLiteral("Nagraj")));
+  K_nagraj->setCursor(Qt::PointingHandCursor);
+  K_nagraj->setToolTip(QString::fromUtf8("Nagrywanie: trzymaj wciśnięty lewy przycisk myszki"));
+  K_nagraj->OnMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers, int, int) {
+    if (!Recording && button == Qt::LeftButton) StartLessonRecording();
+  };
+  K_nagraj->OnMouseUp = [this](Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+    if (!RecordingStopped && Recording) StopLessonRecording();
+  };
+  k_play_nagrane = AddButton(12, 664, 474, [this] { PlayRecordingAndLector(); });
+  k_play_nagrane->setToolTip(QString::fromUtf8("Porównaj nagrania"));
+  k_play_nagrane->hide();
+  Timer1 = new QTimer(this);
+  Timer1->setSingleShot(true);
+  Timer1->setInterval(kRecordingLimitMs);
+  connect(Timer1, &QTimer::timeout, this, [this] { StopLessonRecording(); });
+
+  // The lesson menu, opened by pointing at it.
+  K_menu = MakeLink(this, QStringLiteral("Menu"), QRect(16, 100, 80, 22), 14, true);
+  K_menu->OnMouseEnter = [this] {
+    MenuShown = true;
+    Panel_menu->show();
+    Panel_menu->raise();
+  };
+  Panel_menu = new QWidget(this);
+  Panel_menu->setGeometry(16, 124, 190, 7 * 24 + 8);
+  Panel_menu->setObjectName(QStringLiteral("Panel_menu"));
+  Panel_menu->setAttribute(Qt::WA_StyledBackground);
+  Panel_menu->setStyleSheet(QStringLiteral("#Panel_menu { background: #f4f8fa; border: 1px solid #0c455c; }"));
+  auto menuItem = [this](const char* text, int row, void (TForm4::*action)()) {
+    TMLabel* item = MakeLink(Panel_menu, QString::fromUtf8(text), QRect(8, 4 + 24 * row, 178, 22));
+    item->OnClick = [this, item, action] {
+      if (item->isEnabled()) (this->*action)();
+    };
+    return item;
+  };
+  K_Do_kosza = menuItem("Do kosza", 0, &TForm4::MoveToBinClick);
+  k_dodaj_komentarz = menuItem("Dodaj komentarz", 1, &TForm4::AddCommentClick);
+  K_zapomnij = menuItem("Zeruj (zapomnij)", 2, &TForm4::ForgetClick);
+  L_Parametry = menuItem("Oznacz rodzaje...", 3, &TForm4::MarkTypesClick);
+  K_Zmien_na = menuItem("Zmień na tryb QA", 4, &TForm4::SwitchKindClick);
+  K_umiem = menuItem("Już umiem!", 5, &TForm4::AlreadyKnownClick);
+  K_Zdania = menuItem("Zdania", 6, &TForm4::ExamplesClick);
+  Panel_menu->hide();
+
+  // Examples and the comment panel.
+  L_kom_panel = new QLabel(this);
+  L_kom_panel->setGeometry(kBoxLeft - 4, 478, kPanelWidth + 40, kPanelHeight + 8);
+  L_kom_panel->setStyleSheet(QStringLiteral("background: rgba(255,255,255,215); border: 1px solid #9fb8c4;"));
+  L_kom_panel->hide();
+  L_przyklad_pb = new TPaintBox(this);
+  L_przyklad_pb->setGeometry(kBoxLeft + 4, 482, kPanelWidth, kPanelHeight);
+  L_przyklad_pb->OnPaint = [this](QPainter& p) { PaintPanel(); (void)p; };
+  L_przyklad_pb->hide();
+  btn_up = AddButton(13, kBoxLeft + kPanelWidth + 8, 482, [this] { ScrollPanel(-1); });
+  btn_dn = AddButton(14, kBoxLeft + kPanelWidth + 8, 518, [this] { ScrollPanel(1); });
+  btn_up->hide();
+  btn_dn->hide();
+  k_graj = AddButton(12, kBoxLeft, 450, [this] {
+    const int example = k_graj->Tag();
+    if (example > 0) PlaySound(GetWordSoundPath(example), false);
+  });
+  k_graj->hide();
+  k_tlum = MakeLink(this, QString::fromUtf8("Tłumaczenie"), QRect(kBoxLeft + 32, 452, 120, 22));
+  k_tlum->OnClick = [this] { ShowCommentPanel(true); };
+  k_tlum->hide();
+  k_tlum_zdanie = MakeLink(this, QString::fromUtf8("Pokaż tłumaczenie"), QRect(kBoxLeft + 160, 452, 160, 22));
+  k_tlum_zdanie->OnClick = [this] {
+    if (CurrentWord > 0) ShowMessageWindow(FromPolish(WordBase.WordSentenceTranslation[static_cast<size_t>(CurrentWord)]));
+  };
+  k_tlum_zdanie->hide();
+  L_next = MakeLink(this, QStringLiteral("Zdania"), QRect(kBoxLeft + 330, 452, 80, 22));
+  L_next->OnClick = [this] { ExamplesClick(); };
+  L_next->hide();
+
+  L_Polecenie->installEventFilter(this);
+  CenterOnScreen();
+}
+
+int TForm4::CodePageOf(int language) const {
+  return language <= 2 ? kPolishCodePage : CodePageOfCharset(BaseParams.ForeignCharset);
+}
+
+QFont TForm4::ForeignFont(int pixelSize) const {
+  QFont font = PixelFont(pixelSize);
+  font.setFamily(QString::fromStdString(BaseParams.ForeignFontName));
+  return font;
+}
+
+// --- Start and end -------------------------------------------------------------
+
+void TForm4::showEvent(QShowEvent* event) {
+  ZForm::showEvent(event);
+  if (!event->spontaneous()) StartLesson();
+}
+
+void TForm4::StartLesson() {
+  ending_ = false;
+  HideMenu();
+  LessonCounters = TLessonCounters{};
+  LessonCounters.ItemsToLearn = CountItemsToLearn(PracticeTable, LessonType);
+  K_nagraj->SetPicture(RecordPicture(QColor(150, 60, 60), QStringLiteral("Nagraj")));
+  k_play_nagrane->hide();
+  QuestionType = LessonType;
+  PickBackground();
+  CurrentPosition = 0;
+  ShufflePracticeItems(PracticeTable, Random());
+  I_powtorki->setVisible(!NewMaterialPractice);
+  E_Wpisana->clear();
+  const QFont foreign = ForeignFont(18);
+  E_Wpisana->setFont(foreign);
+  for (int i = 1; i <= 3; ++i) E_Wpis[i]->setFont(ForeignFont(16));
+  for (int i = 1; i <= 4; ++i) L_Odp[i]->setFont(foreign);
+  L_Poprawna->setFont(ForeignFont(19));
+  L_Slowko->setFont(ForeignFont(22));
+  NextQuestion();
+}
+
+void TForm4::done(int result) {
+  if (!ending_) {
+    ending_ = true;
+    EndLesson();
+    if (LessonCounters.ContinueLesson) {  // the summary keeps the lesson open
+      LessonCounters.ContinueLesson = false;
+      ending_ = false;
+      return;
+    }
+  }
+  if (Recording) StopRecording();
+  ZForm::done(result);
+}
+
+void TForm4::EndLesson() {
+  if (Form8) Form8->Ustaw_cw();
+  if (WordBase.CommentsModified) SaveUserComments();
+  TLessonCounters& c = LessonCounters;
+  c.ItemsDone = CountItemsDone(PracticeTable, LessonType);
+  c.LessonPercent = LessonPercent(c.CorrectCount, c.WrongCount, RequiredAnswers(), c.ItemsToLearn);
+  if (ShouldRecordResult(c.ItemsDone, c.ItemsToLearn))
+    RecordExerciseResult(c.LessonPercent, ResultCode, ResultType, 0, c.ItemsDone == c.ItemsToLearn ? 1 : 0);
+  SaveExerciseInfo(Paths.BaseCode);
+  if (WordBase.CommentsModified) SaveUserComments();
+  // The lesson summary and the material chooser's refresh come with their
+  // windows.
+}
+
+// --- Questions -------------------------------------------------------------------
+
+void TForm4::NextQuestion() {
+  K_Zaakceptuj->hide();
+  ++QuestionsSinceBonus;
+  const int next = NextPracticePosition(PracticeTable, LessonType, CurrentPosition);
+  if (next == 0) {
+    CurrentPosition = 1;
+    // Closed once the step that answered the last item is over.
+    QTimer::singleShot(0, this, [this] {
+      if (isVisible()) close();
+    });
+    return;
+  }
+  CurrentPosition = next;
+  QuestionType = LessonType;
+  CurrentWord = PracticeTable.PracticeItemWord[static_cast<size_t>(CurrentPosition)];
+  ShowQuestion();
+}
+
+void TForm4::SetLayout(bool wordLayout) {
+  L_Slowko->setVisible(wordLayout);
+  const int top = wordLayout ? 139 : 123;
+  const int steps[2][4] = {{46, 86, 124, 166}, {40, 78, 120, 162}};
+  L_Polecenie->move(L_Polecenie->x(), top);
+  for (int i = 1; i <= 4; ++i) {
+    L_Odp[i]->move(L_Odp[i]->x(), top + steps[wordLayout ? 1 : 0][i - 1]);
+    Wyr[i]->move(Wyr[i]->x(), top + steps[wordLayout ? 1 : 0][i - 1]);
+  }
+  E_Wpisana->move(E_Wpisana->x(), top + 40);
+}
+
+void TForm4::ShowQuestionText(const std::string& text, bool highlight, int language) {
+  questionPieces_.clear();
+  L_Slowko->clear();
+  dxramka->hide();
+  questionLanguage_ = language;
+  if (text.size() > 50 || QuestionType > 9) {
+    const QFontMetrics metrics(ForeignFont(19));
+    const int cp = CodePageOf(language);
+    const TTextMeasure measure = [&metrics, cp](std::string_view piece) {
+      return metrics.horizontalAdvance(FromCodePage(piece, cp));
+    };
+    const std::vector<std::string> tokens = TokenizeQuestionText(text);
+    const int lines = MeasureQuestionLines(tokens, highlight, kQuestionBoxWidth, measure);
+    questionPieces_ = LayoutQuestionText(tokens, highlight, kQuestionBoxWidth, metrics.height(), measure);
+    dxramka->setGeometry(kBoxLeft, QuestionBoxTop(lines, question_.WordLayout), kQuestionBoxWidth,
+                         std::max(69, lines * metrics.height() + 4));
+    dxramka->show();
+    dxramka->raise();
+    dxramka->update();
+    return;
+  }
+  L_Slowko->setText(FromCodePage(text, CodePageOf(language)));
+  L_Slowko->show();
+}
+
+void TForm4::ShowHintLine(const std::string& text) {
+  if (text.empty()) {
+    L_Poprawna2->hide();
+    return;
+  }
+  const int top = !E_Wpisana->isHidden() ? L_Polecenie->y() + 24 : L_Poprawna->y() + 26;
+  L_Poprawna2->move(L_Poprawna2->x(), top);
+  L_Poprawna2->setText(FromPolish(text));
+  L_Poprawna2->show();
+}
+
+void TForm4::ShowQuestion() {
+  AnswerGiven = false;
+  AnswerCorrect = false;
+  alternativeMatched_ = false;
+  LastTypedAnswer.clear();
+  const size_t w = static_cast<size_t>(CurrentWord);
+  TouchFile(GetWordSoundPath(CurrentWord));
+  L_Polecenie->clear();
+  L_Poprawna2->clear();
+  L_Poprawna2->hide();
+  L_grupa_tem->clear();
+  setWindowTitle(QStringLiteral("Zavrotel 5.0"));
+  for (int i = 1; i <= 3; ++i) E_Wpis[i]->hide();
+  k_tlum->hide();
+  k_graj->hide();
+  L_next->hide();
+  k_tlum_zdanie->hide();
+  L_przyklad_pb->hide();
+  L_kom_panel->hide();
+  btn_up->hide();
+  btn_dn->hide();
+  L_pokaz_id->setText(QStringLiteral("Id: %1").arg(WordBase.WordId[w]));
+  SetMenuFromEntry();
+  L_Poprawna->hide();
+  B_OK->hide();
+  B_Sprawdz->hide();
+  DXRamka2->hide();
+  if (QuestionType != 9) {
+    k_play_nagrane->hide();
+    B_Umiesz->hide();
+    B_Nie_umiesz->hide();
+  }
+  SetColour(L_Polecenie, "black");
+  L_Polecenie->show();
+
+  question_ = BuildQuestion(WordBase, CurrentWord, QuestionType, BaseParams.CourseLanguage, Choices, Random());
+  const TQuestion& q = question_;
+  setWindowTitle(FromPolish(q.Caption));
+  L_caption->setText(windowTitle());
+  SetLayout(q.WordLayout);
+  UpdateLessonStatistics();
+  L_Polecenie->setText(FromPolish(q.Instruction));
+  if (q.GapSentence) {
+    ShowQuestionText(std::string(), false, q.TextLanguage);
+    L_Slowko->hide();
+    const QFontMetrics metrics(ForeignFont(19));
+    const int cp = CodePageOf(BaseParams.CourseLanguage);
+    gaps_ = LayoutGapSentence(TokenizeGapSentence(q.Text), kGapBoxWidth2, E_Wpis[1]->height() + 1,
+                              [&metrics, cp](std::string_view piece) {
+                                return metrics.horizontalAdvance(FromCodePage(piece, cp));
+                              });
+    for (size_t i = 0; i < gaps_.boxes.size() && i < 3; ++i) {
+      QLineEdit* box = E_Wpis[i + 1];
+      box->clear();
+      box->move(DXRamka2->x() + gaps_.boxes[i][0], DXRamka2->y() + gaps_.boxes[i][1] - 3);
+      box->setVisible(!gaps_.expected[i].empty());
+      box->raise();
+    }
+    DXRamka2->show();
+    DXRamka2->update();
+    if (!E_Wpis[1]->isHidden()) E_Wpis[1]->setFocus();
+  } else {
+    ShowQuestionText(q.Text, q.Highlight, q.TextLanguage);
+  }
+
+  const bool choice = q.Answer == TAnswerKind::Choice;
+  const int cp = CodePageOf(q.OptionLanguage);
+  for (int i = 1; i <= 4; ++i) {
+    const std::string& option = q.Options[static_cast<size_t>(i)];
+    const bool shown = choice && i <= q.OptionCount && !option.empty();
+    L_Odp[i]->setText(FromCodePage(option, cp));
+    L_Odp[i]->setVisible(shown);
+    Wyr[i]->setVisible(shown);
+  }
+  E_Wpisana->setVisible(q.Answer == TAnswerKind::Typed);
+  E_Wpisana->clear();
+  if (q.Answer == TAnswerKind::Typed) {
+    B_OK->show();
+    E_Wpisana->setFocus();
+  }
+  if (q.Answer == TAnswerKind::Gaps) B_OK->show();
+  if (q.Answer == TAnswerKind::SelfAssess) B_Sprawdz->show();
+  if (q.Answer == TAnswerKind::Pronounce) {
+    B_Umiesz->show();
+    B_Nie_umiesz->show();
+  }
+  ShowHintLine(q.Hint);
+  if (!q.CommentPanelText.empty()) ShowCommentPanel(false);
+  if (q.PlayQuestionSound) PlaySound(q.QuestionSound, false);
+  TransparentButton1->setVisible(!q.QuestionSound.empty());
+  const std::string info = RepetitionInfoText(RepetitionRecords.Repetitions[w]);
+  if (!info.empty()) L_Powtorki->setText(FromPolish(info));
+}
+
+void TForm4::SetMenuFromEntry() {
+  const size_t w = static_cast<size_t>(CurrentWord);
+  K_zapomnij->setEnabled(RepetitionRecords.Repetitions[w].RepeatCount > 0);
+  switch (WordBase.WordKind[w]) {
+    case 1:
+      K_Zmien_na->setText(QString::fromUtf8("Zmień na QA"));
+      K_Zmien_na->setEnabled(true);
+      L_Parametry->setEnabled(true);
+      break;
+    case 2:
+      K_Zmien_na->setEnabled(false);
+      L_Parametry->setEnabled(false);
+      break;
+    case 3:
+      K_Zmien_na->setText(QString::fromUtf8("Zmień na ..."));
+      K_Zmien_na->setEnabled(true);
+      L_Parametry->setEnabled(false);
+      break;
+    default:
+      break;
+  }
+}
+
+void TForm4::UpdateLessonStatistics() {
+  const TLessonCounters& c = LessonCounters;
+  const int divisor = RequiredAnswers() * c.ItemsToLearn + c.WrongCount;
+  L_Stat1->setText(QStringLiteral(" %1").arg(c.CorrectCount));
+  L_Stat2->setText(QStringLiteral(" %1").arg(c.WrongCount));
+  L_Stat3->setText(QStringLiteral(" %1 %").arg(divisor > 0 ? 100 * c.CorrectCount / divisor : 0));
+  L_Powtorki->clear();
+}
+
+void TForm4::PickBackground() {
+  if (Backgrounds.BackgroundCount == 0) LoadBackgrounds();
+  const int chosen = PickLessonBackground(Backgrounds, QuestionType, Random());
+  if (chosen == 0) return;
+  std::string file = Backgrounds.BackgroundFile[static_cast<size_t>(chosen)];
+  if (!FileExists(file)) file = Paths.ProgramDir + "cw_tla_s\\c0.bmp";
+  if (FileExists(file)) Image1->LoadFromFile(file);
+}
+
+// --- Answers ---------------------------------------------------------------------
+
+void TForm4::CheckChoiceAnswer(int place) {
+  if (place < 1 || place > 4) return;
+  if (place == 4 && Wyr[4]->isHidden()) return;  // a question of three options
+  AnswerGiven = true;
+  for (int i = 1; i <= 4; ++i) {
+    L_Odp[i]->hide();
+    Wyr[i]->hide();
+  }
+  LastTypedAnswer = question_.Options[static_cast<size_t>(place)];
+  AnswerCorrect = place == question_.CorrectOption;
+  if (AnswerCorrect) LastTypedAnswer.clear();
+  FinishAnswer();
+}
+
+void TForm4::CheckTypedAnswer(const std::string& text) {
+  AnswerCorrect = false;
+  AnswerGiven = true;
+  E_Wpisana->hide();
+  E_Wpisana->clear();
+  LastTypedAnswer = SpaceAroundPunctuation(text);
+  AnswerCorrect = TypedAnswerMatches(question_.ExpectedAnswer, LastTypedAnswer);
+  if (AnswerCorrect) question_.ExpectedAnswer = LastTypedAnswer;
+  K_Zaakceptuj->setVisible(!AnswerCorrect);
+  FinishAnswer();
+}
+
+void TForm4::CheckGapAnswers() {
+  AnswerCorrect = false;
+  AnswerGiven = true;
+  bool all = true;
+  std::string summary;
+  for (int k = 1; k <= 3; ++k) {
+    const std::string typed = TypedBytes(E_Wpis[k]->text());
+    const std::string& expected = gaps_.expected[static_cast<size_t>(k - 1)];
+    if (!expected.empty() && !TypedAnswerMatches(expected, typed)) all = false;
+    const std::string trimmed(TrimView(typed));
+    if (k == 1)
+      summary = trimmed;
+    else if (!trimmed.empty())
+      summary += "; " + trimmed;
+    E_Wpis[k]->hide();
+  }
+  DXRamka2->hide();
+  AnswerCorrect = all;
+  LastTypedAnswer = summary;
+  if (AnswerCorrect) question_.ExpectedAnswer = summary;
+  K_Zaakceptuj->setVisible(!AnswerCorrect);
+  FinishAnswer();
+}
+
+void TForm4::RevealAnswer() {
+  AnswerGiven = true;
+  L_Polecenie->hide();
+  L_Poprawna2->hide();
+  L_Poprawna->setText(FromCodePage(question_.ExpectedAnswer, CodePageOf(question_.OptionLanguage)));
+  BuildCommentText();
+  L_Polecenie->clear();
+  L_Poprawna->show();
+  B_Sprawdz->hide();
+  B_Umiesz->show();
+  B_Nie_umiesz->show();
+  if (question_.QuestionSound.empty()) PlaySound(question_.AnswerSound, false);
+  TransparentButton1->setVisible(!question_.AnswerSound.empty());
+}
+
+void TForm4::SelfAssess(bool known) {
+  AnswerGiven = true;
+  if (QuestionType != 9) {
+    B_Umiesz->hide();
+    B_Nie_umiesz->hide();
+  }
+  AnswerCorrect = known;
+  LastTypedAnswer.clear();
+  L_Polecenie->hide();
+  L_Poprawna2->hide();
+  L_Poprawna2->clear();
+  ScoreAnswer();
+  NextQuestion();
+}
+
+void TForm4::FinishAnswer() {
+  L_Poprawna2->clear();
+  L_Poprawna2->hide();
+  ScoreAnswer();
+  BuildCommentText();
+  L_Polecenie->show();
+  L_Poprawna->show();
+  B_OK->show();
+  if (!AnswerCorrect) PlaySound(Paths.ProgramDir + "zla.wav", true);
+  if (question_.QuestionSound.empty() && !alternativeMatched_) PlaySound(question_.AnswerSound, false);
+  TransparentButton1->setVisible(!question_.AnswerSound.empty());
+}
+
+void TForm4::ScoreAnswer() {
+  L_Poprawna->setText(FromCodePage(question_.ExpectedAnswer, CodePageOf(question_.OptionLanguage)));
+  CountAnswer(PracticeTable, CurrentPosition, LessonType, AnswerCorrect, LessonCounters);
+  if (AnswerCorrect) {
+    SetColour(L_Polecenie, "black");
+    L_Polecenie->setText(QStringLiteral("Bardzo dobrze!"));
+  } else {
+    SetColour(L_Polecenie, "red");
+    L_Polecenie->setText(QStringLiteral("Poprawnie:"));
+  }
+  UpdateLessonStatistics();
+}
+
+void TForm4::AcceptAnswerManually() {
+  AnswerGiven = true;
+  AnswerCorrect = true;
+  SetColour(L_Polecenie, "black");
+  AcceptAnswer(PracticeTable, CurrentPosition, LessonType, LessonCounters);
+  L_Polecenie->setText(QString::fromUtf8("Odpowiedź zaakceptowano! "));
+  UpdateLessonStatistics();
+}
+
+void TForm4::B_OKClick() {
+  if (AnswerGiven) {
+    dxramka->hide();
+    NextQuestion();
+  } else if (QuestionType == 12) {
+    CheckGapAnswers();
+  } else {
+    CheckTypedAnswer(TypedBytes(E_Wpisana->text()));
+  }
+}
+
+void TForm4::PlayQuestionOrAnswer() {
+  PlaySound(AnswerGiven ? question_.AnswerSound : question_.QuestionSound, false);
+}
+
+void TForm4::BuildCommentText() {
+  examples_.clear();
+  k_tlum->SetTag(0);
+  k_graj->SetTag(0);
+  const size_t w = static_cast<size_t>(CurrentWord);
+  if (WordBase.WordClass[w] != 5) examples_ = CollectExampleSentences(Links, WordBase, CurrentWord);
+  if (!examples_.empty()) {
+    const int first = examples_.front();
+    k_tlum->SetTag(first);
+    k_graj->SetTag(first);
+    k_graj->setVisible(!GetWordSoundPath(first).empty());
+    L_next->setVisible(examples_.size() > 1);
+    k_tlum->show();
+  }
+  ShowCommentPanel(false);
+}
+
+// --- Comment panel ---------------------------------------------------------------
+
+void TForm4::ShowCommentPanel(bool withTranslation) {
+  btn_up->hide();
+  btn_dn->hide();
+  const size_t w = static_cast<size_t>(CurrentWord);
+  TCommentSource source;
+  source.answered = AnswerGiven;
+  source.firstExample = k_tlum->Tag();
+  source.withTranslation = withTranslation;
+  source.entryIsSentence = WordBase.WordClass[w] == 5;
+  source.commentPanelText = question_.CommentPanelText;
+  source.userComment = WordBase.WordUserComment[w];
+  panelMarkup_ = zv::CommentPanelMarkup(WordBase, source);
+  panelTokens_ = TokenizeCommentText(panelMarkup_);
+  panelFirstLine_ = 0;
+  L_przyklad_pb->hide();
+  const bool shown = !panelMarkup_.empty();
+  L_kom_panel->setVisible(shown);
+  L_przyklad_pb->setVisible(shown);
+  if (!shown) return;
+  // Measured once here; the paint only draws.
+  const QFontMetrics plain(PixelFont(13));
+  const TPanelLayout fromTop = LayoutCommentPanel(panelTokens_, 0, kPanelWidth, [this](std::string_view t, const TPanelFont& f) {
+    QFont font = PixelFont(13, f.bold);
+    font.setItalic(f.italic);
+    return QFontMetrics(font).horizontalAdvance(FromCodePage(t, f.foreign ? CodePageOf(3) : kPolishCodePage));
+  });
+  panelLastLine_ = PanelLastLine(fromTop, kPanelHeight);
+  btn_dn->setVisible(PanelNeedsScrolling(fromTop, kPanelHeight));
+  L_kom_panel->raise();
+  L_przyklad_pb->raise();
+  btn_up->raise();
+  btn_dn->raise();
+  L_przyklad_pb->update();
+}
+
+void TForm4::ScrollPanel(int delta) {
+  if (delta < 0) {
+    if (panelFirstLine_ <= 1) btn_up->hide();
+    panelFirstLine_ = std::max(0, panelFirstLine_ - 1);
+    btn_dn->show();
+  } else {
+    ++panelFirstLine_;
+    if (panelFirstLine_ >= panelLastLine_) btn_dn->hide();
+    btn_up->show();
+  }
+  L_przyklad_pb->update();
+}
+
+void TForm4::PaintPanel() {
+  QPainter p(L_przyklad_pb);
+  const auto fontOf = [](const TPanelFont& f) {
+    QFont font = PixelFont(13, f.bold);
+    font.setItalic(f.italic);
+    return font;
+  };
+  const TPanelLayout layout =
+      LayoutCommentPanel(panelTokens_, panelFirstLine_, kPanelWidth, [&](std::string_view t, const TPanelFont& f) {
+        return QFontMetrics(fontOf(f)).horizontalAdvance(FromCodePage(t, f.foreign ? CodePageOf(3) : kPolishCodePage));
+      });
+  p.setPen(Qt::black);
+  for (const TPanelPiece& piece : layout.pieces) {
+    const QFont font = fontOf(piece.font);
+    p.setFont(font);
+    p.drawText(QPoint(piece.x, piece.y + QFontMetrics(font).ascent()),
+               FromCodePage(piece.text, piece.font.foreign ? CodePageOf(3) : kPolishCodePage));
+  }
+}
+
+// --- Menu ------------------------------------------------------------------------
+
+void TForm4::HideMenu() {
+  MenuShown = false;
+  Panel_menu->hide();
+}
+
+void TForm4::MoveToBinClick() {
+  HideMenu();
+  if (!AskYesNo(QString::fromUtf8("Czy chcesz przenieść aktualną jednostkę do kosza?"))) return;
+  MoveItemToBin({PracticeTable, CurrentPosition, RepetitionRecords, WordBase, UserSettings, Today()}, LessonCounters);
+  NextQuestion();
+}
+
+void TForm4::ForgetClick() {
+  HideMenu();
+  if (!AskYesNo(QString::fromUtf8(
+          "Czy chcesz wyzerować (usunąć) historię i parametry powtórek bieżącej jednostki?")))
+    return;
+  ForgetItem({PracticeTable, CurrentPosition, RepetitionRecords, WordBase, UserSettings, Today()});
+  NextQuestion();
+}
+
+void TForm4::AlreadyKnownClick() {
+  HideMenu();
+  if (!AskYesNo(FromPolish(KnownQuestionText(UserSettings.KnownInterval)))) return;
+  MarkItemKnown({PracticeTable, CurrentPosition, RepetitionRecords, WordBase, UserSettings, Today()}, LessonCounters);
+  NextQuestion();
+}
+
+void TForm4::AddCommentClick() {
+  HideMenu();
+  const size_t w = static_cast<size_t>(CurrentWord);
+  const std::string before = CommentForEditing(WordBase.WordUserComment[w]);
+  CommentEditText = before;
+  Form27->Edit1->setMaxLength(100);
+  Form27->ShowModal();
+  WordBase.WordUserComment[w] = CommentFromEditing(CommentEditText);
+  if (CommentEditText != before) WordBase.CommentsModified = true;
+  ShowCommentPanel(false);
+}
+
+void TForm4::MarkTypesClick() {
+  HideMenu();
+  if (WordBase.WordKind[static_cast<size_t>(CurrentWord)] < 2)
+    ShowNotAvailableYet();  // the exercise-type marks
+  else
+    ShowMessageWindow(QString::fromUtf8("Opcja dostępna tylko dla słówek."));
+}
+
+void TForm4::SwitchKindClick() {
+  HideMenu();
+  const int kind = WordBase.WordKind[static_cast<size_t>(CurrentWord)];
+  if (kind == 2) {
+    ShowMessageWindow(QString::fromUtf8("Dla zdań - opcja niedostępna."));
+    return;
+  }
+  if (!AskYesNo(FromPolish(KindSwitchQuestion(kind)))) return;
+  K_Zmien_na->setEnabled(false);
+  if (SwitchEntryKind(WordBase, CurrentWord)) WordBase.CommentsModified = true;
+}
+
+void TForm4::ExamplesClick() {
+  HideMenu();
+  if (!AnswerGiven) examples_.clear();
+  if (examples_.empty()) examples_ = CollectExampleSentences(Links, WordBase, CurrentWord);
+  if (examples_.empty()) return;
+  ShowNotAvailableYet();  // the example viewer
+}
+
+// --- Recording -------------------------------------------------------------------
+
+void TForm4::StartLessonRecording() {
+  RecordingStopped = false;
+  K_nagraj->SetPicture(RecordPicture(QColor(230, 30, 30), QStringLiteral("Nagrywam")));
+  if (MediaPlayer* player = SharedMediaPlayer()) player->Close();
+  StartRecording();
+  if (Recording) Timer1->start();
+  else K_nagraj->SetPicture(RecordPicture(QColor(150, 60, 60), QStringLiteral("Nagraj")));
+}
+
+void TForm4::StopLessonRecording() {
+  Timer1->stop();
+  K_nagraj->SetPicture(RecordPicture(QColor(150, 60, 60), QStringLiteral("Nagraj")));
+  if (!Recording) return;
+  DelayWithMessages(20);
+  // The new recording is kept beside the last good one until it is known to
+  // be long enough.
+  const std::string fresh = Paths.ProgramDir + "tmp1_nowe.wav";
+  if (!StopRecording(fresh)) return;  // the failure was shown; the last good one stays
+  qint64 length = 0;
+  if (MediaPlayer* player = SharedMediaPlayer()) {
+    player->SetFileName(fresh);
+    if (player->Open()) length = player->LengthMs();
+    player->Close();
+  } else {
+    WaveInfo info;
+    if (ReadWaveInfo(QString::fromStdString(ResolvePath(fresh)), &info)) length = info.LengthMs();
+  }
+  std::error_code ec;
+  if (length >= kShortestRecordingMs) {
+    std::filesystem::rename(ResolvePath(fresh), ResolvePath(RecordingTempFile()), ec);
+    if (!ec) {
+      RecordingStopped = true;
+      k_play_nagrane->show();
+      PlayRecordingAndLector();
+      return;
+    }
+  }
+  RemoveFile(fresh);
+  RecordingStopped = false;
+  ShowMessageWindow(QString::fromUtf8("W trakcie nagrywania trzymaj cały czas wciśnięty lewy przycisk myszki!"));
+}
+
+void TForm4::PlayRecordingAndLector() {
+  K_nagraj->setEnabled(false);
+  PlaySound(RecordingTempFile(), true);
+  PlaySound(AnswerGiven ? question_.AnswerSound : question_.QuestionSound, false);
+  K_nagraj->setEnabled(true);
+}
+
+std::string TForm4::TypedBytes(const QString& text) const {
+  std::string bytes;
+  ToCodePage(text, CodePageOf(BaseParams.CourseLanguage), bytes);  // a lacking character becomes "?"
+  return bytes;
+}
+
+void TForm4::ShowTypedAnswer() {
+  Form6->L_Odp->setText(FromCodePage(LastTypedAnswer, CodePageOf(BaseParams.CourseLanguage)));
+  Form6->show();
+}
+
+// --- Keys ------------------------------------------------------------------------
+
+TLessonScreenState TForm4::ScreenState() const {
+  TLessonScreenState s;
+  s.answered = AnswerGiven;
+  s.optionsShown = !L_Odp[2]->isHidden();
+  s.unknownButtonShown = !B_Nie_umiesz->isHidden();
+  s.knownButtonShown = !B_Umiesz->isHidden();
+  s.okShown = !B_OK->isHidden();
+  s.checkShown = !B_Sprawdz->isHidden();
+  s.acceptShown = !K_Zaakceptuj->isHidden();
+  s.exampleSoundShown = !k_graj->isHidden();
+  s.sentenceTranslationShown = !k_tlum_zdanie->isHidden();
+  s.exampleTranslationShown = !k_tlum->isHidden();
+  s.typedAnswerKept = !LastTypedAnswer.empty();
+  s.marksEnabled = L_Parametry->isEnabled();
+  s.binEnabled = K_Do_kosza->isEnabled();
+  s.forgetEnabled = K_zapomnij->isEnabled();
+  s.courseLanguage = BaseParams.CourseLanguage;
+  return s;
+}
+
+void TForm4::Perform(TLessonAction action, int option) {
+  switch (action) {
+    case TLessonAction::ChooseOption: CheckChoiceAnswer(option); break;
+    case TLessonAction::SelfAssessKnown: SelfAssess(true); break;
+    case TLessonAction::SelfAssessUnknown: SelfAssess(false); break;
+    case TLessonAction::CloseLesson: close(); break;
+    case TLessonAction::PlaySound: PlayQuestionOrAnswer(); break;
+    case TLessonAction::PlayFirstExample: k_graj->OnClick(); break;
+    case TLessonAction::Confirm: B_OKClick(); break;
+    case TLessonAction::RevealAnswer: RevealAnswer(); break;
+    case TLessonAction::ShowHelp: ShowHelpWindow("jak.html"); break;
+    case TLessonAction::ShowGroup:
+      L_grupa_tem->setText(FromPolish(WordGroupLabel(CurrentWord, kGroupLabelMode)));
+      break;
+    case TLessonAction::AcceptAnswer: K_Zaakceptuj->OnClick(); break;
+    case TLessonAction::NextBackground: PickBackground(); break;
+    case TLessonAction::ShowTypedAnswer: ShowTypedAnswer(); break;
+    case TLessonAction::ToggleId: L_pokaz_id->setVisible(L_pokaz_id->isHidden()); break;
+    case TLessonAction::MarkTypes: MarkTypesClick(); break;
+    case TLessonAction::ShowSentenceTranslation: k_tlum_zdanie->OnClick(); break;
+    case TLessonAction::ShowExampleTranslation: k_tlum->OnClick(); break;
+    case TLessonAction::AddComment: AddCommentClick(); break;
+    case TLessonAction::MoveToBin: MoveToBinClick(); break;
+    case TLessonAction::Forget: ForgetClick(); break;
+    case TLessonAction::AlreadyKnown: AlreadyKnownClick(); break;
+  }
+}
+
+bool TForm4::PreviewKey(QKeyEvent* event) {
+  TKeyPress key;
+  const int k = event->key();
+  const bool keypad = event->modifiers() & Qt::KeypadModifier;
+  key.ctrl = event->modifiers() & Qt::ControlModifier;
+  key.onlyCtrl = (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+  if (k >= Qt::Key_0 && k <= Qt::Key_9 && !keypad) {
+    key.key = TLessonKey::Digit;
+    key.digit = k - Qt::Key_0;
+  } else if (k >= Qt::Key_A && k <= Qt::Key_Z) {
+    key.key = TLessonKey::Letter;
+    key.letter = static_cast<char>('A' + (k - Qt::Key_A));
+  } else if (k == Qt::Key_Escape) {
+    key.key = TLessonKey::Escape;
+  } else if (IsEnterKey(event)) {
+    key.key = TLessonKey::Enter;
+  } else if (k == Qt::Key_Space) {
+    key.key = TLessonKey::Space;
+  } else {
+    switch (k) {
+      case Qt::Key_F1: key.key = TLessonKey::F1; break;
+      case Qt::Key_F2: key.key = TLessonKey::F2; break;
+      case Qt::Key_F3: key.key = TLessonKey::F3; break;
+      case Qt::Key_F4: key.key = TLessonKey::F4; break;
+      case Qt::Key_F5: key.key = TLessonKey::F5; break;
+      case Qt::Key_F6: key.key = TLessonKey::F6; break;
+      case Qt::Key_F8: key.key = TLessonKey::F8; break;
+      case Qt::Key_F9: key.key = TLessonKey::F9; break;
+      default: return false;
+    }
+  }
+  // Keys typed into an answer box stay there, but for those the screen uses.
+  QWidget* focus = focusWidget();
+  const bool typing = focus && qobject_cast<QLineEdit*>(focus) && focus->isVisible();
+  if (typing && (key.key == TLessonKey::Letter || key.key == TLessonKey::Digit || key.key == TLessonKey::Space) &&
+      !key.ctrl)
+    return false;
+  RunKeyMap(key, [this] { return ScreenState(); },
+            [this](TLessonAction action, int option) { Perform(action, option); });
+  return true;
+}
+
+// A click on the instruction shows the learner's typed answer once the
+// question is answered.
+bool TForm4::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == L_Polecenie && event->type() == QEvent::MouseButtonRelease && AnswerGiven &&
+      !LastTypedAnswer.empty())
+    ShowTypedAnswer();
+  return ZForm::eventFilter(watched, event);
+}
+
+}  // namespace zv

@@ -1,0 +1,250 @@
+// A lesson end to end on a copy of the demo program directory: the words of a
+// saved exercise reach the exercise-type window, a reading-comprehension
+// lesson is started there and answered with the number keys and Enter (one
+// answer wrong), and the lesson ends by itself. The result is in the
+// exercise-info table on disk, and closing the exercise-type window scheduled
+// the words: the one answered wrong first comes back tomorrow. Also the
+// learner's own recording: too short, it never replaces the last good one.
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QTimer>
+#include <QtTest>
+
+#include <filesystem>
+#include <map>
+
+#include "apps/lernavo/lernavo_startup.h"
+#include "core/logic/exercise_info.h"
+#include "core/logic/exercise_list.h"
+#include "core/logic/open_base.h"
+#include "core/logic/repetitions.h"
+#include "core/logic/word_base.h"
+#include "core/ui/common_windows.h"
+#include "core/ui/exit_confirmation.h"
+#include "core/ui/main_window.h"
+#include "core/ui/new_user_dialog.h"
+#include "core/ui/polish_text.h"
+#include "core/ui/startup_dialog.h"
+#include "core/ui/transparent_button.h"
+#include "lessons/logic/lesson.h"
+#include "lessons/logic/practice_table.h"
+#include "lessons/ui/exercise_type_window.h"
+#include "lessons/ui/lesson_screen.h"
+#include "core/ui/recording.h"
+#include "platform/dates.h"
+#include "platform/qt/media_player.h"
+#include "platform/qt/application_setup.h"
+#include "tests/support/qt_clicks.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/window_script.h"
+
+using namespace zv;
+using zv::test::Click;
+using zv::test::Script;
+using zv::test::Showing;
+
+namespace {
+
+constexpr int kReading = 2;  // "Rozumienie tekstu", four meanings to choose from
+const char* const kExercise = "101-1";
+
+std::map<int, TRepetitionRecord> RecordsOnDisk(const std::filesystem::path& file) {
+  const std::string bytes = test::TempDir::Read(file);
+  std::map<int, TRepetitionRecord> records;
+  for (size_t at = 0; at + kRepetitionRecordSize <= bytes.size(); at += kRepetitionRecordSize) {
+    TRepetitionRecord r;
+    DecodeRepetitionRecord(reinterpret_cast<const unsigned char*>(bytes.data() + at), r);
+    records[r.Id] = r;
+  }
+  return records;
+}
+
+}  // namespace
+
+class LessonRunTest : public QObject {
+  Q_OBJECT
+
+  test::TempDir dir_;
+
+ private slots:
+  void initTestCase() {
+    std::filesystem::copy(ZV_DEMO_DIR, dir_.Path(), std::filesystem::copy_options::recursive);
+    std::filesystem::remove(dir_ / "usr.t");
+    qputenv("ZAVROTEL_DIR", dir_.Path().c_str());
+  }
+
+  void aLessonIsAnsweredWithKeysAndItsResultRecorded() {
+    EndOfRunSaving = BaseEndOfRunSteps();
+    const DayNumber today = Today();
+    int items = 0, wrongId = 0, questions = 0;
+    QString caption;
+    TLessonCounters counters;
+    bool typeWindowStayed = false;
+    Script script({
+        {[] { return Showing(Form9); }, [] { Click(Form9->TransparentButton1); }},
+        {[] { return Showing(Form10); },
+         [] {
+           QTest::keyClicks(Form10->Edit1, "Ala");
+           QTest::keyClick(Form10->Edit1, Qt::Key_Return);
+         }},
+        {[] { return Showing(Form20); }, [] { Form20->close(); }},
+        {[] { return Showing(Form1) && !Showing(Form20); },
+         [&] {
+           // The saved exercise as the exercise list and as a record of the
+           // exercise-info table, as the exercise dialog leaves them.
+           LoadExercise(kExercise);
+           QVERIFY(ExerciseCount >= 5);
+           TExerciseInfo info;
+           info.Key = kExercise;
+           info.Kind = kWordExerciseKind;
+           ExerciseInfoTable.ExerciseInfo[static_cast<size_t>(++ExerciseInfoTable.ExerciseInfoCount)] = info;
+           ResultCode = kExercise;
+           ResolveExercise();
+           items = ExerciseCount;
+           Form8->Wypeln_Tab_Cw();
+           Form8->ShowModal();
+         }},
+        {[] { return Showing(Form8); },
+         [&] {
+           const auto& lines = Form8->Lines();
+           int row = -1;
+           for (size_t i = 0; i < lines.size(); ++i)
+             if (lines[i].type == kReading) row = static_cast<int>(i);
+           QVERIFY(row >= 0);
+           Form8->ListBox1->setCurrentRow(row);
+           QTest::keyClick(Form8, Qt::Key_Return);  // the lesson, modally
+         }},
+        {[] { return Showing(Form4); },
+         [&] {
+           caption = Form4->windowTitle();
+           bool first = true;
+           while (Form4->isVisible() && questions < 100) {
+             ++questions;
+             const int right = Form4->Question().CorrectOption;
+             const int answer = first ? right % 4 + 1 : right;  // the first one wrong
+             if (first) wrongId = WordBase.WordId[static_cast<size_t>(Form4->CurrentWord)];
+             first = false;
+             QTest::keyClick(Form4, static_cast<Qt::Key>(Qt::Key_0 + answer));
+             QVERIFY(Form4->AnswerGiven);
+             QTest::keyClick(Form4, Qt::Key_Return);  // the next question
+             QCoreApplication::processEvents();
+           }
+           counters = LessonCounters;
+         }},
+        {[] { return Showing(Form8) && !Showing(Form4); },
+         [&] {
+           typeWindowStayed = true;  // other types still have work
+           QTest::keyClick(Form8, Qt::Key_Escape);
+         }},
+        {[] { return Showing(Form1) && !Showing(Form8); }, [] { Form1->B_ZamknijClick(); }},
+        {[] { return Showing(Form24); }, [] { Click(Form24->B_OK); }},
+    });
+    QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
+    QVERIFY(script.Finished());
+
+    QCOMPARE(caption, QString::fromUtf8("Zavrotel 5.0 - Rozumienie tekstu"));
+    QCOMPARE(counters.ItemsToLearn, items);
+    QCOMPARE(counters.CorrectCount, items);
+    QCOMPARE(counters.WrongCount, 1);
+    QCOMPARE(questions, items + 1);
+    QVERIFY(typeWindowStayed);
+    const int percent = LessonPercent(items, 1, 1, items);
+    QCOMPARE(counters.LessonPercent, percent);
+
+    // The result, on disk.
+    TExerciseInfoTable table;
+    LoadExerciseInfo(table, dir_ / "1/ang");
+    bool found = false;
+    for (int i = 1; i <= table.ExerciseInfoCount; ++i) {
+      const TExerciseInfo& info = table.ExerciseInfo[static_cast<size_t>(i)];
+      if (info.Key == kExercise && info.Kind == kReading) {
+        found = true;
+        QCOMPARE(int(info.Percent), percent);
+        QCOMPARE(int(info.Done), 1);
+        QCOMPARE(info.TimesDone, 1);
+      }
+    }
+    QVERIFY(found);
+
+    // The words were scheduled by the lesson's answers.
+    const auto records = RecordsOnDisk(dir_ / "1/ang.p");
+    QCOMPARE(int(records.size()), items);
+    for (const auto& [id, r] : records) {
+      QCOMPARE(r.FirstDate, today);
+      QCOMPARE(r.RepeatCount, 1);
+      QCOMPARE(r.Interval, id == wrongId ? 1 : 2);
+      QCOMPARE(int(r.TypeStatus[kReading]), id == wrongId ? 1 : 2);
+    }
+  }
+
+  // The learner's voice: a recording too short to keep leaves the last good
+  // "tmp1.wav" as it was and says how to record; a long enough one takes its
+  // place and the comparing button appears.
+  void ownVoiceRecording() {
+    if (QMediaDevices::audioInputs().isEmpty()) QSKIP("no microphone (./test starts a PulseAudio sine source)");
+    EndOfRunSaving = BaseEndOfRunSteps();
+    const std::string wav = dir_.Write("tmp1.wav", "earlier recording");
+    QString told;
+    std::string afterShort;
+    bool leftover = true, kept = false, compareShown = false;
+    qint64 length = 0;
+    Script script({
+        {[] { return Showing(Form9); }, [] { QTest::keyClick(Form9, Qt::Key_Return); }},
+        {[] { return Showing(Form1); },
+         [] {
+           LoadExercise(kExercise);
+           ResultCode.clear();
+           ResolveExercise();
+           Form8->Wypeln_Tab_Cw();
+           Form8->ShowModal();
+         }},
+        {[] { return Showing(Form8); }, [] { QTest::keyClick(Form8, Qt::Key_Return); }},
+        {[] { return Showing(Form4); },
+         [&] {
+           Form4->StartLessonRecording();
+           QVERIFY(Recording);
+           QTest::qWait(100);
+           QTimer::singleShot(300, [&] {
+             told = Showing(Form20) ? Form20->Label1->text() : QString();
+             if (Form20->isVisible()) Form20->close();
+           });
+           Form4->StopLessonRecording();
+           afterShort = test::TempDir::Read(wav);
+           leftover = std::filesystem::exists(dir_ / "tmp1_nowe.wav");
+           kept = Form4->RecordingStopped;
+
+           Form4->StartLessonRecording();
+           QTest::qWait(900);
+           Form4->StopLessonRecording();
+           WaveInfo info;
+           if (ReadWaveInfo(QString::fromStdString(wav), &info)) length = info.LengthMs();
+           compareShown = !Form4->k_play_nagrane->isHidden() && Form4->RecordingStopped;
+           QTest::keyClick(Form4, Qt::Key_Escape);
+         }},
+        {[] { return Showing(Form8) && !Showing(Form4); }, [] { QTest::keyClick(Form8, Qt::Key_Escape); }},
+        {[] { return Showing(Form1) && !Showing(Form8); }, [] { Form1->B_ZamknijClick(); }},
+        {[] { return Showing(Form24); }, [] { Click(Form24->B_OK); }},
+    });
+    QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
+    QVERIFY(script.Finished());
+    QCOMPARE(told, BindOneLetterWords(QString::fromUtf8("W trakcie nagrywania trzymaj cały czas wciśnięty lewy przycisk myszki!")));
+    QCOMPARE(afterShort, std::string("earlier recording"));
+    QVERIFY(!leftover);
+    QVERIFY(!kept);
+    QVERIFY2(length >= 480, qPrintable(QString::number(length)));
+    QVERIFY(compareShown);
+  }
+};
+
+int main(int argc, char** argv) {
+  PrepareQtEnvironment();
+  QApplication app(argc, argv);
+  SetUpApplication(kLernavoTitle);
+  LessonRunTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_lesson_run.moc"
