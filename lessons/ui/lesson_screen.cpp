@@ -22,6 +22,7 @@
 #include "core/logic/user_comments.h"
 #include "core/logic/user_settings.h"
 #include "core/logic/word_base.h"
+#include "core/ui/accent_edit.h"
 #include "core/ui/common_windows.h"
 #include "core/ui/delay.h"
 #include "core/ui/help_window.h"
@@ -131,6 +132,13 @@ TForm4::TForm4(QWidget* parent) : ZForm(parent) {
   };
   Image1->OnClick = [this] { PlayQuestionOrAnswer(); };
 
+  Image2 = new TImage(this);
+  Image2->setGeometry(700, 0, 100, 600);
+  if (FileExists(Paths.ProgramDir + "gfx_s\\cw_pasek.bmp")) Image2->LoadFromFile(Paths.ProgramDir + "gfx_s\\cw_pasek.bmp");
+  Image2->OnMouseMove = [this](Qt::MouseButtons, Qt::KeyboardModifiers, int, int) {
+    if (MenuShown) HideMenu();
+  };
+
   L_caption = MakeLabel(this, QRect(110, 24, 560, 26), 18, true, false);
   I_powtorki = MakeLabel(this, QRect(110, 52, 200, 18), 12, true, false);
   I_powtorki->setText(QString::fromUtf8("Powtórki"));
@@ -176,10 +184,12 @@ TForm4::TForm4(QWidget* parent) : ZForm(parent) {
   E_Wpisana = new QLineEdit(this);
   E_Wpisana->setGeometry(kBoxLeft, 190, 420, 30);
   E_Wpisana->hide();
+  InstallAccentKeys(E_Wpisana);
   for (int i = 1; i <= 3; ++i) {
     E_Wpis[i] = new QLineEdit(this);
     E_Wpis[i]->resize(kGapBoxWidth, 26);
     E_Wpis[i]->hide();
+    InstallAccentKeys(E_Wpis[i]);
   }
 
   B_OK = AddButton(7, 560, 400, [this] { B_OKClick(); });
@@ -557,6 +567,7 @@ void TForm4::PickBackground() {
   if (chosen == 0) return;
   std::string file = Backgrounds.BackgroundFile[static_cast<size_t>(chosen)];
   if (!FileExists(file)) file = Paths.ProgramDir + "cw_tla_s\\c0.bmp";
+  Image2->setVisible(file.find("p_") == std::string::npos);
   if (FileExists(file)) Image1->LoadFromFile(file);
 }
 
@@ -992,15 +1003,17 @@ bool TForm4::PreviewKey(QKeyEvent* event) {
       default: return false;
     }
   }
-  // Keys typed into an answer box stay there, but for those the screen uses.
+  // Typed into an answer box, letters, digits and blanks are the box's; a
+  // letter with Ctrl is the screen's first and then the box's (an accented
+  // letter).
   QWidget* focus = focusWidget();
   const bool typing = focus && qobject_cast<QLineEdit*>(focus) && focus->isVisible();
-  if (typing && (key.key == TLessonKey::Letter || key.key == TLessonKey::Digit || key.key == TLessonKey::Space) &&
-      !key.ctrl)
-    return false;
+  const bool character =
+      key.key == TLessonKey::Letter || key.key == TLessonKey::Digit || key.key == TLessonKey::Space;
+  if (typing && character && !key.ctrl) return false;
   RunKeyMap(key, [this] { return ScreenState(); },
             [this](TLessonAction action, int option) { Perform(action, option); });
-  return true;
+  return !(typing && key.key == TLessonKey::Letter);
 }
 
 // A click on the instruction shows the learner's typed answer once the

@@ -60,6 +60,7 @@ class TForm4 : public ZForm {
   QLabel* L_grupa_tem;
   QLabel* I_powtorki;
   TImage* Image1;
+  TImage* Image2;  // the strip at the right edge
 
   // Recording the learner's voice.
   TImage* K_nagraj;

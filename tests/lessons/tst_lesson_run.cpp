@@ -24,6 +24,7 @@
 #include "core/logic/word_base.h"
 #include "core/ui/common_windows.h"
 #include "core/ui/exit_confirmation.h"
+#include "core/ui/image_widgets.h"
 #include "core/ui/main_window.h"
 #include "core/ui/new_user_dialog.h"
 #include "core/ui/polish_text.h"
@@ -178,6 +179,85 @@ class LessonRunTest : public QObject {
       QCOMPARE(r.Interval, id == wrongId ? 1 : 2);
       QCOMPARE(int(r.TypeStatus[kReading]), id == wrongId ? 1 : 2);
     }
+  }
+
+  // Typed answers and the lesson menu from the keyboard: a wrong answer is
+  // accepted with F3; Ctrl+J ("Już umiem!") and Ctrl+T ("Do kosza") take their
+  // items out of the lesson after a yes; Ctrl+Shift+K does nothing. Closing
+  // the exercise-type window turns "Już umiem!" into the known interval.
+  void typedAnswersAndTheMenuFromTheKeyboard() {
+    EndOfRunSaving = BaseEndOfRunSteps();
+    constexpr int kTyping = 6;
+    int knownId = 0, binId = 0;
+    TLessonCounters afterAccept;
+    TRepetitionRecord knownRecord, binRecord;
+    bool commentAsked = false;
+    Script script({
+        {[] { return Showing(Form9); }, [] { QTest::keyClick(Form9, Qt::Key_Return); }},
+        {[] { return Showing(Form1); },
+         [] {
+           LoadExercise("101-2");  // words not practised yet
+           ResultCode.clear();
+           ResolveExercise();
+           Form8->Wypeln_Tab_Cw();
+           Form8->ShowModal();
+         }},
+        {[] { return Showing(Form8); },
+         [] {
+           const auto& lines = Form8->Lines();
+           for (size_t i = 0; i < lines.size(); ++i)
+             if (lines[i].type == kTyping) Form8->ListBox1->setCurrentRow(static_cast<int>(i));
+           QTest::keyClick(Form8, Qt::Key_Return);
+         }},
+        {[] { return Showing(Form4); },
+         [&] {
+           QVERIFY(Form4->E_Wpisana->isVisible());
+           QTest::keyClicks(Form4->E_Wpisana, "xyz");
+           QTest::keyClick(Form4->E_Wpisana, Qt::Key_Return);
+           QVERIFY(Form4->AnswerGiven && !Form4->AnswerCorrect);
+           QVERIFY(Form4->K_Zaakceptuj->isVisible());
+           QTest::keyClick(Form4, Qt::Key_F3);
+           afterAccept = LessonCounters;
+           QTest::keyClick(Form4, Qt::Key_Return);  // the next question
+
+           knownId = WordBase.WordId[static_cast<size_t>(Form4->CurrentWord)];
+           QTimer::singleShot(100, [] { Click(Form29->B_OK); });
+           QTest::keyClick(Form4, Qt::Key_J, Qt::ControlModifier);
+           knownRecord = RepetitionRecords.Repetitions[static_cast<size_t>(IndexOfId(knownId))];
+
+           binId = WordBase.WordId[static_cast<size_t>(Form4->CurrentWord)];
+           QTimer::singleShot(100, [] { Click(Form29->B_OK); });
+           QTest::keyClick(Form4, Qt::Key_T, Qt::ControlModifier);
+           binRecord = RepetitionRecords.Repetitions[static_cast<size_t>(IndexOfId(binId))];
+
+           QTimer::singleShot(100, [&] {
+             commentAsked = Showing(Form27);
+             if (commentAsked) Form27->close();
+           });
+           QTest::keyClick(Form4, Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+           QTest::qWait(200);
+           QTest::keyClick(Form4, Qt::Key_Escape);
+         }},
+        {[] { return Showing(Form8) && !Showing(Form4); }, [] { QTest::keyClick(Form8, Qt::Key_Escape); }},
+        {[] { return Showing(Form1) && !Showing(Form8); }, [] { Form1->B_ZamknijClick(); }},
+        {[] { return Showing(Form24); }, [] { Click(Form24->B_OK); }},
+    });
+    QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
+    QVERIFY(script.Finished());
+
+    QCOMPARE(afterAccept.CorrectCount, 1);
+    QCOMPARE(afterAccept.WrongCount, 0);
+    QVERIFY(knownId != binId);
+    QCOMPARE(int(knownRecord.Known), 1);
+    QCOMPARE(knownRecord.Interval, 100);
+    QCOMPARE(int(binRecord.InBin), 1);
+    QVERIFY(!commentAsked);
+
+    const auto records = RecordsOnDisk(dir_ / "1/ang.p");
+    const TRepetitionRecord& known = records.at(knownId);
+    QCOMPARE(known.Interval, UserSettings.KnownInterval);
+    QCOMPARE(int(known.Known), 0);
+    QCOMPARE(int(records.at(binId).InBin), 1);
   }
 
   // The learner's voice: a recording too short to keep leaves the last good
