@@ -208,14 +208,23 @@ bool ShouldRecordResult(int itemsDone, int itemsToLearn) {
 
 // --- The lesson menu -------------------------------------------------------
 
-void MoveItemToBin(const TMenuTarget& target, TLessonCounters& counters) {
-  const TMenuEntry entry = MenuEntry(target);
-  if (!entry.record) return;
-  ForAvailableTypes(target, entry.slot, [](TExerciseCell& cell) {
+namespace {
+
+// The item counts as answered once and finished in every offered type.
+void AnswerInAvailableTypes(const TMenuTarget& target, int slot) {
+  ForAvailableTypes(target, slot, [](TExerciseCell& cell) {
     cell.Attempts = 1;
     cell.Done = 1;
     cell.Remaining = 0;
   });
+}
+
+}  // namespace
+
+void MoveItemToBin(const TMenuTarget& target, TLessonCounters& counters) {
+  const TMenuEntry entry = MenuEntry(target);
+  if (!entry.record) return;
+  AnswerInAvailableTypes(target, entry.slot);
   const double today = std::floor(target.today);
   TRepetitionRecord& r = *entry.record;
   r.LastDate = today;
@@ -244,11 +253,7 @@ void ForgetItem(const TMenuTarget& target) {
 void MarkItemKnown(const TMenuTarget& target, TLessonCounters& counters) {
   const TMenuEntry entry = MenuEntry(target);
   if (!entry.record) return;
-  ForAvailableTypes(target, entry.slot, [](TExerciseCell& cell) {
-    cell.Attempts = 1;
-    cell.Done = 1;
-    cell.Remaining = 0;
-  });
+  AnswerInAvailableTypes(target, entry.slot);
   TRepetitionRecord& r = *entry.record;
   // The interval of a first record is a placeholder: the next scheduling
   // sees Known and gives the known interval of the settings.

@@ -34,6 +34,7 @@
 #include "platform/qt/application_setup.h"
 #include "platform/qt/shell_open.h"
 #include "tests/support/fake_browser.h"
+#include "tests/support/demo_copy.h"
 #include "tests/support/qt_clicks.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/window_script.h"
@@ -73,9 +74,7 @@ class LernavoRunTest : public QObject {
 
  private slots:
   void initTestCase() {
-    std::filesystem::copy(ZV_DEMO_DIR, dir_.Path(), std::filesystem::copy_options::recursive);
-    std::filesystem::remove(dir_ / "usr.t");
-    qputenv("ZAVROTEL_DIR", dir_.Path().c_str());
+    test::UseDemoCopy(dir_);
   }
 
   void firstRunCreatesAUserOpensTheBaseAndSaves() {

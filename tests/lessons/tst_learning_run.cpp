@@ -35,12 +35,14 @@
 #include "platform/dates.h"
 #include "platform/qt/application_setup.h"
 #include "platform/random_source.h"
+#include "tests/support/demo_copy.h"
 #include "tests/support/qt_clicks.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/window_script.h"
 
 using namespace zv;
 using zv::test::Click;
+using zv::test::RecordsOnDisk;
 using zv::test::Script;
 using zv::test::Showing;
 
@@ -50,17 +52,6 @@ constexpr int kDue = 45;      // records due today
 constexpr int kRepeated = 10;  // taken now ("10" of the choice)
 constexpr int kDecidingType = 6;
 
-// The records of a repetition file by Id.
-std::map<int, TRepetitionRecord> RecordsOnDisk(const std::filesystem::path& file) {
-  const std::string bytes = test::TempDir::Read(file);
-  std::map<int, TRepetitionRecord> records;
-  for (size_t at = 0; at + kRepetitionRecordSize <= bytes.size(); at += kRepetitionRecordSize) {
-    TRepetitionRecord r;
-    DecodeRepetitionRecord(reinterpret_cast<const unsigned char*>(bytes.data() + at), r);
-    records[r.Id] = r;
-  }
-  return records;
-}
 
 // Answers given in the deciding type: one right answer, or a wrong one first.
 void Answer(int item, bool right) {
@@ -80,9 +71,7 @@ class LearningRunTest : public QObject {
 
  private slots:
   void initTestCase() {
-    std::filesystem::copy(ZV_DEMO_DIR, dir_.Path(), std::filesystem::copy_options::recursive);
-    std::filesystem::remove(dir_ / "usr.t");
-    qputenv("ZAVROTEL_DIR", dir_.Path().c_str());
+    test::UseDemoCopy(dir_);
   }
 
   void repetitionsDueTodayAreRescheduledAndSaved() {

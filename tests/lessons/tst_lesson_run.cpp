@@ -38,12 +38,14 @@
 #include "platform/dates.h"
 #include "platform/qt/media_player.h"
 #include "platform/qt/application_setup.h"
+#include "tests/support/demo_copy.h"
 #include "tests/support/qt_clicks.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/window_script.h"
 
 using namespace zv;
 using zv::test::Click;
+using zv::test::RecordsOnDisk;
 using zv::test::Script;
 using zv::test::Showing;
 
@@ -52,16 +54,6 @@ namespace {
 constexpr int kReading = 2;  // "Rozumienie tekstu", four meanings to choose from
 const char* const kExercise = "101-1";
 
-std::map<int, TRepetitionRecord> RecordsOnDisk(const std::filesystem::path& file) {
-  const std::string bytes = test::TempDir::Read(file);
-  std::map<int, TRepetitionRecord> records;
-  for (size_t at = 0; at + kRepetitionRecordSize <= bytes.size(); at += kRepetitionRecordSize) {
-    TRepetitionRecord r;
-    DecodeRepetitionRecord(reinterpret_cast<const unsigned char*>(bytes.data() + at), r);
-    records[r.Id] = r;
-  }
-  return records;
-}
 
 }  // namespace
 
@@ -72,9 +64,7 @@ class LessonRunTest : public QObject {
 
  private slots:
   void initTestCase() {
-    std::filesystem::copy(ZV_DEMO_DIR, dir_.Path(), std::filesystem::copy_options::recursive);
-    std::filesystem::remove(dir_ / "usr.t");
-    qputenv("ZAVROTEL_DIR", dir_.Path().c_str());
+    test::UseDemoCopy(dir_);
   }
 
   void aLessonIsAnsweredWithKeysAndItsResultRecorded() {
