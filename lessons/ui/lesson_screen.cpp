@@ -220,7 +220,7 @@ TForm4::TForm4(QWidget* parent) : ZForm(parent) {
 
   // Recording.
   K_nagraj = new TImage(this);
-  K_nagraj->setGeometry(560, 470, 96, 32);
+  K_nagraj->setGeometry(612, 214, 96, 32);
   K_nagraj->SetPicture(RecordPicture(QColor(150, 60, 60), QStringLiteral("Nagraj")));
   K_nagraj->setCursor(Qt::PointingHandCursor);
   K_nagraj->setToolTip(QString::fromUtf8("Nagrywanie: trzymaj wciśnięty lewy przycisk myszki"));
@@ -230,7 +230,7 @@ TForm4::TForm4(QWidget* parent) : ZForm(parent) {
   K_nagraj->OnMouseUp = [this](Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
     if (!RecordingStopped && Recording) StopLessonRecording();
   };
-  k_play_nagrane = AddButton(12, 664, 474, [this] { PlayRecordingAndLector(); });
+  k_play_nagrane = AddButton(12, 716, 218, [this] { PlayRecordingAndLector(); });
   k_play_nagrane->setToolTip(QString::fromUtf8("Porównaj nagrania"));
   k_play_nagrane->hide();
   Timer1 = new QTimer(this);
