@@ -157,7 +157,7 @@ TForm4::TForm4(QWidget* parent) : ZForm(parent) {
   };
   dxramka->hide();
   DXRamka2 = new TPaintBox(this);
-  DXRamka2->setGeometry(kBoxLeft, 100, kGapBoxWidth2, 133);
+  DXRamka2->setGeometry(kBoxLeft, 160, kGapBoxWidth2, 133);  // below the instruction
   DXRamka2->OnPaint = [this](QPainter& p) {
     p.setFont(ForeignFont(19));
     p.setPen(Qt::black);
