@@ -1,7 +1,8 @@
 #include "lessons/logic/choice_options.h"
 
 #include <string_view>
-#include <unordered_set>
+#include <algorithm>
+#include <functional>
 
 #include "core/logic/text_helpers.h"
 #include "core/logic/word_base.h"
@@ -23,26 +24,39 @@ constexpr int kNarrowAfterDraws = 30;
 constexpr int kNarrowedPool = 30;
 
 // The pool being built: each text once, the empty text never (it can be no
-// wrong option), at most kMaxDistractors texts.
+// wrong option), at most kMaxDistractors texts. The texts already taken are
+// found through a small open-addressing table of pool places, cleared for
+// each pool: a choice question scans the whole base, and a node per text
+// would cost more than the scan.
 class PoolBuilder {
  public:
-  explicit PoolBuilder(std::vector<std::string>& pool) : pool_(pool) { Restart(); }
+  explicit PoolBuilder(std::vector<std::string>& pool) : pool_(pool), places_(kTableSize) {
+    pool_.reserve(kMaxDistractors);
+    Restart();
+  }
 
   void Restart() {
     pool_.clear();
-    seen_.clear();
+    std::fill(places_.begin(), places_.end(), 0);
   }
   void Add(const std::string& text) {
     if (text.empty() || static_cast<int>(pool_.size()) >= kMaxDistractors) return;
-    if (!seen_.insert(text).second) return;
+    size_t slot = std::hash<std::string_view>{}(text) & (kTableSize - 1);
+    while (places_[slot] != 0) {
+      if (pool_[static_cast<size_t>(places_[slot] - 1)] == text) return;
+      slot = (slot + 1) & (kTableSize - 1);
+    }
     pool_.push_back(text);
+    places_[slot] = static_cast<int>(pool_.size());
   }
   int Count() const { return static_cast<int>(pool_.size()); }
 
  private:
+  // A power of two above twice the largest pool, so probes stay short.
+  static constexpr size_t kTableSize = 8192;
+  static_assert(kTableSize > 2 * kMaxDistractors);
   std::vector<std::string>& pool_;
-  // Views of the base's texts, which do not change while the pool is built.
-  std::unordered_set<std::string_view> seen_;
+  std::vector<int> places_;  // pool place + 1 of the text hashed there; 0 free
 };
 
 bool BeginsWith(const std::string& text, char first) { return !text.empty() && text.front() == first; }

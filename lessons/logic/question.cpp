@@ -302,6 +302,67 @@ TQuestion BuildQuestion(const TWordBase& base, int word, int type, int courseLan
   return q;
 }
 
+TAnswerShown AnswerShown(const TWordBase& base, int word, int type, int courseLanguage,
+                         const std::string& expected, bool revealing) {
+  TAnswerShown shown;
+  shown.answerLabel = expected;
+  if (word < 1 || word > base.WordCount) return shown;
+  const size_t w = static_cast<size_t>(word);
+  const std::string& foreign = base.WordForeign[w];
+  const int cl = courseLanguage;
+  auto text = [&shown](std::string t, bool highlight, int language) {
+    shown.changeText = true;
+    shown.text = std::move(t);
+    shown.highlight = highlight;
+    shown.language = language;
+  };
+  const bool markedSentence = base.WordKind[w] == 2 && foreign.find('<') != std::string::npos;
+  switch (type) {
+    case 3:
+    case 9:
+      text(foreign, false, cl);
+      break;
+    case 10:
+      if (!revealing) {
+        shown.answerLabel.clear();
+        text(foreign + " (" + base.WordMeaning[w] + ")", true, cl);
+      }
+      break;
+    case 11:
+      if (revealing) {
+        shown.switchToWordLayout = true;
+        text(foreign, true, cl);
+      }
+      break;
+    case 12:
+      if (!revealing) {
+        shown.answerLabel.clear();
+        text(cl < 3 ? foreign + " (" + base.WordMeaning[w] + ")" : foreign, true, cl);
+      }
+      break;
+    case 13:
+    case 14:
+      if (revealing) shown.switchToWordLayout = true;
+      break;
+    case 15:
+      shown.switchToWordLayout = true;
+      text(StripMarks(foreign), true, cl);
+      break;
+    case 16:
+    case 18:
+      if (markedSentence) {
+        text(foreign, true, cl);
+        shown.answerLabel = base.WordMeaning[w];
+      }
+      break;
+    default:
+      break;
+  }
+  shown.showTranslationLink = type != 13 && type != 14 && type != 15 && base.WordKind[w] == 2 &&
+                              !base.WordSentenceTranslation[w].empty();
+  return shown;
+}
+
 bool TypedAnswerMatches(const std::string& expected, const std::string& typed) {
   return SpaceAroundPunctuation(expected) == SpaceAroundPunctuation(typed);
 }
@@ -329,7 +390,7 @@ int PickLessonBackground(TBackgrounds& b, int type, RandomSource& random) {
         b.BackgroundUsed[static_cast<size_t>(i)] = 0;
       }
     }
-    if (chosen == 0) chosen = std::clamp(b.BackgroundStart, 1, count);  // no "k_" picture at all
+    if (chosen == 0) return 0;  // no "k_" picture at all
   } else {
     for (int tries = 0; tries < count && chosen == 0; ++tries) {
       const int i = random.Next(count) + 1;

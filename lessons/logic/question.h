@@ -51,6 +51,23 @@ struct TQuestion {
 TQuestion BuildQuestion(const TWordBase& base, int word, int type, int courseLanguage,
                         TChoiceState& choices, RandomSource& random);
 
+// What the screen shows once the question is answered (or, for a
+// self-assessment, revealed): the question area may change to the foreign
+// text, and the answer label shows the expected answer or another text.
+struct TAnswerShown {
+  bool changeText = false;     // the question area shows `text`
+  std::string text;
+  bool highlight = false;
+  int language = 1;
+  bool switchToWordLayout = false;
+  std::string answerLabel;     // L_Poprawna
+  bool showTranslationLink = false;  // "Pokaż tłumaczenie" of a sentence
+};
+// revealing: RevealAnswer of a self-assessment; otherwise the answer of a
+// check. expected is the question's expected answer as it stands.
+TAnswerShown AnswerShown(const TWordBase& base, int word, int type, int courseLanguage,
+                         const std::string& expected, bool revealing);
+
 // " rzeczownik ", " przymiotnik ", " czasownik ", " przysłówek " by class
 // 1, 2, 3, 6; the empty text for the others.
 std::string WordClassName(int wordClass);
@@ -64,7 +81,8 @@ std::string RepetitionInfoText(const TRepetitionRecord& record);
 
 // Chooses the lesson background for the exercise type and marks it used;
 // self-assessment lessons (type 16) walk through the "k_" pictures in order.
-// The chosen picture's number, 0 when the list is empty.
+// The chosen picture's number; 0 when there is none to choose (an empty list,
+// or no "k_" picture for type 16): the lesson then shows "c0.bmp".
 int PickLessonBackground(TBackgrounds& backgrounds, int type, RandomSource& random);
 
 }  // namespace zv

@@ -1,5 +1,6 @@
 #include "lessons/ui/lesson_screen.h"
 
+#include <QCheckBox>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <filesystem>
 
 #include "core/logic/base_parameters.h"
+#include "core/logic/bonus_slots.h"
 #include "core/logic/display_text.h"
 #include "core/logic/exercise_info.h"
 #include "core/logic/exercise_list.h"
@@ -32,6 +34,9 @@
 #include "core/ui/playback.h"
 #include "core/ui/recording.h"
 #include "core/ui/transparent_button.h"
+#include "core/logic/replacement_pairs.h"
+#include "lessons/logic/answer_check.h"
+#include "lessons/logic/bonus.h"
 #include "lessons/logic/choice_options.h"
 #include "lessons/logic/practice_table.h"
 #include "lessons/ui/exercise_type_window.h"
@@ -55,10 +60,6 @@ constexpr int kPanelHeight = 59;
 constexpr int kRecordingLimitMs = 15000;
 constexpr int kShortestRecordingMs = 480;
 const QColor kHover(0, 0, 255);
-
-// How many questions of a lesson were asked since the last bonus break; the
-// bonus breaks come with their windows.
-int QuestionsSinceBonus = 0;
 
 TMLabel* MakeLink(QWidget* parent, const QString& text, const QRect& where, int pixelSize = 13,
                   bool bold = false) {
@@ -297,6 +298,29 @@ TForm4::TForm4(QWidget* parent) : ZForm(parent) {
   L_next->hide();
 
   L_Polecenie->installEventFilter(this);
+
+  // The correction panel of the base's editors ("korekta_panel.cfg").
+  Panel_Kor = new QWidget(this);
+  Panel_Kor->setGeometry(596, 252, 196, 200);
+  Panel_Kor->setObjectName(QStringLiteral("Panel_Kor"));
+  Panel_Kor->setAttribute(Qt::WA_StyledBackground);
+  Panel_Kor->setStyleSheet(QStringLiteral("#Panel_Kor { background: rgba(255,255,255,220); border: 1px solid #9fb8c4; }"));
+  const char* flagTexts[4] = {"Tylko zdanie", "Dodać zdanie", "Wywalić", "Zmienić grupę"};
+  for (int i = 0; i < 4; ++i) {
+    Kor_Flags[i] = new QCheckBox(QString::fromUtf8(flagTexts[i]), Panel_Kor);
+    Kor_Flags[i]->setGeometry(6, 4 + 22 * i, 184, 20);
+    Kor_Flags[i]->setFocusPolicy(Qt::NoFocus);
+  }
+  CH_Kor_Tylko_zd = Kor_Flags[0];
+  Ch_kor_dodac_zd = Kor_Flags[1];
+  Ch_Kor_Wywalic = Kor_Flags[2];
+  CH_Kor_Zmienic_gr = Kor_Flags[3];
+  Edit_Kor = new QLineEdit(Panel_Kor);
+  Edit_Kor->setGeometry(6, 96, 184, 24);
+  Edit_Kor_podp = new QLineEdit(Panel_Kor);
+  Edit_Kor_podp->setGeometry(6, 124, 184, 24);
+  Label2 = MakeLabel(Panel_Kor, QRect(6, 152, 184, 44), 11);
+  Panel_Kor->hide();
   CenterOnScreen();
 }
 
@@ -354,6 +378,7 @@ void TForm4::done(int result) {
 }
 
 void TForm4::EndLesson() {
+  if (BonusDueAtLessonEnd(BonusState, UserSettings)) RunBonusBreak();
   if (Form8) Form8->Ustaw_cw();
   if (WordBase.CommentsModified) SaveUserComments();
   TLessonCounters& c = LessonCounters;
@@ -371,7 +396,8 @@ void TForm4::EndLesson() {
 
 void TForm4::NextQuestion() {
   K_Zaakceptuj->hide();
-  ++QuestionsSinceBonus;
+  StoreCorrectionPanel();
+  if (CountQuestionForBonus(BonusState, UserSettings)) RunBonusBreak();
   const int next = NextPracticePosition(PracticeTable, LessonType, CurrentPosition);
   if (next == 0) {
     CurrentPosition = 1;
@@ -456,6 +482,7 @@ void TForm4::ShowQuestion() {
   L_kom_panel->hide();
   btn_up->hide();
   btn_dn->hide();
+  FillCorrectionPanel();
   L_pokaz_id->setText(QStringLiteral("Id: %1").arg(WordBase.WordId[w]));
   SetMenuFromEntry();
   L_Poprawna->hide();
@@ -472,6 +499,14 @@ void TForm4::ShowQuestion() {
 
   question_ = BuildQuestion(WordBase, CurrentWord, QuestionType, BaseParams.CourseLanguage, Choices, Random());
   const TQuestion& q = question_;
+  TAlternativeSource source;
+  source.list = WordBase.WordSynonyms[w];
+  source.questionType = QuestionType;
+  source.courseLanguage = BaseParams.CourseLanguage;
+  source.wordClass = WordBase.WordClass[w];
+  source.foreign = WordBase.WordForeign[w];
+  source.plural = WordBase.WordPlural[w];
+  alternatives_ = BuildAcceptedAlternatives(source);
   setWindowTitle(FromPolish(q.Caption));
   L_caption->setText(windowTitle());
   SetLayout(q.WordLayout);
@@ -554,21 +589,48 @@ void TForm4::SetMenuFromEntry() {
 
 void TForm4::UpdateLessonStatistics() {
   const TLessonCounters& c = LessonCounters;
-  const int divisor = RequiredAnswers() * c.ItemsToLearn + c.WrongCount;
-  L_Stat1->setText(QStringLiteral(" %1").arg(c.CorrectCount));
-  L_Stat2->setText(QStringLiteral(" %1").arg(c.WrongCount));
-  L_Stat3->setText(QStringLiteral(" %1 %").arg(divisor > 0 ? 100 * c.CorrectCount / divisor : 0));
+  const auto texts = LessonStatisticsTexts(c.CorrectCount, c.WrongCount, RequiredAnswers(), c.ItemsToLearn);
+  L_Stat1->setText(FromPolish(texts[0]));
+  L_Stat2->setText(FromPolish(texts[1]));
+  L_Stat3->setText(FromPolish(texts[2]));
   L_Powtorki->clear();
 }
 
 void TForm4::PickBackground() {
   if (Backgrounds.BackgroundCount == 0) LoadBackgrounds();
   const int chosen = PickLessonBackground(Backgrounds, QuestionType, Random());
-  if (chosen == 0) return;
-  std::string file = Backgrounds.BackgroundFile[static_cast<size_t>(chosen)];
+  std::string file = chosen > 0 ? Backgrounds.BackgroundFile[static_cast<size_t>(chosen)] : std::string();
   if (!FileExists(file)) file = Paths.ProgramDir + "cw_tla_s\\c0.bmp";
   Image2->setVisible(file.find("p_") == std::string::npos);
   if (FileExists(file)) Image1->LoadFromFile(file);
+}
+
+// The bonus breaks come with their windows; until then a due break is
+// passed over.
+void TForm4::RunBonusBreak() {
+  RunBonusScheduler(UserSettings, BonusSlots, BonusState, [](int, int) { return false; });
+}
+
+void TForm4::FillCorrectionPanel() {
+  correctionFilled_ = false;
+  Panel_Kor->setVisible(WordBase.CorrectionPanel);
+  if (!WordBase.CorrectionPanel) return;
+  const size_t w = static_cast<size_t>(CurrentWord);
+  const auto& flags = WordBase.CorrectionFlags[w];
+  for (int i = 0; i < 4; ++i) Kor_Flags[i]->setChecked(flags[static_cast<size_t>(i)]);
+  Edit_Kor->setText(FromPolish(WordBase.CorrectionText[w]));
+  Edit_Kor_podp->setText(FromPolish(WordBase.CorrectionHint[w]));
+  Label2->setText(FromCodePage(WordBase.WordSynonyms[w], CodePageOf(BaseParams.CourseLanguage)));
+  correctionFilled_ = true;
+}
+
+void TForm4::StoreCorrectionPanel() {
+  if (!WordBase.CorrectionPanel || !correctionFilled_ || CurrentWord < 1) return;
+  const size_t w = static_cast<size_t>(CurrentWord);
+  for (int i = 0; i < 4; ++i) WordBase.CorrectionFlags[w][static_cast<size_t>(i)] = Kor_Flags[i]->isChecked();
+  WordBase.CorrectionText[w] = ToPolish(Edit_Kor->text());
+  WordBase.CorrectionHint[w] = ToPolish(Edit_Kor_podp->text());
+  WordBase.CorrectionChanged[w] = 1;
 }
 
 // --- Answers ---------------------------------------------------------------------
@@ -587,47 +649,81 @@ void TForm4::CheckChoiceAnswer(int place) {
   FinishAnswer();
 }
 
+bool TForm4::TypedAnswerFits(const QString& text, std::string& bytes) {
+  if (ToCodePage(text, CodePageOf(BaseParams.CourseLanguage), bytes)) return true;
+  // Judged as "?" it could only be wrong: the learner is told and may type again.
+  ShowMessageWindow(UnsupportedCharacterMessage());
+  return false;
+}
+
 void TForm4::CheckTypedAnswer(const std::string& text) {
   AnswerCorrect = false;
   AnswerGiven = true;
   E_Wpisana->hide();
   E_Wpisana->clear();
-  LastTypedAnswer = SpaceAroundPunctuation(text);
-  AnswerCorrect = TypedAnswerMatches(question_.ExpectedAnswer, LastTypedAnswer);
-  if (AnswerCorrect) question_.ExpectedAnswer = LastTypedAnswer;
+  const TTypedVerdict verdict = zv::CheckTypedAnswer(text, question_.ExpectedAnswer, alternatives_,
+                                                     QuestionType, Replacements);
+  LastTypedAnswer = verdict.lastTypedAnswer;
+  alternativeMatched_ = verdict.alternativeMatched;
+  AnswerCorrect = verdict.correct;
+  if (AnswerCorrect) question_.ExpectedAnswer = LastTypedAnswer;  // shown in the learner's form
+  TellF5Once();
   K_Zaakceptuj->setVisible(!AnswerCorrect);
   FinishAnswer();
+}
+
+void TForm4::TellF5Once() {
+  if (AnswerCorrect || UserSettings.F5HintShown) return;
+  ShowMessageWindow(FromPolish(kF5HintText));
+  UserSettings.F5HintShown = true;  // saved with the settings
 }
 
 void TForm4::CheckGapAnswers() {
   AnswerCorrect = false;
   AnswerGiven = true;
-  bool all = true;
-  std::string summary;
+  std::array<std::string, 3> typed;
   for (int k = 1; k <= 3; ++k) {
-    const std::string typed = TypedBytes(E_Wpis[k]->text());
-    const std::string& expected = gaps_.expected[static_cast<size_t>(k - 1)];
-    if (!expected.empty() && !TypedAnswerMatches(expected, typed)) all = false;
-    const std::string trimmed(TrimView(typed));
-    if (k == 1)
-      summary = trimmed;
-    else if (!trimmed.empty())
-      summary += "; " + trimmed;
-    E_Wpis[k]->hide();
+    std::string bytes;
+    if (!TypedAnswerFits(E_Wpis[k]->text(), bytes)) {
+      AnswerGiven = false;
+      return;
+    }
+    typed[static_cast<size_t>(k - 1)] = bytes;
   }
+  const size_t w = static_cast<size_t>(CurrentWord);
+  TAlternativeSource source;
+  source.questionType = QuestionType;
+  source.courseLanguage = BaseParams.CourseLanguage;
+  source.wordClass = WordBase.WordClass[w];
+  source.foreign = WordBase.WordForeign[w];
+  source.plural = WordBase.WordPlural[w];
+  const TGapVerdict verdict =
+      zv::CheckGapAnswers(typed, gaps_.expected, WordBase.WordSynonyms[w], source, Replacements);
+  for (int k = 1; k <= 3; ++k) E_Wpis[k]->hide();
   DXRamka2->hide();
-  AnswerCorrect = all;
-  LastTypedAnswer = summary;
-  if (AnswerCorrect) question_.ExpectedAnswer = summary;
+  AnswerCorrect = verdict.correct;
+  alternativeMatched_ = verdict.alternativeMatched;
+  LastTypedAnswer = verdict.summary;
+  if (AnswerCorrect) question_.ExpectedAnswer = verdict.summary;
+  TellF5Once();
   K_Zaakceptuj->setVisible(!AnswerCorrect);
   FinishAnswer();
+}
+
+void TForm4::ShowAnswerSide(bool revealing) {
+  const TAnswerShown shown = AnswerShown(WordBase, CurrentWord, QuestionType, BaseParams.CourseLanguage,
+                                         question_.ExpectedAnswer, revealing);
+  if (shown.switchToWordLayout) SetLayout(true);
+  if (shown.changeText) ShowQuestionText(shown.text, shown.highlight, shown.language);
+  L_Poprawna->setText(FromCodePage(shown.answerLabel, CodePageOf(question_.OptionLanguage)));
+  k_tlum_zdanie->setVisible(shown.showTranslationLink);
 }
 
 void TForm4::RevealAnswer() {
   AnswerGiven = true;
   L_Polecenie->hide();
   L_Poprawna2->hide();
-  L_Poprawna->setText(FromCodePage(question_.ExpectedAnswer, CodePageOf(question_.OptionLanguage)));
+  ShowAnswerSide(true);
   BuildCommentText();
   L_Polecenie->clear();
   L_Poprawna->show();
@@ -661,21 +757,24 @@ void TForm4::FinishAnswer() {
   L_Polecenie->show();
   L_Poprawna->show();
   B_OK->show();
+  TransparentButton1->setToolTip(QString::fromUtf8("Odtwórz"));
   if (!AnswerCorrect) PlaySound(Paths.ProgramDir + "zla.wav", true);
   if (question_.QuestionSound.empty() && !alternativeMatched_) PlaySound(question_.AnswerSound, false);
   TransparentButton1->setVisible(!question_.AnswerSound.empty());
 }
 
 void TForm4::ScoreAnswer() {
-  L_Poprawna->setText(FromCodePage(question_.ExpectedAnswer, CodePageOf(question_.OptionLanguage)));
+  L_Polecenie->hide();
+  k_play_nagrane->hide();
+  ShowAnswerSide(false);
   CountAnswer(PracticeTable, CurrentPosition, LessonType, AnswerCorrect, LessonCounters);
   if (AnswerCorrect) {
     SetColour(L_Polecenie, "black");
-    L_Polecenie->setText(QStringLiteral("Bardzo dobrze!"));
   } else {
+    if (QuestionType == 10) L_Polecenie->move(L_Polecenie->x(), dxramka->y() - 24);
     SetColour(L_Polecenie, "red");
-    L_Polecenie->setText(QStringLiteral("Poprawnie:"));
   }
+  L_Polecenie->setText(FromPolish(VerdictText(AnswerCorrect, alternativeMatched_)));
   UpdateLessonStatistics();
 }
 
@@ -684,7 +783,7 @@ void TForm4::AcceptAnswerManually() {
   AnswerCorrect = true;
   SetColour(L_Polecenie, "black");
   AcceptAnswer(PracticeTable, CurrentPosition, LessonType, LessonCounters);
-  L_Polecenie->setText(QString::fromUtf8("Odpowiedź zaakceptowano! "));
+  L_Polecenie->setText(FromPolish(kManualAcceptText));
   UpdateLessonStatistics();
 }
 
@@ -695,7 +794,8 @@ void TForm4::B_OKClick() {
   } else if (QuestionType == 12) {
     CheckGapAnswers();
   } else {
-    CheckTypedAnswer(TypedBytes(E_Wpisana->text()));
+    std::string typed;
+    if (TypedAnswerFits(E_Wpisana->text(), typed)) CheckTypedAnswer(typed);
   }
 }
 
@@ -704,6 +804,10 @@ void TForm4::PlayQuestionOrAnswer() {
 }
 
 void TForm4::BuildCommentText() {
+  const TCommentText comment =
+      zv::BuildCommentText(WordBase, CurrentWord, QuestionType, alternativeMatched_, LastTypedAnswer);
+  question_.CommentPanelText = comment.text;
+  if (!comment.hintLine.empty()) ShowHintLine(comment.hintLine);
   examples_.clear();
   k_tlum->SetTag(0);
   k_graj->SetTag(0);
@@ -909,12 +1013,6 @@ void TForm4::PlayRecordingAndLector() {
   PlaySound(RecordingTempFile(), true);
   PlaySound(AnswerGiven ? question_.AnswerSound : question_.QuestionSound, false);
   K_nagraj->setEnabled(true);
-}
-
-std::string TForm4::TypedBytes(const QString& text) const {
-  std::string bytes;
-  ToCodePage(text, CodePageOf(BaseParams.CourseLanguage), bytes);  // a lacking character becomes "?"
-  return bytes;
 }
 
 void TForm4::ShowTypedAnswer() {

@@ -15,6 +15,7 @@
 #include "lessons/logic/question.h"
 #include "lessons/logic/text_layout.h"
 
+class QCheckBox;
 class QPainter;
 class QLabel;
 class QLineEdit;
@@ -77,6 +78,17 @@ class TForm4 : public ZForm {
   TMLabel* K_Zmien_na;
   TMLabel* K_umiem;
   TMLabel* K_Zdania;
+
+  // The correction panel.
+  QWidget* Panel_Kor;
+  QCheckBox* Kor_Flags[4];
+  QCheckBox* CH_Kor_Tylko_zd;
+  QCheckBox* Ch_kor_dodac_zd;
+  QCheckBox* Ch_Kor_Wywalic;
+  QCheckBox* CH_Kor_Zmienic_gr;
+  QLineEdit* Edit_Kor;
+  QLineEdit* Edit_Kor_podp;
+  QLabel* Label2;
 
   // Examples and the comment panel.
   TTransparentButton* k_graj;
@@ -158,8 +170,15 @@ class TForm4 : public ZForm {
   int CodePageOf(int language) const;
   QFont ForeignFont(int pixelSize) const;
   void PaintPanel();
-  std::string TypedBytes(const QString& text) const;
   void ShowTypedAnswer();
+  // The typed text in the base's code page; false (the learner is told) when
+  // it holds a character the code page lacks.
+  bool TypedAnswerFits(const QString& text, std::string& bytes);
+  void TellF5Once();
+  void RunBonusBreak();
+  void FillCorrectionPanel();
+  void StoreCorrectionPanel();
+  void ShowAnswerSide(bool revealing);
 
   TQuestion question_;
   std::vector<TPlacedText> questionPieces_;
@@ -170,6 +189,8 @@ class TForm4 : public ZForm {
   std::vector<std::string> panelTokens_;
   int panelFirstLine_ = 0;
   int panelLastLine_ = 0;
+  std::vector<std::string> alternatives_;
+  bool correctionFilled_ = false;
   bool ending_ = false;
   bool alternativeMatched_ = false;
 };
