@@ -61,6 +61,8 @@ TEST_F(QuestionTest, SentenceChoiceGaps) {
       {"I <have> a <dog> now.", "I ... a ... now.", "have ... dog"},
       {"She <is> here.", "She ... here.", "is"},
       {"No gap here.", "No gap here.", ""},
+      // A second "<" before the first gap closes: one gap.
+      {"A <b <c> d.", "A ... d.", "b <c"},
   };
   for (const Case& c : cases) {
     const int slot = Add(c.foreign, "zdanie", 5, 2);
@@ -81,6 +83,47 @@ TEST_F(QuestionTest, InstructionsByEntry) {
   EXPECT_EQ(Ask(Add("I am here.", "jestem", 5), 9).Instruction, "Nagraj us\xB3yszane zdanie.");
 }
 
+// Captions, instructions, hint lines and expected answers of the types that
+// differ by entry and language: an English and a German noun with a hint.
+TEST_F(QuestionTest, CaptionsInstructionsHintsAndAnswers) {
+  const int en = Add("table", "st\xF3\xB3", 1);
+  base_->WordHint[en] = " furniture ";
+  const int de = Add("der Tisch", "st\xF3\xB3", 1);
+  base_->WordHint[de] = "Möbel";
+  base_->WordPlural[de] = "Tische";
+  struct Case {
+    int slot, type, language;
+    const char* caption;
+    const char* instruction;
+    const char* hint;
+    const char* expected;
+  } cases[] = {
+      {en, 3, 1, "Zavrotel 5.0 - Rozumienie ze s\xB3uchu", "Co oznacza? ", "Podpowied\x9F: furniture, rzeczownik ",
+       "st\xF3\xB3"},
+      {de, 3, 2, "Zavrotel 5.0 - Rozumienie ze s\xB3uchu", "Co oznacza? ", "Podpowied\x9F:  rzeczownik ",
+       "st\xF3\xB3"},
+      {en, 5, 1, "Zavrotel 5.0 - Dyktando", "Wpisz us\xB3yszane s\xB3owa:", "Podpowied\x9F:  furniture ", "table"},
+      {en, 6, 1, "Zavrotel 5.0 - Wpisywanie t\xB3umaczenia", "Wpisz t\xB3umaczenie:", "", "table"},
+      {de, 6, 2, "Zavrotel 5.0 - Wpisywanie t\xB3umaczenia", "Wpisz t\xB3umaczenie:", "Podpowied\x9F: Möbel",
+       "der Tisch"},
+      {de, 7, 2, "Zavrotel 5.0 - Wyb\xF3r rodzajnika", "Jaki rodzajnik?", "", "der"},
+      {de, 8, 2, "Zavrotel 5.0 - Wpisywanie liczby mnogiej", "Wpisz liczb\xEA mnog\xB9 rzeczownika:", "", "Tische"},
+      {de, 9, 2, "Zavrotel 5.0 - Nauka wymowy", "Nagraj us\xB3yszane s\xB3owa.", "", "der Tisch"},
+      {en, 16, 1, "Zavrotel 5.0 - \xC6wiczenie samoocena", "Podaj t\xB3umaczenie (rzeczownik).", "",
+       "st\xF3\xB3"},
+  };
+  for (const Case& c : cases) {
+    const TQuestion q = Ask(c.slot, c.type, c.language);
+    const std::string where = "type " + std::to_string(c.type) + " language " + std::to_string(c.language);
+    EXPECT_EQ(q.Caption, c.caption) << where;
+    EXPECT_EQ(q.Instruction, c.instruction) << where;
+    EXPECT_EQ(q.Hint, c.hint) << where;
+    EXPECT_EQ(q.ExpectedAnswer, c.expected) << where;
+  }
+  // Recognition by ear has its own caption, given whole.
+  EXPECT_EQ(Ask(en, 1).Caption, "Zavrotel - Rozpoznawanie ze s\xB3uchu");
+}
+
 // A marked sentence in the question-and-answer type is completed, and no
 // recording is played with it; an unmarked one is translated.
 TEST_F(QuestionTest, QuestionAndAnswerSentences) {
@@ -94,6 +137,31 @@ TEST_F(QuestionTest, QuestionAndAnswerSentences) {
   const TQuestion p = Ask(plain, 18);
   EXPECT_EQ(p.Instruction, "Przet\xB3umacz...");
   EXPECT_EQ(p.ExpectedAnswer, "Mieszkam tutaj.");
+}
+
+// What the answer shows, by type: the foreign text for listening, the whole
+// sentence for the sentence choice and gaps, the meaning of a marked
+// sentence in self-assessment.
+TEST_F(QuestionTest, WhatTheAnswerShows) {
+  const int word = Add("house", "dom");
+  const TAnswerShown listening = AnswerShown(*base_, word, 3, 1, "dom", true);
+  EXPECT_TRUE(listening.changeText);
+  EXPECT_EQ(listening.text, "house");
+  EXPECT_EQ(listening.answerLabel, "dom");
+
+  const int sentence = Add("I <live> here.", "mieszka\xE6", 5, 2);
+  base_->WordSentenceTranslation[sentence] = "Mieszkam tu.";
+  const TAnswerShown choice = AnswerShown(*base_, sentence, 10, 1, "live", false);
+  EXPECT_EQ(choice.text, "I <live> here. (mieszka\xE6)");
+  EXPECT_TRUE(choice.highlight);
+  EXPECT_EQ(choice.answerLabel, "");
+  EXPECT_TRUE(choice.showTranslationLink);
+  const TAnswerShown gaps = AnswerShown(*base_, sentence, 12, 3, "", false);
+  EXPECT_EQ(gaps.text, "I <live> here.");  // a third language gets no meaning
+  const TAnswerShown self = AnswerShown(*base_, sentence, 16, 1, "x", true);
+  EXPECT_EQ(self.answerLabel, "mieszka\xE6");
+  EXPECT_FALSE(AnswerShown(*base_, sentence, 13, 1, "x", true).showTranslationLink);
+  EXPECT_TRUE(AnswerShown(*base_, sentence, 15, 1, "x", false).switchToWordLayout);
 }
 
 // Typed answers are compared once spaced alike, and exactly otherwise.
@@ -124,6 +192,13 @@ TEST(LessonBackgrounds, SelfAssessmentWalksTheKPictures) {
   EXPECT_EQ(PickLessonBackground(b, 16, random), 3);
   EXPECT_EQ(PickLessonBackground(b, 16, random), 1);  // all used: the first again
   EXPECT_EQ(PickLessonBackground(b, 16, random), 3);
+
+  // Without any "k_" picture, or without pictures, the lesson shows "c0.bmp".
+  TBackgrounds plain;
+  plain.BackgroundCount = 1;
+  plain.BackgroundFile[1] = "cw_tla_s\\t_b.jpg";
+  EXPECT_EQ(PickLessonBackground(plain, 16, random), 0);
+  EXPECT_EQ(PickLessonBackground(*std::make_unique<TBackgrounds>(), 6, random), 0);
 
   TBackgrounds other = b;
   other.BackgroundUsed.assign(other.BackgroundUsed.size(), 0);
