@@ -21,8 +21,11 @@ inline constexpr int kMaxVariants = 40;
 inline constexpr int kMaxAlternatives = 90;
 
 // The expected text with one or two of its parts replaced by the other side
-// of a replacement pair (the first occurrence of each left side, and one
-// later occurrence after it). Never built from a variant.
+// of a replacement pair: for each pair in order, its left side's first
+// occurrence; then, with that one kept and with it replaced too, the first
+// occurrence of each pair's left side that begins at least one character
+// after its end (an adjacent or overlapping one does not count). Never built
+// from a variant. Once 40 are made, each further one takes the 40th place.
 std::vector<std::string> BuildEquivalenceVariants(std::string_view expected, const TReplacementPairs& pairs);
 
 // What the alternatives of a question depend on.
@@ -34,9 +37,11 @@ struct TAlternativeSource {
   std::string foreign;     // WordForeign
   std::string plural;      // WordPlural
 };
-// The accepted alternatives: the parts of the list (empty parts skipped);
-// English verbs in type 6 add the foreign word and the "to " forms; German
-// plurals in type 8 add "die " + the plural.
+// The accepted alternatives: the parts of the list, trimmed (empty parts
+// skipped); English verbs in type 6 add the foreign word (unless empty) and
+// "to " before each alternative not already beginning with "to " (any case);
+// German plurals in type 8 add "die " + the plural (unless empty). At most 90:
+// any further ones are dropped (the added forms, coming last, first).
 std::vector<std::string> BuildAcceptedAlternatives(const TAlternativeSource& source);
 
 // The answer as compared: spaced alike, and a "\" at its end (a slip of the
@@ -65,7 +70,10 @@ struct TGapVerdict {
   std::string summary;  // the answers joined by "; " (empty ones left out after the first)
 };
 // The gap sentence (type 12): every gap with an expected text must be right
-// (its text, a variant, or one of its own alternatives).
+// (its text, a variant, or one of its own alternatives, built from the
+// source with the gap's list); a gap without one counts as right, an empty
+// box at a gap as wrong. alternativeMatched tells that some gap was accepted
+// through an alternative, even when another gap is wrong.
 TGapVerdict CheckGapAnswers(const std::array<std::string, 3>& typed, const std::array<std::string, 3>& expected,
                             std::string_view synonyms, const TAlternativeSource& source,
                             const TReplacementPairs& pairs);

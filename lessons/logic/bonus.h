@@ -33,8 +33,11 @@ bool BonusDueAtLessonEnd(TBonusState& state, const TUserSettings& settings);
 
 // One run of the scheduler: visits the slots from the one after the last
 // visited, counts down the enabled and loaded ones, and gives the first
-// that is due. `show(slot, kind)` shows the break and says whether one was
-// shown (the game may find too few words). The slot shown, or 0.
+// that is due. `show(slot, kind)` is called for a due slot of kind 1 to 4
+// (BonusItemIndex set to its item); it shows the break and says whether one
+// was shown (the game may find too few words; the next slot is then tried).
+// A due slot of another kind starts its countdown again and shows nothing.
+// The slot shown, or 0 (LastBonusSlot is then back at the run's first slot).
 int RunBonusScheduler(TUserSettings& settings, const TBonusSlots& slots, TBonusState& state,
                       const std::function<bool(int slot, int kind)>& show);
 
@@ -47,9 +50,11 @@ struct TMatchingGame {
   std::array<std::string, kMatchPairs + 1> MatchSound;
 };
 // Picks ten pairs of entries in learning (not in the bin, not sentences or
-// phrases, not used in an earlier game), marking them used. False when there
-// are 30 or fewer such entries, or the picking goes round once without
-// finding a pair (then no entry is marked).
+// phrases, not used in an earlier game), marking the ten used. Entries whose
+// word or meaning is longer than 22 characters, or whose word is already
+// taken, are passed over. False when there are 30 or fewer such entries, or
+// the walk goes a whole round of slots without taking a pair (then no entry
+// is marked and the game is left as it was).
 bool PickMatchingGame(TWordBase& base, const TRepetitions& records, RandomSource& random,
                       TMatchingGame& game);
 
