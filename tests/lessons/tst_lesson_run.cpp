@@ -182,6 +182,7 @@ class LessonRunTest : public QObject {
     TLessonCounters afterAccept;
     TRepetitionRecord knownRecord, binRecord;
     bool commentAsked = false;
+    QString f5Told;
     Script script({
         {[] { return Showing(Form9); }, [] { QTest::keyClick(Form9, Qt::Key_Return); }},
         {[] { return Showing(Form1); },
@@ -203,6 +204,10 @@ class LessonRunTest : public QObject {
          [&] {
            QVERIFY(Form4->E_Wpisana->isVisible());
            QTest::keyClicks(Form4->E_Wpisana, "xyz");
+           QTimer::singleShot(200, [&] {  // the first wrong typed answer tells about F5, once
+             f5Told = Showing(Form20) ? Form20->Label1->text() : QString();
+             if (Form20->isVisible()) Form20->close();
+           });
            QTest::keyClick(Form4->E_Wpisana, Qt::Key_Return);
            QVERIFY(Form4->AnswerGiven && !Form4->AnswerCorrect);
            QVERIFY(Form4->K_Zaakceptuj->isVisible());
@@ -235,6 +240,8 @@ class LessonRunTest : public QObject {
     QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
     QVERIFY(script.Finished());
 
+    QCOMPARE(f5Told, QString::fromUtf8("Klawisz F5 wyświetli Twoją odpowiedź."));
+    QVERIFY(UserSettings.F5HintShown);
     QCOMPARE(afterAccept.CorrectCount, 1);
     QCOMPARE(afterAccept.WrongCount, 0);
     QVERIFY(knownId != binId);
