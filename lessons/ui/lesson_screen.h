@@ -111,6 +111,7 @@ class TForm4 : public ZForm {
   const TQuestion& Question() const { return question_; }
   const std::vector<int>& Examples() const { return examples_; }
   const std::string& CommentPanelMarkup() const { return panelMarkup_; }
+  const TGapLayout& Gaps() const { return gaps_; }
   int PanelFirstLine() const { return panelFirstLine_; }
 
   // Answers and steps, as the controls and keys call them.
