@@ -1,25 +1,33 @@
 #!/usr/bin/env python3
-"""Writes the demo word base "ang" and the answer replacement pairs from UTF-8 sources.
+"""Writes the demo word bases and the answer replacement pairs from UTF-8 sources.
 
-Sources (UTF-8, "|"-separated, "#" starts a comment line):
-  assets/demo-src/ang/words.txt      built-in words
-  assets/demo-src/ang/sentences.txt  built-in sentences and question-and-answer items
-  assets/demo-src/ang/groups.txt     thematic groups
-  assets/demo-src/ang/bonus.txt      bonus break slots
-  assets/demo-src/ang/<data file>    sentence cards of each sentence slot named in bonus.txt
-  assets/demo-src/ss/ss_N.txt        answer replacement pairs of course language N
+The demo bases are "ang" (English, course language 1) and "niem" (German, course
+language 2); l below is the letter of the base's course language ("a", "n").
+
+Sources of a base <code> (UTF-8, "|"-separated, "#" starts a comment line):
+  assets/demo-src/<code>/words.txt      built-in words
+  assets/demo-src/<code>/sentences.txt  built-in sentences and question-and-answer items
+  assets/demo-src/<code>/groups.txt     thematic groups
+  assets/demo-src/<code>/bonus.txt      bonus break slots
+  assets/demo-src/<code>/<data file>    sentence cards of each sentence slot named in bonus.txt
+  assets/demo-src/ss/ss_N.txt           answer replacement pairs of course language N
 
 Output (the files the programs read; Windows code pages, CR LF after every line):
-  assets/demo/db/ang/zavr_s.txt      base parameters (18 lines)
-  assets/demo/db/ang/b_sba_50.txt    words
-  assets/demo/db/ang/b_zda_50.txt    sentences and question-and-answer items
-  assets/demo/db/ang/gt_s.txt        groups
-  assets/demo/db/ang/con_a.txt       links from words to the sentences that use them
-  assets/demo/db/ang/cwa_s.txt       built-in exercises: per group, the words and the
-                                     sentences of levels 1 and 2 (where there are enough)
-  assets/demo/db/ang/b1.txt .. b7.txt  bonus slot headers, with the data files of the
-                                     sentence slots
-  assets/demo/ss_1 .. ss_6           replacement pairs
+  assets/demo/db/<code>/zavr_s.txt      base parameters (18 lines)
+  assets/demo/db/<code>/b_sb<l>_50.txt  words
+  assets/demo/db/<code>/b_zd<l>_50.txt  sentences and question-and-answer items
+  assets/demo/db/<code>/gt_s.txt        groups
+  assets/demo/db/<code>/con_<l>.txt     links from words to the sentences that use them
+  assets/demo/db/<code>/cw<l>_s.txt     built-in exercises: per group, the words and the
+                                        sentences of levels 1 and 2 (where there are enough)
+  assets/demo/db/<code>/b1.txt .. b7.txt  bonus slot headers, with the data files of the
+                                        sentence slots
+  assets/demo/ss_1 .. ss_6              replacement pairs
+
+The entry files are written in Windows-1250, the code page of the Polish texts. The
+foreign texts hold ASCII and the letters a base allows besides (German: ä ö ü Ä Ö Ü ß),
+which have the same bytes in Windows-1250 and in the base's own code page
+(Windows-1252 for German), so the foreign texts read right in either.
 
 The generated files are committed: the build copies them and never runs this script.
 Every line written is read back with the reading rules of its file (entry lines, exercise
@@ -36,39 +44,93 @@ import sys
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 SRC = os.path.join(ROOT, 'assets', 'demo-src')
 DEMO = os.path.join(ROOT, 'assets', 'demo')
-BASE = os.path.join(DEMO, 'db', 'ang')
 
 POLISH_CP = 'cp1250'
 ORIGIN = 0            # built-in entry with a numbered recording
 # Field 6 of a built-in entry: the number of its recording, which is the entry's Id
 # ("0" would mean none). tools/make-recordings.sh speaks the recordings at build time
-# into media/nagrania/ang/D_<2 digits>/dd_<3 digits>/<5 digits>.wav.
+# into media/nagrania/<code>/D_<2 digits>/dd_<3 digits>/<5 digits>.wav.
 
 
 def recording(e):
     return str(e['id'])
 
-# Base parameter file, one value a line (line 9 keeps the blank that the program's own
+
+class DemoBase:
+    """One demo base: its code, course language and the rules of its foreign texts."""
+
+    def __init__(self, code, letter, language, letters, code_page, parameters,
+                 articles=(), verbs_without_to=False):
+        self.code = code
+        self.letter = letter
+        self.language = language          # name of the foreign language in messages
+        self.letters = letters            # letters allowed in foreign texts besides ASCII
+        self.code_page = code_page        # code page of the foreign texts
+        self.parameters = parameters
+        self.articles = articles          # nouns begin with one of these and have a plural
+        self.verbs_without_to = verbs_without_to
+        self.src = os.path.join(SRC, code)
+        self.dir = os.path.join(DEMO, 'db', code)
+
+    def file(self, name):
+        return os.path.join(self.dir, name)
+
+    def word_file(self):
+        return 'b_sb%s_50.txt' % self.letter
+
+    def sentence_file(self):
+        return 'b_zd%s_50.txt' % self.letter
+
+    def link_file(self):
+        return 'con_%s.txt' % self.letter
+
+    def exercise_file(self):
+        return 'cw%s_s.txt' % self.letter
+
+
+# Base parameter files, one value a line (line 9 keeps the blank that the program's own
 # writer appends to it, so that loading and saving the file leaves it byte-identical).
-BASE_PARAMETERS = [
-    'Angielski \u2013 słownictwo podstawowe',  # 1 title
-    '1',                                        # 2 course language: English
-    '1',                                        # 3 plural exercises
-    'Zavrotel 5.0',                             # 4 subtitle
-    '0',                                        # 5 case-sensitive
-    '0',                                        # 6 made by the user
-    'Słownik angielsko-polski',                 # 7 dictionary caption
-    'ang',                                      # 8 base code
-    'nagrania\\ang ',                           # 9 recordings directory
-    'Zespół Zavrotel',                          # 10 author
-    'Baza demonstracyjna',                      # 11 note
-    '6',                                        # 12 translation language
-    '1',                                        # 13 sentence mode
-    '40001',                                    # 14 first Id of user entries
-    '49999',                                    # 15 last Id of user entries
-    '1',                                        # 16 charset index: ANSI
-    '0',                                        # 17 kept value
-    '1',                                        # 18 put the recordings drive in front
+BASES = [
+    DemoBase('ang', 'a', 'English', '', 'cp1252', [
+        'Angielski \u2013 słownictwo podstawowe',  # 1 title
+        '1',                                        # 2 course language: English
+        '1',                                        # 3 plural exercises
+        'Zavrotel 5.0',                             # 4 subtitle
+        '0',                                        # 5 case-sensitive
+        '0',                                        # 6 made by the user
+        'Słownik angielsko-polski',                 # 7 dictionary caption
+        'ang',                                      # 8 base code
+        'nagrania\\ang ',                           # 9 recordings directory
+        'Zespół Zavrotel',                          # 10 author
+        'Baza demonstracyjna',                      # 11 note
+        '6',                                        # 12 translation language
+        '1',                                        # 13 sentence mode
+        '40001',                                    # 14 first Id of user entries
+        '49999',                                    # 15 last Id of user entries
+        '1',                                        # 16 charset index: ANSI
+        '0',                                        # 17 kept value
+        '1',                                        # 18 put the recordings drive in front
+    ], verbs_without_to=True),
+    DemoBase('niem', 'n', 'German', 'äöüÄÖÜß', 'cp1252', [
+        'Niemiecki \u2013 słownictwo podstawowe',  # 1 title
+        '2',                                        # 2 course language: German
+        '1',                                        # 3 plural exercises
+        'Zavrotel 5.0',                             # 4 subtitle
+        '1',                                        # 5 case-sensitive (nouns are capitalised)
+        '0',                                        # 6 made by the user
+        'Słownik niemiecko-polski',                 # 7 dictionary caption
+        'niem',                                     # 8 base code
+        'nagrania\\niem ',                          # 9 recordings directory
+        'Zespół Zavrotel',                          # 10 author
+        'Baza demonstracyjna',                      # 11 note
+        '6',                                        # 12 translation language
+        '1',                                        # 13 sentence mode
+        '40001',                                    # 14 first Id of user entries
+        '49999',                                    # 15 last Id of user entries
+        '1',                                        # 16 charset index: ANSI (Western European)
+        '0',                                        # 17 kept value
+        '1',                                        # 18 put the recordings drive in front
+    ], articles=('der', 'die', 'das')),
 ]
 
 # Code page of each course language's replacement pairs (the code page its bases use).
@@ -78,8 +140,11 @@ WORD_CLASSES = {1, 2, 3, 4, 6}
 # Characters with a meaning of their own in the entry files or in the lesson's text layout.
 RESERVED = set('=|#<>@^%\t')
 MAX_EDIT = 100        # longest text the entry editor accepts in a field
+# The lesson's gap sentence has boxes for three gaps; the sentence-choice question
+# joins the texts of the first two.
+MAX_GAPS = 2
 
-# Built-in exercises (cwa_s.txt): one per group and level for these levels, when the
+# Built-in exercises (cw<l>_s.txt): one per group and level for these levels, when the
 # group has at least EXERCISE_MIN_ITEMS entries of the kind at that level.
 EXERCISE_LEVELS = (1, 2)
 EXERCISE_MIN_ITEMS = 3
@@ -121,21 +186,38 @@ def read_table(path, width):
     return rows
 
 
-def check_text(where, name, value, *, ascii_only=False, reserved=RESERVED, limit=MAX_EDIT,
+def check_text(where, name, value, *, letters=None, reserved=RESERVED, limit=MAX_EDIT,
                required=False):
+    """letters: None for any text of Windows-1250 (Polish), else the text is printable
+    ASCII and these letters (a foreign text of a base), each with the same byte in
+    Windows-1250 and in the base's code page."""
     if required and not value:
         error(where, '%s is empty' % name)
     bad = sorted(set(value) & reserved)
     if bad:
         error(where, '%s holds reserved characters %r' % (name, ''.join(bad)))
-    if ascii_only and any(ord(c) < 32 or ord(c) > 126 for c in value):
-        error(where, '%s must be plain ASCII: %r' % (name, value))
+    if letters is not None:
+        others = sorted(set(c for c in value if not 32 <= ord(c) <= 126 and c not in letters))
+        if others:
+            error(where, '%s holds characters other than ASCII%s: %r'
+                  % (name, ' and ' + letters if letters else '', ''.join(others)))
     try:
         value.encode(POLISH_CP)
     except UnicodeEncodeError:
         error(where, '%s cannot be written in Windows-1250: %r' % (name, value))
     if len(value) > limit:
         error(where, '%s is longer than %d characters' % (name, limit))
+
+
+def check_letters(base):
+    """The letters a base allows are written with the same bytes in both code pages."""
+    for c in base.letters:
+        try:
+            same = c.encode(POLISH_CP) == c.encode(base.code_page)
+        except UnicodeEncodeError:
+            same = False
+        if not same:
+            error(base.code, 'letter %r differs between Windows-1250 and %s' % (c, base.code_page))
 
 
 def check_list(where, name, value, parts=None):
@@ -239,21 +321,21 @@ def verify_line(where, line, e, kind):
 
 # ---------------------------------------------------------------- sources
 
-def load_groups():
+def load_groups(base):
     groups = collections.OrderedDict()
-    for where, f in read_table(os.path.join(SRC, 'ang', 'groups.txt'), 4):
+    for where, f in read_table(os.path.join(base.src, 'groups.txt'), 4):
         number, title, name, name2 = f
         if not number.isdigit() or not 1 <= int(number) <= 99:
             error(where, 'bad group number %r' % number)
             continue
         if int(number) in groups:
             error(where, 'group %s twice' % number)
-        check_text(where, 'title', title, ascii_only=True, required=True)
+        check_text(where, 'title', title, letters='', required=True)
         check_text(where, 'name', name, required=True)
         check_text(where, 'name2', name2)
         groups[int(number)] = (title, name, name2)
     if 99 not in groups:
-        error('groups.txt', 'group 99 (the user\'s own entries) is missing')
+        error(base.code + '/groups.txt', 'group 99 (the user\'s own entries) is missing')
     return groups
 
 
@@ -275,22 +357,39 @@ def common_columns(where, f, groups, classes):
     return ok
 
 
-def load_words(groups):
+def check_noun(where, e, base):
+    """A noun of a language with articles: "der Tisch" with the plural "Tische"."""
+    article = e['foreign'].split(' ', 1)[0]
+    if article not in base.articles or ' ' not in e['foreign']:
+        error(where, 'a noun begins with its article (%s)' % ', '.join(base.articles))
+    if not e['plural']:
+        error(where, 'a noun has its plural')
+    elif e['plural'].split(' ', 1)[0].lower() in base.articles:
+        error(where, 'the plural is written without its article')
+
+
+def load_words(base, groups):
     words = []
-    for where, f in read_table(os.path.join(SRC, 'ang', 'words.txt'), 10):
+    letters = base.letters
+    for where, f in read_table(os.path.join(base.src, 'words.txt'), 10):
         if not common_columns(where, f, groups, WORD_CLASSES):
             continue
         e = dict(where=where, id=int(f[0]), group=int(f[1]), level=int(f[2]), **{'class': int(f[3])},
                  foreign=f[4], meaning=f[5], plural=f[6], synonyms=f[7], comment=f[8], hint=f[9])
-        check_text(where, 'English word', e['foreign'], ascii_only=True, required=True)
+        check_text(where, '%s word' % base.language, e['foreign'], letters=letters, required=True)
         check_text(where, 'meaning', e['meaning'], required=True)
-        check_text(where, 'plural', e['plural'], ascii_only=True)
-        check_text(where, 'alternatives', e['synonyms'], ascii_only=True)
-        check_text(where, 'comment', e['comment'], ascii_only=True)
-        check_text(where, 'hint', e['hint'], ascii_only=True)
+        check_text(where, 'plural', e['plural'], letters=letters)
+        check_text(where, 'alternatives', e['synonyms'], letters=letters)
+        check_text(where, 'comment', e['comment'], letters=letters)
+        check_text(where, 'hint', e['hint'], letters=letters)
         if e['plural'] and e['class'] != 1:
             error(where, 'only nouns have a plural')
-        if e['class'] == 3 and e['foreign'].lower().startswith('to '):
+        if base.articles and e['class'] == 1:
+            check_noun(where, e, base)
+        elif base.articles and e['foreign'].split(' ', 1)[0] in base.articles:
+            error(where, 'only nouns begin with an article (the article question takes them)')
+        if (base.verbs_without_to and e['class'] == 3
+                and e['foreign'].lower().startswith('to ')):
             error(where, 'write verbs without "to" (the trainer accepts the "to" form itself)')
         for alt in check_list(where, 'alternatives', e['synonyms']):
             if alt == e['foreign']:
@@ -299,20 +398,58 @@ def load_words(groups):
     return words
 
 
-def marked_part(where, text):
-    """The text between the one pair of "<" ">" marks; errors for anything else."""
-    if text.count('<') != 1 or text.count('>') != 1 or text.index('<') > text.index('>'):
-        error(where, 'a sentence needs exactly one part marked with "<" and ">"')
+def marked_parts(where, text):
+    """The texts between the pairs of "<" ">" marks (one or two); errors for anything else."""
+    parts = []
+    rest = text
+    while '<' in rest or '>' in rest:
+        opening, closing = rest.find('<'), rest.find('>')
+        if opening < 0 or closing < opening or '<' in rest[opening + 1:closing]:
+            error(where, 'the "<" and ">" marks of a sentence must come in pairs')
+            return None
+        parts.append(rest[opening + 1:closing])
+        rest = rest[closing + 1:]
+    if not 1 <= len(parts) <= MAX_GAPS:
+        error(where, 'a sentence needs one or %d parts marked with "<" and ">"' % MAX_GAPS)
         return None
-    inner = text[text.index('<') + 1:text.index('>')]
-    if not inner or inner != inner.strip():
-        error(where, 'the marked part is empty or has blanks at its edges')
-    return inner
+    for inner in parts:
+        if not inner or inner != inner.strip():
+            error(where, 'a marked part is empty or has blanks at its edges')
+    return parts
 
 
-def load_sentences(groups):
+def check_gap_sentence(where, e):
+    """The gaps, their alternatives (a list for each gap, separated by "#") and the wrong
+    options of the sentence-choice question (one text for each gap, joined by "...")."""
+    gaps = marked_parts(where, e['foreign'])
+    options = check_list(where, 'wrong options', e['options'], parts=3)
+    lists = e['synonyms'].split('#') if e['synonyms'] else []
+    alternatives = [check_list(where, 'gap alternatives', part) if part else []
+                    for part in lists]
+    if gaps is None:
+        return
+    if len(lists) > len(gaps):
+        error(where, 'more lists of gap alternatives than gaps')
+    for gap, accepted in zip(gaps, alternatives):
+        if gap in accepted:
+            error(where, 'the marked text %r is also among its alternatives' % gap)
+    for option in options:
+        texts = [t.strip() for t in option.split('...')]
+        if len(texts) != len(gaps) or not all(texts):
+            error(where, 'wrong option %r needs one text for each of the %d gaps'
+                  % (option, len(gaps)))
+            continue
+        if texts == gaps:
+            error(where, 'the marked text is also among the options')
+        for text, accepted in zip(texts, alternatives):
+            if len(gaps) == 1 and text in accepted:
+                error(where, 'wrong option %r is an accepted alternative' % option)
+
+
+def load_sentences(base, groups):
     entries = []
-    for where, f in read_table(os.path.join(SRC, 'ang', 'sentences.txt'), 12):
+    letters = base.letters
+    for where, f in read_table(os.path.join(base.src, 'sentences.txt'), 12):
         kind = f[3]
         if kind not in ('z', 'q'):
             error(where, 'kind must be z or q')
@@ -325,31 +462,25 @@ def load_sentences(groups):
                  synonyms=f[7], comment=f[8], second=f[10],
                  links=[w.strip() for w in f[11].split(',') if w.strip()])
         reserved_foreign = RESERVED - set('<>') if kind == 'z' else RESERVED
-        check_text(where, 'English text', e['foreign'], ascii_only=True, required=True,
-                   reserved=reserved_foreign)
+        check_text(where, '%s text' % base.language, e['foreign'], letters=letters,
+                   required=True, reserved=reserved_foreign)
         check_text(where, 'field 2', e['meaning'], required=True)
-        check_text(where, 'comment', e['comment'], ascii_only=True)
+        check_text(where, 'comment', e['comment'], letters=letters)
         check_text(where, 'second translation', e['second'], limit=200)
         if kind == 'z':
             e['options'] = f[9]
             check_text(where, 'translation', e['translation'], required=True)
-            check_text(where, 'wrong options', e['options'], ascii_only=True, required=True)
-            check_text(where, 'gap alternatives', e['synonyms'], ascii_only=True)
-            gap = marked_part(where, e['foreign'])
-            options = check_list(where, 'wrong options', e['options'], parts=3)
-            alternatives = check_list(where, 'gap alternatives', e['synonyms'])
-            if gap is not None and (gap in options or gap in alternatives):
-                error(where, 'the marked word is also among the options or alternatives')
-            for option in options:
-                if option in alternatives:
-                    error(where, 'wrong option %r is an accepted alternative' % option)
+            check_text(where, 'wrong options', e['options'], letters=letters, required=True)
+            check_text(where, 'gap alternatives', e['synonyms'], letters=letters,
+                       reserved=RESERVED - set('#'))
+            check_gap_sentence(where, e)
             if not e['links']:
                 error(where, 'a sentence needs at least one linked word')
         else:
             e['hint'] = f[9]
-            check_text(where, 'answer', e['meaning'], ascii_only=True, required=True)
+            check_text(where, 'answer', e['meaning'], letters=letters, required=True)
             check_text(where, 'question in Polish', e['translation'], required=True)
-            check_text(where, 'hint', e['hint'], ascii_only=True)
+            check_text(where, 'hint', e['hint'], letters=letters)
             if e['synonyms']:
                 error(where, 'a question-and-answer item has no alternatives')
             if '<' in e['foreign'] or '>' in e['foreign']:
@@ -387,15 +518,16 @@ def load_pairs(language):
     return pairs
 
 
-def load_cards(name):
-    """Sentence cards of a sentence slot: English|Polish translation|note."""
+def load_cards(base, name):
+    """Sentence cards of a sentence slot: foreign sentence|Polish translation|note."""
     cards = []
-    for where, f in read_table(os.path.join(SRC, 'ang', name), 3):
-        english, polish, note = f
-        check_text(where, 'English sentence', english, ascii_only=True, required=True)
+    for where, f in read_table(os.path.join(base.src, name), 3):
+        sentence, polish, note = f
+        check_text(where, '%s sentence' % base.language, sentence, letters=base.letters,
+                   required=True)
         check_text(where, 'translation', polish, required=True)
         check_text(where, 'note', note)
-        cards.append((where, english, polish, note))
+        cards.append((where, sentence, polish, note))
     if not cards:
         error(name, 'a sentence slot without cards')
     if len(cards) > MAX_BONUS_SENTENCES:
@@ -406,9 +538,9 @@ def load_cards(name):
     return cards
 
 
-def load_bonus():
+def load_bonus(base):
     slots = []
-    for where, f in read_table(os.path.join(SRC, 'ang', 'bonus.txt'), 5):
+    for where, f in read_table(os.path.join(base.src, 'bonus.txt'), 5):
         number, title, kind, data, interval = f
         if not number.isdigit() or int(number) not in BONUS_SLOTS:
             error(where, 'slot must be 1 to 7: %r' % number)
@@ -426,9 +558,9 @@ def load_bonus():
         elif not data:
             error(where, 'kind %s needs a data file' % kind)
         if data:
-            check_text(where, 'data file', data, ascii_only=True)
+            check_text(where, 'data file', data, letters='')
             if (not data.endswith('.txt') or '/' in data or '\\' in data or ' ' in data
-                    or data in GENERATED_NAMES or data.lower().startswith('b')
+                    or data in generated_names(base) or data.lower().startswith('b')
                     and data[1:2].isdigit()):
                 error(where, 'data file must be a plain ".txt" name of its own: %r' % data)
         if kind in ('zd1', 'zd2'):
@@ -437,22 +569,22 @@ def load_bonus():
         slot = dict(where=where, number=int(number), title=title, kind=kind, data=data,
                     interval=int(interval))
         if kind == 'sent1':
-            slot['cards'] = load_cards(data)
+            slot['cards'] = load_cards(base, data)
         slots.append(slot)
     numbers = collections.Counter(s['number'] for s in slots)
     for number, count in numbers.items():
         if count > 1:
-            error('bonus.txt', 'slot %d defined %d times' % (number, count))
+            error(base.code + '/bonus.txt', 'slot %d defined %d times' % (number, count))
     datas = collections.Counter(s['data'] for s in slots if s['data'])
     for data, count in datas.items():
         if count > 1:
-            error('bonus.txt', 'data file %s used by %d slots' % (data, count))
+            error(base.code + '/bonus.txt', 'data file %s used by %d slots' % (data, count))
     return slots
 
 
 # ---------------------------------------------------------------- exercises and bonus output
 
-def exercise_lines(groups, words, sentences):
+def exercise_lines(base, groups, words, sentences):
     """The built-in exercise file: kind=code=title=Id=Id..."""
     lines = []
     for group, (_, name, _) in groups.items():
@@ -469,18 +601,18 @@ def exercise_lines(groups, words, sentences):
                 code = '%s%02d-%d' % (first, group, level)
                 title = '%s \u2013 %s, poziom %d' % (name, noun, level)
                 line = '%s=%s=%s' % (kind, code, title) + ''.join('=%05d' % i for i in ids)
-                verify_exercise_line(line, kind, code, title, group, level, ids)
+                verify_exercise_line(base, line, kind, code, title, group, level, ids)
                 lines.append(line)
     codes = collections.Counter(field(line, 2).lower() for line in lines)
     for code, count in codes.items():
         if count > 1:
-            error('cwa_s.txt', 'code %s used %d times' % (code, count))
+            error(base.exercise_file(), 'code %s used %d times' % (code, count))
     return lines
 
 
-def verify_exercise_line(line, kind, code, title, group, level, ids):
+def verify_exercise_line(base, line, kind, code, title, group, level, ids):
     """Reads an exercise line back as the trainer's exercise loader and info table do."""
-    where = 'cwa_s.txt %s' % code
+    where = '%s %s' % (base.exercise_file(), code)
     check_text(where, 'title', title, required=True, limit=MAX_EXERCISE_TITLE)
     if len(ids) > MAX_EXERCISE_ITEMS:
         error(where, 'more than %d items' % MAX_EXERCISE_ITEMS)
@@ -511,10 +643,10 @@ def bonus_files(slots):
         files['b%d.txt' % s['number']] = header
         if 'cards' in s:
             lines = []
-            for where, english, polish, note in s['cards']:
-                line = '%s==%s=%s=' % (english, polish, note)
+            for where, sentence, polish, note in s['cards']:
+                line = '%s==%s=%s=' % (sentence, polish, note)
                 got = line.strip()
-                if (len(got) < 6 or got.split('=')[0].strip() != english
+                if (len(got) < 6 or got.split('=')[0].strip() != sentence
                         or [field(got, n) for n in (2, 3, 4)] != ['', polish, note]):
                     error(where, 'card does not read back: %r' % line)
                 lines.append(line)
@@ -528,30 +660,32 @@ def encode_lines(lines, code_page):
     return b''.join(line.encode(code_page) + b'\r\n' for line in lines)
 
 
-# Files of the base directory written from the other sources.
-GENERATED_NAMES = {'zavr_s.txt', 'b_sba_50.txt', 'b_zda_50.txt', 'gt_s.txt', 'con_a.txt',
-                   'cwa_s.txt', 'sbusr.txt'}
+def generated_names(base):
+    """Files of the base directory written from the other sources."""
+    return {'zavr_s.txt', base.word_file(), base.sentence_file(), 'gt_s.txt',
+            base.link_file(), base.exercise_file(), 'sbusr.txt'}
 
 
-def build():
-    groups = load_groups()
-    words = load_words(groups)
-    sentences = load_sentences(groups)
-    bonus = load_bonus()
+def build_base(base):
+    check_letters(base)
+    groups = load_groups(base)
+    words = load_words(base, groups)
+    sentences = load_sentences(base, groups)
+    bonus = load_bonus(base)
 
     ids = collections.Counter(e['id'] for e in words + sentences)
     for entry_id, count in ids.items():
         if count > 1:
-            error('Ids', 'Id %05d is used %d times' % (entry_id, count))
-    low, high = int(BASE_PARAMETERS[13]), int(BASE_PARAMETERS[14])
+            error(base.code + ' Ids', 'Id %05d is used %d times' % (entry_id, count))
+    low, high = int(base.parameters[13]), int(base.parameters[14])
     for e in words + sentences:
         if low <= e['id'] <= high:
             error(e['where'], 'Id lies in the range kept for the user\'s entries')
-    for key, name in (('foreign', 'English word'), ('meaning', 'meaning')):
+    for key, name in (('foreign', '%s word' % base.language), ('meaning', 'meaning')):
         seen = collections.Counter(e[key] for e in words)
         for value, count in seen.items():
             if count > 1:
-                error('words', '%s %r appears %d times' % (name, value, count))
+                error(base.code + ' words', '%s %r appears %d times' % (name, value, count))
 
     by_foreign = {e['foreign']: e for e in words}
     links = []
@@ -562,7 +696,7 @@ def build():
                 continue
             links.append((by_foreign[w]['id'], e['id']))
     if len(set(links)) != len(links):
-        error('links', 'a link is listed twice')
+        error(base.code + ' links', 'a link is listed twice')
     links.sort()
 
     files = {}
@@ -571,39 +705,35 @@ def build():
         line = word_line(e)
         verify_line(e['where'], line, e, 'n')
         lines.append(line)
-    files[os.path.join(BASE, 'b_sba_50.txt')] = encode_lines(lines, POLISH_CP)
+    files[base.file(base.word_file())] = encode_lines(lines, POLISH_CP)
 
     lines = []
     for e in sentences:
         line = sentence_line(e) if e['kind'] == 'z' else question_line(e)
         verify_line(e['where'], line, e, e['kind'])
         lines.append(line)
-    files[os.path.join(BASE, 'b_zda_50.txt')] = encode_lines(lines, POLISH_CP)
+    files[base.file(base.sentence_file())] = encode_lines(lines, POLISH_CP)
 
     lines = ['%d=1=%s=%s=%s=' % (n, t, name, name2) for n, (t, name, name2) in groups.items()]
     for line in lines:
         if len(line.strip()) < 8:
-            error('gt_s.txt', 'line %r is shorter than 8 characters' % line)
-    files[os.path.join(BASE, 'gt_s.txt')] = encode_lines(lines, POLISH_CP)
+            error(base.code + ' gt_s.txt', 'line %r is shorter than 8 characters' % line)
+    files[base.file('gt_s.txt')] = encode_lines(lines, POLISH_CP)
 
     lines = ['%05d=%05d=1=' % link for link in links]
-    files[os.path.join(BASE, 'con_a.txt')] = encode_lines(lines, POLISH_CP)
+    files[base.file(base.link_file())] = encode_lines(lines, POLISH_CP)
 
-    exercises = exercise_lines(groups, words, sentences)
-    files[os.path.join(BASE, 'cwa_s.txt')] = encode_lines(exercises, POLISH_CP)
+    exercises = exercise_lines(base, groups, words, sentences)
+    files[base.file(base.exercise_file())] = encode_lines(exercises, POLISH_CP)
 
     for name, lines in bonus_files(bonus).items():
-        files[os.path.join(BASE, name)] = encode_lines(lines, POLISH_CP)
+        files[base.file(name)] = encode_lines(lines, POLISH_CP)
 
-    if len(BASE_PARAMETERS) != 18:
-        error('zavr_s.txt', 'the base parameter file has 18 lines')
-    files[os.path.join(BASE, 'zavr_s.txt')] = encode_lines(BASE_PARAMETERS, POLISH_CP)
-
-    pair_counts = {}
-    for language, code_page in sorted(PAIR_CODE_PAGES.items()):
-        pairs = load_pairs(language)
-        pair_counts[language] = len(pairs)
-        files[os.path.join(DEMO, 'ss_%d' % language)] = encode_lines(pairs, code_page)
+    if len(base.parameters) != 18:
+        error(base.code + ' zavr_s.txt', 'the base parameter file has 18 lines')
+    if base.parameters[7] != base.code or base.parameters[8] != 'nagrania\\%s ' % base.code:
+        error(base.code + ' zavr_s.txt', 'the base code and recordings directory name the base')
+    files[base.file('zavr_s.txt')] = encode_lines(base.parameters, POLISH_CP)
 
     stats = {
         'words per group': collections.Counter(e['group'] for e in words),
@@ -616,14 +746,27 @@ def build():
         'bonus': ['b%d %s%s' % (s['number'], s['kind'],
                                 ' (%d cards)' % len(s['cards']) if 'cards' in s else '')
                   for s in sorted(bonus, key=lambda s: s['number'])],
-        'pairs': pair_counts,
     }
     return files, stats
 
 
+def build():
+    files = {}
+    stats = {}
+    for base in BASES:
+        base_files, stats[base.code] = build_base(base)
+        files.update(base_files)
+    pair_counts = {}
+    for language, code_page in sorted(PAIR_CODE_PAGES.items()):
+        pairs = load_pairs(language)
+        pair_counts[language] = len(pairs)
+        files[os.path.join(DEMO, 'ss_%d' % language)] = encode_lines(pairs, code_page)
+    return files, stats, pair_counts
+
+
 def main():
     check_only = '--check' in sys.argv[1:]
-    files, stats = build()
+    files, stats, pair_counts = build()
     if errors:
         for text in errors:
             print('error: ' + text, file=sys.stderr)
@@ -641,23 +784,26 @@ def main():
             os.makedirs(os.path.dirname(path), exist_ok=True)
             with open(path, 'wb') as f:
                 f.write(data)
-    # A header left from a slot that bonus.txt no longer defines would still be read.
-    for number in BONUS_SLOTS:
-        path = os.path.join(BASE, 'b%d.txt' % number)
-        if path not in files and os.path.exists(path):
-            stale.append(os.path.relpath(path, ROOT) + ' (removed)')
-            if not check_only:
-                os.remove(path)
-    if os.path.exists(os.path.join(BASE, 'sbusr.txt')):
-        print('note: db/ang/sbusr.txt exists; the demo base ships without user entries',
-              file=sys.stderr)
-    groups = stats['words per group']
-    print('words: %d (%s)' % (stats['words'], ', '.join('%d: %d' % (g, groups[g]) for g in sorted(groups))))
-    print('sentences: %d, question-and-answer items: %d, links: %d'
-          % (stats['sentences'], stats['questions'], stats['links']))
-    print('exercises: %d of words, %d of sentences' % stats['exercises'])
-    print('bonus slots: ' + (', '.join(stats['bonus']) or 'none'))
-    print('replacement pairs: ' + ', '.join('ss_%d: %d' % kv for kv in sorted(stats['pairs'].items())))
+    for base in BASES:
+        # A header left from a slot that bonus.txt no longer defines would still be read.
+        for number in BONUS_SLOTS:
+            path = base.file('b%d.txt' % number)
+            if path not in files and os.path.exists(path):
+                stale.append(os.path.relpath(path, ROOT) + ' (removed)')
+                if not check_only:
+                    os.remove(path)
+        if os.path.exists(base.file('sbusr.txt')):
+            print('note: db/%s/sbusr.txt exists; the demo base ships without user entries'
+                  % base.code, file=sys.stderr)
+        s = stats[base.code]
+        groups = s['words per group']
+        print('%s words: %d (%s)' % (base.code, s['words'],
+                                     ', '.join('%d: %d' % (g, groups[g]) for g in sorted(groups))))
+        print('%s sentences: %d, question-and-answer items: %d, links: %d'
+              % (base.code, s['sentences'], s['questions'], s['links']))
+        print('%s exercises: %d of words, %d of sentences' % ((base.code,) + s['exercises']))
+        print('%s bonus slots: %s' % (base.code, ', '.join(s['bonus']) or 'none'))
+    print('replacement pairs: ' + ', '.join('ss_%d: %d' % kv for kv in sorted(pair_counts.items())))
     if check_only:
         if stale:
             print('out of date: ' + ', '.join(stale), file=sys.stderr)

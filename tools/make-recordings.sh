@@ -1,7 +1,10 @@
 #!/bin/bash
-# Speaks the numbered recordings of a word base with espeak-ng (British English).
+# Speaks the numbered recordings of a word base with espeak-ng.
 #
-#   tools/make-recordings.sh <entry file>... <recordings root>
+#   tools/make-recordings.sh [--voice <voice>] <entry file>... <recordings root>
+#
+# The voice is an espeak-ng voice of the base's language: "en-gb" (British
+# English, the default), "de" (German)...
 #
 # Reads the entry lines (Windows-1250, CR LF) of the base's entry files. Every
 # entry with a numbered recording (origin 0 or 2, field 6 a number above 0)
@@ -22,8 +25,13 @@
 # after a run that made (or kept) every recording.
 set -euo pipefail
 
-if [ $# -lt 2 ]; then
-  echo "usage: $0 <entry file>... <recordings root>" >&2
+voice=en-gb
+if [ "${1:-}" = "--voice" ]; then
+  voice=${2:-}
+  shift 2 || shift $#
+fi
+if [ $# -lt 2 ] || [ -z "$voice" ]; then
+  echo "usage: $0 [--voice <voice>] <entry file>... <recordings root>" >&2
   exit 2
 fi
 if ! command -v espeak-ng >/dev/null 2>&1; then
@@ -47,15 +55,18 @@ total=0
 made=0
 for file in "${entries[@]}"; do
   [ -r "$file" ] || { echo "make-recordings: cannot read $file" >&2; exit 1; }
-  # One "<path> TAB <text>" line for each numbered recording of the file.
-  while IFS=$'\t' read -r path text; do
+  # One "<5 digits> TAB <text>" line for each numbered recording of the file,
+  # the text turned from Windows-1250 into UTF-8 for espeak-ng (the letters
+  # of a German text have the same bytes in Windows-1252).
+  while IFS=$'\t' read -r number text; do
     total=$((total + 1))
+    path=$root/D_${number:0:2}/dd_${number:0:3}/$number.wav
     [ -f "$path" ] && [ "$path" -nt "$file" ] && continue
     mkdir -p "${path%/*}"
     printf '%s\n' "$path" >>"$unfinished"
     printf '%s\0%s\0' "$path" "$text" >>"$todo"
     made=$((made + 1))
-  done < <(LC_ALL=C awk -v root="$root" '
+  done < <(LC_ALL=C awk '
     function trim(s) { sub(/^[ \t]+/, "", s); sub(/[ \t]+$/, "", s); return s }
     {
       sub(/\r$/, "")
@@ -73,13 +84,12 @@ for file in "${entries[@]}"; do
       # A text starting with "-" would be taken for an option; a blank in
       # front does not change what is spoken.
       if (substr(text, 1, 1) == "-") text = " " text
-      padded = sprintf("%05d", number + 0)
-      printf "%s/D_%s/dd_%s/%s.wav\t%s\n", root, substr(padded, 1, 2), substr(padded, 1, 3), padded, text
-    }' "$file")
+      printf "%05d\t%s\n", number + 0, text
+    }' "$file" | iconv -c -f CP1250 -t UTF-8)
 done
 
 if [ "$made" -gt 0 ]; then
-  xargs -0 -n 2 -P "$jobs" espeak-ng -v en-gb -s 150 -w <"$todo" || {
+  xargs -0 -n 2 -P "$jobs" espeak-ng -v "$voice" -s 150 -w <"$todo" || {
     echo "make-recordings: espeak-ng failed for some recordings" >&2
     exit 1
   }

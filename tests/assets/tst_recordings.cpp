@@ -1,7 +1,7 @@
-// The spoken recordings of the demo base, made at build time by
+// The spoken recordings of the demo bases, made at build time by
 // tools/make-recordings.sh with espeak-ng: every built-in entry's recording
 // number is its Id, and recording n lies in the program directory's
-// recordings medium at "media/nagrania/ang/D_<2 digits>/dd_<3 digits>/<5
+// recordings medium at "media/nagrania/<base>/D_<2 digits>/dd_<3 digits>/<5
 // digits>.wav" of n written with five digits. Also runs the script on small
 // entry files of its own. Without espeak-ng the recordings are not made and
 // those tests are skipped.
@@ -19,7 +19,9 @@ namespace {
 
 QString programDir() { return QStringLiteral(ZV_PROGRAM_DIR); }
 
-QString recordingsRoot() { return programDir() + QStringLiteral("/media/nagrania/ang"); }
+QString recordingsRoot(const QString& base = QStringLiteral("ang")) {
+  return programDir() + QStringLiteral("/media/nagrania/") + base;
+}
 
 QString scriptPath() { return QDir::cleanPath(QStringLiteral(ZV_TEST_DATA "/../../../tools/make-recordings.sh")); }
 
@@ -82,10 +84,10 @@ Run runScript(const QStringList& args, const QProcessEnvironment& env = QProcess
   return run;
 }
 
-QByteArray speak(const QString& text) {
+QByteArray speak(const QString& text, const QString& voice = QStringLiteral("en-gb")) {
   QTemporaryDir dir(tempBase() + QStringLiteral("/speak.XXXXXX"));
   const QString file = dir.filePath(QStringLiteral("x.wav"));
-  QProcess::execute(QStringLiteral("espeak-ng"), {QStringLiteral("-v"), QStringLiteral("en-gb"), QStringLiteral("-s"),
+  QProcess::execute(QStringLiteral("espeak-ng"), {QStringLiteral("-v"), voice, QStringLiteral("-s"),
                                                   QStringLiteral("150"), QStringLiteral("-w"), file, text});
   QFile f(file);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -135,19 +137,30 @@ class TestRecordings : public QObject {
     QVERIFY2(wav_check::dbfs(wav.peak()) >= -20, "hardly audible");
   }
 
-  // Every built-in entry of both entry files names its own Id as its
-  // recording, and that recording is there, a valid WAV whose length fits its
-  // text; nothing else lies in the tree.
+  // Every built-in entry of both entry files of a base names its own Id as
+  // its recording, and that recording is there, a valid WAV whose length fits
+  // its text; nothing else lies in the base's tree.
+  void everyEntryIsSpoken_data() {
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QStringList>("entryFiles");
+    QTest::addColumn<int>("atLeast");
+    QTest::newRow("English") << "ang" << QStringList{"b_sba_50.txt", "b_zda_50.txt"} << 400;
+    QTest::newRow("German") << "niem" << QStringList{"b_sbn_50.txt", "b_zdn_50.txt"} << 150;
+  }
+
   void everyEntryIsSpoken() {
     REQUIRE_ESPEAK();
+    QFETCH(QString, base);
+    QFETCH(QStringList, entryFiles);
+    QFETCH(int, atLeast);
     QList<EntryLine> entries;
-    for (const char* file : {"b_sba_50.txt", "b_zda_50.txt"})
-      entries << readEntries(programDir() + QStringLiteral("/db/ang/") + QLatin1String(file));
-    QVERIFY(entries.size() >= 400);
+    for (const QString& file : entryFiles)
+      entries << readEntries(programDir() + QStringLiteral("/db/") + base + QLatin1Char('/') + file);
+    QVERIFY(entries.size() >= atLeast);
     for (const EntryLine& e : entries) {
       const QString where = QStringLiteral("entry %1").arg(e.id);
       QVERIFY2(e.recording == e.id, qPrintable(where + QStringLiteral(": recording %1").arg(e.recording)));
-      const wav_check::Wav wav = wav_check::readWav(recordingPath(recordingsRoot(), e.id));
+      const wav_check::Wav wav = wav_check::readWav(recordingPath(recordingsRoot(base), e.id));
       QVERIFY2(wav.problem.isEmpty(), qPrintable(where + QStringLiteral(": ") + wav.problem));
       // At 150 words a minute: no more than a second per six characters
       // and a little, and at least a few hundredths for each.
@@ -156,13 +169,33 @@ class TestRecordings : public QObject {
                qPrintable(where + QStringLiteral(": %1 s for \"%2\"").arg(seconds).arg(QString::fromLatin1(e.text))));
     }
     int files = 0;
-    QDirIterator it(recordingsRoot(), {QStringLiteral("*.wav")}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(recordingsRoot(base), {QStringLiteral("*.wav")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
       it.next();
       ++files;
     }
     QCOMPARE(files, entries.size());
-    QVERIFY2(!QFile::exists(recordingsRoot() + QStringLiteral("/.unfinished")), "the last run did not finish");
+    QVERIFY2(!QFile::exists(recordingsRoot(base) + QStringLiteral("/.unfinished")), "the last run did not finish");
+  }
+
+  // With "--voice" the script speaks in that voice; the text of the entry
+  // line, in Windows-1250, reaches espeak-ng as the letters it stands for.
+  // A "--voice" without a voice is refused.
+  void scriptSpeaksInTheGivenVoice() {
+    REQUIRE_ESPEAK();
+    QTemporaryDir dir(tempBase() + QStringLiteral("/recordings.XXXXXX"));
+    const QString entries = dir.filePath(QStringLiteral("b_sbn_50.txt"));
+    writeEntryFile(entries, {"04 000058 21 der Fu\xdf = stopa =F\xfc\xdf" "e= =  =58 = == n = ="});
+    const QString root = dir.filePath(QStringLiteral("nagrania/niem"));
+    const Run run = runScript({QStringLiteral("--voice"), QStringLiteral("de"), entries, root});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.contains("1 of 1"), run.out.constData());
+    const QByteArray german = speak(QString::fromUtf8("der Fuß"), QStringLiteral("de"));
+    QVERIFY(!german.isEmpty());
+    QCOMPARE(readAll(recordingPath(root, 58)), german);
+    QVERIFY(german != speak(QString::fromUtf8("der Fuß")));
+
+    QCOMPARE(runScript({QStringLiteral("--voice"), entries, root}).exitCode, 2);
   }
 
   // The script on entry lines of its own: the gap marks are not spoken, "@"

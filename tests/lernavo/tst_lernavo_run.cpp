@@ -83,7 +83,7 @@ class LernavoRunTest : public QObject {
         {[] { return Showing(Form9); },
          [] {
            QVERIFY(Form9->B_OK->isHidden());  // no users yet
-           QCOMPARE(Form9->CB_Baza->count(), 2);  // the demo base and "Nowa baza"
+           QCOMPARE(Form9->CB_Baza->count(), 3);  // the two demo bases and "Nowa baza"
            Click(Form9->TransparentButton1);
          }},
         {[] { return Showing(Form10); },
