@@ -31,6 +31,7 @@ constexpr std::array kLernavoBackgrounds{
     BackgroundDef{"Lang_s/0/Gfx_s/m_4.bmp", kMenuHintSize, drawHintNewEntry},
     BackgroundDef{"Lang_s/0/Gfx_s/m_5.bmp", kMenuHintSize, drawHintOwnExercises},
     BackgroundDef{"db/ang/menu_slow.bmp", QSize(800, 600), drawEnglishBaseMenu},
+    BackgroundDef{"db/niem/menu_slow.bmp", QSize(800, 600), drawGermanBaseMenu},
     BackgroundDef{"Lang_s/0/Gfx_s/menu_nauka.bmp", QSize(800, 600), drawLearningScreen},
     BackgroundDef{"Lang_s/0/Gfx_s/typ_cwiczenia.bmp", QSize(380, 319), drawExerciseTypes},
 };

@@ -332,6 +332,126 @@ void drawLondonCorner(QPainter& p) {
   drawBus(p, QRectF(566, 490, 132, 60), kGround);
 }
 
+// ----------------------------------------------------------------- the German demo base's menu
+
+const QColor kFlagBlack{0x1a, 0x1a, 0x1a};
+const QColor kFlagGermanRed{0xdd, 0x00, 0x00};
+const QColor kFlagGold{0xff, 0xce, 0x00};
+
+// The German flag: black, red and gold bands.
+void drawGermanFlag(QPainter& p, const QRectF& box) {
+  QPainterPath outline;
+  outline.addRoundedRect(box, 3, 3);
+  p.fillPath(outline.translated(0, 2), QColor(0, 0, 0, 45));
+  p.save();
+  p.setClipPath(outline);
+  const qreal band = box.height() / 3;
+  p.fillRect(QRectF(box.left(), box.top(), box.width(), band), kFlagBlack);
+  p.fillRect(QRectF(box.left(), box.top() + band, box.width(), band), kFlagGermanRed);
+  p.fillRect(QRectF(box.left(), box.top() + 2 * band, box.width(), box.height() - 2 * band), kFlagGold);
+  p.restore();
+  p.setPen(QPen(QColor(255, 255, 255, 150), 1));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(outline);
+}
+
+// The Brandenburg Gate standing on `ground`, from x `left` to `right`: six
+// columns under the entablature, the stepped attic and the quadriga on top.
+void drawBrandenburgGate(QPainter& p, qreal left, qreal right, qreal ground) {
+  const QColor sand{0xd9, 0xc3, 0x93}, shade{0xb3, 0x98, 0x62}, bronze{0x4f, 0x6e, 0x5e};
+  const qreal width = right - left;
+  p.setPen(Qt::NoPen);
+
+  // The quadriga: a chariot and four horses, as a bronze silhouette.
+  const qreal cx = left + width / 2, atticTop = ground - 78;
+  p.setBrush(bronze);
+  QPainterPath quadriga;
+  quadriga.addRoundedRect(QRectF(cx - 16, atticTop - 10, 32, 10), 2, 2);
+  for (int i = 0; i < 4; ++i) {
+    const qreal x = cx - 14 + 7 * i;
+    quadriga.addRoundedRect(QRectF(x, atticTop - 17, 4, 9), 1.5, 1.5);  // the horses' necks
+  }
+  quadriga.addEllipse(QPointF(cx, atticTop - 22), 3, 4);                 // the goddess
+  quadriga.addRect(QRectF(cx - 0.8, atticTop - 34, 1.6, 12));            // her staff
+  p.drawPath(quadriga);
+
+  // The attic, stepped in the middle.
+  p.setBrush(sand);
+  p.drawRect(QRectF(cx - 26, atticTop, 52, 8));
+  p.drawRect(QRectF(left + 6, atticTop + 8, width - 12, 10));
+  // The entablature with its frieze line.
+  const qreal beamTop = atticTop + 18;
+  p.drawRect(QRectF(left, beamTop, width, 12));
+  p.setBrush(shade);
+  p.drawRect(QRectF(left, beamTop + 8, width, 2));
+  // Six columns, the passages between them in shadow.
+  const qreal columnsTop = beamTop + 12, columnWidth = 8;
+  const qreal step = (width - 8 - columnWidth) / 5;
+  p.setBrush(withAlpha(shade, 90));
+  p.drawRect(QRectF(left + 4, columnsTop, width - 8, ground - columnsTop));
+  for (int i = 0; i < 6; ++i) {
+    const QRectF column(left + 4 + i * step, columnsTop, columnWidth, ground - columnsTop);
+    QLinearGradient light(column.topLeft(), column.topRight());
+    light.setColorAt(0, sand.lighter(110));
+    light.setColorAt(1, shade);
+    p.setBrush(light);
+    p.drawRect(column);
+  }
+  // The plinth.
+  p.setBrush(shade);
+  p.drawRect(QRectF(left - 2, ground - 4, width + 4, 4));
+}
+
+// A red and cream suburban train facing left, its wheels on `ground`.
+void drawTrain(QPainter& p, const QRectF& body, qreal ground) {
+  const QColor red{0xc8, 0x1e, 0x1e}, cream{0xf2, 0xe3, 0xb6}, glass{0xd9, 0xea, 0xf1},
+      frame{0x5c, 0x1b, 0x17};
+  QPainterPath shape;
+  shape.addRoundedRect(body, 8, 8);
+  p.fillPath(shape.translated(0, 2), QColor(0, 0, 0, 30));
+  p.save();
+  p.setClipPath(shape);
+  p.fillRect(body, red);
+  p.fillRect(QRectF(body.left(), body.top(), body.width(), 20), cream);  // the upper half
+  p.restore();
+  // Windows in the cream band, the front window at the left.
+  p.setPen(QPen(frame, 1));
+  p.setBrush(glass);
+  p.drawRoundedRect(QRectF(body.left() + 4, body.top() + 5, 16, 13), 4, 4);
+  for (qreal x = body.left() + 26; x + 16 <= body.right() - 6; x += 22)
+    p.drawRoundedRect(QRectF(x, body.top() + 5, 16, 12), 2, 2);
+  // The doors and a headlight.
+  p.setPen(QPen(frame, 1));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(QRectF(body.left() + 50, body.top() + 21, 12, body.height() - 26));
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0xff, 0xe0, 0x8a));
+  p.drawEllipse(QPointF(body.left() + 4, body.bottom() - 8), 2.2, 2.2);
+  // Wheels.
+  for (const qreal x : {body.left() + 18, body.left() + 34, body.right() - 34, body.right() - 18}) {
+    const QPointF hub(x, ground - 6);
+    p.setBrush(QColor(0x26, 0x2e, 0x33));
+    p.drawEllipse(hub, 6, 6);
+    p.setBrush(QColor(0xb8, 0xc4, 0xca));
+    p.drawEllipse(hub, 2.2, 2.2);
+  }
+}
+
+void drawBerlinCorner(QPainter& p) {
+  constexpr qreal kGround = 557;
+  QRadialGradient sun(QPointF(690, 475), 70);
+  sun.setColorAt(0, QColor(0xff, 0xf4, 0xd6, 150));
+  sun.setColorAt(1, QColor(0xff, 0xf4, 0xd6, 0));
+  p.setPen(Qt::NoPen);
+  p.setBrush(sun);
+  p.drawEllipse(QPointF(690, 475), 70, 70);
+  p.setBrush(withAlpha(kHeaderLeft, 60));
+  p.drawRoundedRect(QRectF(562, kGround, 216, 3), 1.5, 1.5);
+
+  drawBrandenburgGate(p, 640, 770, kGround - 1);
+  drawTrain(p, QRectF(566, 516, 120, 36), kGround);
+}
+
 }  // namespace
 
 QImage drawHintLearning(QSize size) { return drawHintCard(size, kLearningCard); }
@@ -357,6 +477,28 @@ QImage drawEnglishBaseMenu(QSize size) {
 
   drawUnionFlag(p, QRectF(688, 36, 60, 31));
   drawLondonCorner(p);
+  paintMenuFooter(p, size);
+  return image;
+}
+
+QImage drawGermanBaseMenu(QSize size) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  begin(p);
+  paintMenuBody(p, size);
+  paintMenuHeader(p, size, text("Niemiecki – słownictwo podstawowe"),
+                  text("Baza demonstracyjna  ·  Zespół Zavrotel"));
+
+  // Under the header, a line in the flag's colours instead of the amber one.
+  const qreal w = size.width(), h = kMenuHeaderHeight;
+  p.fillRect(QRectF(0, h, w, 2), kFlagBlack);
+  p.fillRect(QRectF(0, h + 2, w, 2), kFlagGermanRed);
+  p.fillRect(QRectF(0, h + 4, w, 2), kFlagGold);
+  p.fillRect(QRectF(0, h + 6, w, 3), QColor(0, 0, 0, 18));
+
+  drawGermanFlag(p, QRectF(696, 36, 52, 31));
+  drawBerlinCorner(p);
   paintMenuFooter(p, size);
   return image;
 }

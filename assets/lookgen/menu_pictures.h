@@ -33,4 +33,11 @@ QImage drawHintOwnExercises(QSize size); // m_5.bmp: "Moje ćwiczenia"
 // x 560..780, y 430..560.
 QImage drawEnglishBaseMenu(QSize size);
 
+// The menu picture of the demo base "niem" ("db/niem/menu_slow.bmp", 800x600):
+// the same layout with the title "Niemiecki – słownictwo podstawowe", a small
+// German flag at x 696..747, y 36..67, a black-red-gold line under the
+// header, and a Berlin scene (the Brandenburg Gate and a red suburban train)
+// in the free corner x 560..780, y 430..560.
+QImage drawGermanBaseMenu(QSize size);
+
 }  // namespace zv::look

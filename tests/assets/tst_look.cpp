@@ -366,6 +366,7 @@ class TestLook : public QObject {
     QTest::addColumn<QRect>("decoration");  // empty: none expected
     QTest::newRow("default") << "Lang_s/0/Gfx_s/menu_slow.bmp" << QRect();
     QTest::newRow("demo base") << "db/ang/menu_slow.bmp" << QRect(560, 430, 220, 130);
+    QTest::newRow("German demo base") << "db/niem/menu_slow.bmp" << QRect(560, 430, 220, 130);
   }
 
   void menuLayout() {
@@ -405,7 +406,7 @@ class TestLook : public QObject {
     for (int y = decoration.top(); y <= decoration.bottom(); ++y)
       for (int x = decoration.left(); x <= decoration.right(); ++x)
         if (const QRgb c = menu.pixel(x, y); qRed(c) > 150 && qGreen(c) < 90 && qBlue(c) < 90) ++red;
-    QVERIFY2(red >= 500, "no red bus in the decoration");
+    QVERIFY2(red >= 500, "no red bus or train in the decoration");
     // Nothing of it strays left of the corner, above the footer.
     QVERIFY(largestStep(menu, QRect(300, 430, decoration.left() - 300, 130)) <= 12);
   }
@@ -452,7 +453,8 @@ class TestLook : public QObject {
     QVERIFY2(titleInk >= 150, "no title on the card's band");
     QVERIFY2(lineInk >= 600, "no lines of explanation on the card");
 
-    for (const QString& menuFile : {QStringLiteral("Lang_s/0/Gfx_s/menu_slow.bmp"), QStringLiteral("db/ang/menu_slow.bmp")}) {
+    for (const QString& menuFile : {QStringLiteral("Lang_s/0/Gfx_s/menu_slow.bmp"), QStringLiteral("db/ang/menu_slow.bmp"),
+                                    QStringLiteral("db/niem/menu_slow.bmp")}) {
       const QImage menu = loadPicture(menuFile);
       for (const QPoint corner : {QPoint(0, 0), QPoint(hint.width() - 1, 0), QPoint(0, hint.height() - 1),
                                   QPoint(hint.width() - 1, hint.height() - 1)})
