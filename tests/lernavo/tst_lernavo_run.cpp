@@ -218,6 +218,7 @@ class LernavoRunTest : public QObject {
            list->showPopup();
            QTRY_VERIFY(list->view()->isVisible());
            QTest::keyClick(list->view(), Qt::Key_Down);
+           QTest::keyClick(list->view(), Qt::Key_Down);
            QTest::keyClick(list->view(), Qt::Key_Return);
            QTRY_VERIFY(!list->view()->isVisible());
            chosen = list->currentIndex();
@@ -230,7 +231,7 @@ class LernavoRunTest : public QObject {
     QVERIFY(script.Finished());
     QVERIFY(stillThere);
     QVERIFY(nothingOpened);
-    QCOMPARE(chosen, 1);  // "Nowa baza", not confirmed
+    QCOMPARE(chosen, 2);  // "Nowa baza", not confirmed
   }
 
   // The demo base's title is longer than the box: shown with "…", whole as

@@ -1,4 +1,4 @@
-// Every question type on the demo bases, end to end: for each exercise type a
+// Every question type on the two demo bases, end to end: for each exercise type a
 // base can give, a lesson of two entries is run on the real lesson screen. The
 // first entry is answered right; the second wrong, and right when it comes
 // back. Answers are given as a learner gives them: number keys, typing and
@@ -236,6 +236,30 @@ class QuestionTypesRunTest : public QObject {
     QVERIFY(script.Finished());
     // English gives every type but the article and the plural.
     CheckRuns(runs, {1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19});
+  }
+
+  // The German base gives the article and the plural as well.
+  void everyTypeOfTheGermanBase() {
+    EndOfRunSaving = BaseEndOfRunSteps();
+    std::vector<TypeRun> runs;
+    Script script({
+        {[] { return Showing(Form9); },
+         [] {
+           Form9->CB_Baza->setCurrentIndex(1);
+           QTest::keyClick(Form9, Qt::Key_Return);
+         }},
+        {[] { return Showing(Form1); },
+         [&] {
+           if (Showing(Form20)) Form20->close();  // the F1 notice of a base opened for the first time
+           QCOMPARE(QString::fromStdString(Paths.BaseCode), QStringLiteral("niem"));
+           runs = RunEveryType();
+           Form1->B_ZamknijClick();
+         }},
+        {[] { return Showing(Form24); }, [] { Click(Form24->B_OK); }},
+    });
+    QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
+    QVERIFY(script.Finished());
+    CheckRuns(runs, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19});
   }
 };
 
