@@ -257,6 +257,28 @@ void drawClockTower(QPainter& p, qreal cx, qreal top, qreal ground) {
     for (const qreal x : {cx - 8, cx + 4}) p.drawRoundedRect(QRectF(x, y, 4, 9), 1.5, 1.5);
 }
 
+// A dark wheel with a light hub.
+void drawWheel(QPainter& p, const QPointF& hub, qreal radius, qreal hubRadius) {
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0x26, 0x2e, 0x33));
+  p.drawEllipse(hub, radius, radius);
+  p.setBrush(QColor(0xb8, 0xc4, 0xca));
+  p.drawEllipse(hub, hubRadius, hubRadius);
+}
+
+// The ground of a base menu's corner picture: a faint sun and a soft
+// pavement line.
+void drawCornerGround(QPainter& p, const QPointF& sunCentre, qreal ground) {
+  QRadialGradient sun(sunCentre, 70);
+  sun.setColorAt(0, QColor(0xff, 0xf4, 0xd6, 150));
+  sun.setColorAt(1, QColor(0xff, 0xf4, 0xd6, 0));
+  p.setPen(Qt::NoPen);
+  p.setBrush(sun);
+  p.drawEllipse(sunCentre, 70, 70);
+  p.setBrush(withAlpha(kHeaderLeft, 60));
+  p.drawRoundedRect(QRectF(562, ground, 216, 3), 1.5, 1.5);
+}
+
 // A red double-decker bus facing right, its wheels standing on `ground`.
 void drawBus(QPainter& p, const QRectF& body, qreal ground) {
   const QColor red{0xc2, 0x3b, 0x32}, deepRed{0x8e, 0x27, 0x22}, glass{0xd9, 0xea, 0xf1},
@@ -307,26 +329,12 @@ void drawBus(QPainter& p, const QRectF& body, qreal ground) {
   p.drawEllipse(QPointF(r - 3, body.bottom() - 12), 2.2, 2.2);
 
   // Wheels.
-  for (const qreal x : {l + 26, r - 28}) {
-    const QPointF hub(x, ground - 8);
-    p.setBrush(QColor(0x26, 0x2e, 0x33));
-    p.drawEllipse(hub, 9, 9);
-    p.setBrush(QColor(0xb8, 0xc4, 0xca));
-    p.drawEllipse(hub, 3.5, 3.5);
-  }
+  for (const qreal x : {l + 26, r - 28}) drawWheel(p, QPointF(x, ground - 8), 9, 3.5);
 }
 
 void drawLondonCorner(QPainter& p) {
   constexpr qreal kGround = 557;
-  // A soft pavement line and a faint sun behind the tower.
-  QRadialGradient sun(QPointF(700, 470), 70);
-  sun.setColorAt(0, QColor(0xff, 0xf4, 0xd6, 150));
-  sun.setColorAt(1, QColor(0xff, 0xf4, 0xd6, 0));
-  p.setPen(Qt::NoPen);
-  p.setBrush(sun);
-  p.drawEllipse(QPointF(700, 470), 70, 70);
-  p.setBrush(withAlpha(kHeaderLeft, 60));
-  p.drawRoundedRect(QRectF(562, kGround, 216, 3), 1.5, 1.5);
+  drawCornerGround(p, QPointF(700, 470), kGround);  // the sun behind the tower
 
   drawClockTower(p, 744, 432, kGround);
   drawBus(p, QRectF(566, 490, 132, 60), kGround);
@@ -428,25 +436,13 @@ void drawTrain(QPainter& p, const QRectF& body, qreal ground) {
   p.setBrush(QColor(0xff, 0xe0, 0x8a));
   p.drawEllipse(QPointF(body.left() + 4, body.bottom() - 8), 2.2, 2.2);
   // Wheels.
-  for (const qreal x : {body.left() + 18, body.left() + 34, body.right() - 34, body.right() - 18}) {
-    const QPointF hub(x, ground - 6);
-    p.setBrush(QColor(0x26, 0x2e, 0x33));
-    p.drawEllipse(hub, 6, 6);
-    p.setBrush(QColor(0xb8, 0xc4, 0xca));
-    p.drawEllipse(hub, 2.2, 2.2);
-  }
+  for (const qreal x : {body.left() + 18, body.left() + 34, body.right() - 34, body.right() - 18})
+    drawWheel(p, QPointF(x, ground - 6), 6, 2.2);
 }
 
 void drawBerlinCorner(QPainter& p) {
   constexpr qreal kGround = 557;
-  QRadialGradient sun(QPointF(690, 475), 70);
-  sun.setColorAt(0, QColor(0xff, 0xf4, 0xd6, 150));
-  sun.setColorAt(1, QColor(0xff, 0xf4, 0xd6, 0));
-  p.setPen(Qt::NoPen);
-  p.setBrush(sun);
-  p.drawEllipse(QPointF(690, 475), 70, 70);
-  p.setBrush(withAlpha(kHeaderLeft, 60));
-  p.drawRoundedRect(QRectF(562, kGround, 216, 3), 1.5, 1.5);
+  drawCornerGround(p, QPointF(690, 475), kGround);
 
   drawBrandenburgGate(p, 640, 770, kGround - 1);
   drawTrain(p, QRectF(566, 516, 120, 36), kGround);
