@@ -20,6 +20,8 @@
 #include "lessons/ui/exercise_type_window.h"
 #include "lessons/ui/learning_screen.h"
 #include "lessons/ui/lesson_screen.h"
+#include "management/ui/file_chooser.h"
+#include "management/ui/search_options_dialog.h"
 #include "platform/instance_lock.h"
 #include "platform/qt/application_setup.h"
 
@@ -49,6 +51,8 @@ void BindMessages() {
 }  // namespace
 
 void DestroyLernavoWindows() {
+  Destroy(Form34);
+  Destroy(Form23);
   Destroy(Form11);
   Destroy(Form4);
   Destroy(Form8);
@@ -87,6 +91,8 @@ int RunLernavo(const LernavoStartup& startup) {
   Form28 = new TForm28();
   Form29 = new TForm29();
   Form4 = new TForm4();
+  Form23 = new TForm23();
+  Form34 = new TForm34();
   Form8 = new TForm8();
   Form11 = new TForm11();
   Form1->OpenLearningScreen = [] { Form11->ShowModal(); };

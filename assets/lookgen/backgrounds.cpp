@@ -34,6 +34,8 @@ constexpr std::array kLernavoBackgrounds{
     BackgroundDef{"db/niem/menu_slow.bmp", QSize(800, 600), drawGermanBaseMenu},
     BackgroundDef{"Lang_s/0/Gfx_s/menu_nauka.bmp", QSize(800, 600), drawLearningScreen},
     BackgroundDef{"Lang_s/0/Gfx_s/typ_cwiczenia.bmp", QSize(380, 319), drawExerciseTypes},
+    BackgroundDef{"Lang_s/0/Gfx_s/szuk_tlo.bmp", QSize(341, 200), drawSearchOptions},
+    BackgroundDef{"Lang_s/0/Gfx_s/zapisz_cw.bmp", QSize(334, 240), drawExerciseName},
 };
 
 QColor withAlpha(QColor colour, int alpha) {
@@ -504,6 +506,35 @@ QImage drawExerciseTypes(QSize size) {
   drawHint(p, QRectF(260, 274, 112, 40), Qt::AlignRight, QStringLiteral("Enter – start"), 11);
   drawOuterFrame(p, size);
   return image;
+}
+
+// A small dialog: light ground, a title band with its title, a band for the
+// buttons at the bottom.
+static QImage drawTitledDialog(QSize size, const QString& title, qreal buttonBandTop) {
+  QImage image = blankCanvas(size);
+  QPainter p(&image);
+  beginPainting(p);
+  fillLightBody(p, size);
+  drawTitleBand(p, size, 27);
+  drawBandTitle(p, QPointF(12, 19), title, 14);
+  drawLowerBand(p, size, buttonBandTop, size.height() - 2);
+  drawOuterFrame(p, size);
+  return image;
+}
+
+QImage drawSearchOptions(QSize size) {
+  QImage image = drawTitledDialog(size, QStringLiteral("Szukaj"), 158);
+  QPainter p(&image);
+  beginPainting(p);
+  // The well of the borderless search box at (20, 36, 300, 24).
+  p.setPen(QPen(kCardBorder, 1));
+  p.setBrush(Qt::white);
+  p.drawRoundedRect(QRectF(16.5, 33.5, 307, 29), 3, 3);
+  return image;
+}
+
+QImage drawExerciseName(QSize size) {
+  return drawTitledDialog(size, QString::fromUtf8("Zapisz ćwiczenie"), 190);
 }
 
 }  // namespace zv::look

@@ -37,6 +37,15 @@ QImage drawLearningScreen(QSize size);
 // the check box.
 QImage drawExerciseTypes(QSize size);
 
+// The search options dialog (341x200): a title band, the well of the search
+// box at (20, 36, 300, 24), the options below it, a band y 158..197 for the
+// OK button at (236, 164).
+QImage drawSearchOptions(QSize size);
+
+// The exercise name dialog (334x240): a title band, the fields below it, a
+// band y 190..237 for the OK button.
+QImage drawExerciseName(QSize size);
+
 // Parts of the main menu (800x600), shared with a base's own menu and the
 // hint pictures, which must match the menu where they lie over it. The menu
 // window puts its four 220x50 buttons at x 40, y 130/195/260/325, the bold

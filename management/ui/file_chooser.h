@@ -1,0 +1,64 @@
+// The file chooser: a place (the file system's root, the home folder, the
+// recordings medium), a folder tree and the files of the chosen folder. In
+// wave mode only wave files are listed (whatever the letter case of their
+// names) and the chosen one can be played.
+#pragma once
+
+#include <string>
+
+#include "core/ui/zform.h"
+
+class QComboBox;
+class QFileSystemModel;
+class QLabel;
+class QListView;
+class QTreeView;
+
+namespace zv {
+
+class TTransparentButton;
+
+// The file chosen last, kept for the whole run (native path); the program
+// directory when the chooser is made.
+extern std::string LastChosenFile;
+
+class TForm34 : public ZForm {
+  Q_OBJECT
+ public:
+  explicit TForm34(QWidget* parent = nullptr);
+
+  // The caller sets -2 for wave files or -1 for any file; the chooser sets 1
+  // when the user confirms a choice.
+  int Tag = -1;
+
+  QComboBox* DriveComboBox1;
+  QTreeView* DirectoryListBox1;
+  QListView* FileListBox1;
+  TTransparentButton* k_graj;
+  TTransparentButton* K_OK;
+  TTransparentButton* B_Zamknij;
+  QLabel* Label1;  // the chosen path (hidden)
+
+  // The folder shown and the file selected (native paths; empty when none).
+  std::string CurrentFolder() const;
+  std::string SelectedFile() const;
+  // Opens the folder of the path and selects the file when it is one.
+  void Point(const std::string& nativePath);
+
+  void K_OKClick();
+  void k_grajClick();
+
+ protected:
+  bool PreviewKey(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void OpenFolder(const QString& folder);
+
+  QFileSystemModel* folders_;
+  QFileSystemModel* files_;
+};
+
+extern TForm34* Form34;
+
+}  // namespace zv

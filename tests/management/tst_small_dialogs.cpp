@@ -1,0 +1,145 @@
+// The search options dialog and the file chooser, on their own: what they
+// show, what confirming and cancelling leave, and the wave filter that
+// ignores letter case.
+#include <QCheckBox>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QListView>
+#include <QTimer>
+#include <QtTest>
+
+#include "core/logic/program_paths.h"
+#include "core/logic/startup.h"
+#include "core/ui/transparent_button.h"
+#include "core/ui/zform.h"
+#include "management/ui/file_chooser.h"
+#include "management/ui/search_options_dialog.h"
+#include "platform/file_paths.h"
+#include "platform/qt/application_setup.h"
+#include "tests/support/qt_clicks.h"
+#include "tests/support/temp_dir.h"
+
+using namespace zv;
+
+class SmallDialogsTest : public QObject {
+  Q_OBJECT
+
+  test::TempDir dir_;
+
+  // Shows the dialog and runs the step once it is on screen.
+  template <typename Window, typename Step>
+  static void WhileShown(Window* window, Step step) {
+    QTimer::singleShot(0, [window, step] {
+      QTRY_VERIFY(window->isVisible());
+      step();
+    });
+  }
+
+ private slots:
+  void initTestCase() {
+    Paths.ProgramDir = dir_.Path();
+    SetPathBase(dir_.Path());
+    Form23 = new TForm23();
+    Form34 = new TForm34();
+  }
+  void cleanupTestCase() {
+    delete Form23;
+    delete Form34;
+  }
+
+  // Confirming stores the trimmed text and the four boxes; both search boxes
+  // cleared are stored as cleared, and the next showing ticks both again.
+  void searchOptionsConfirmed() {
+    TSearchRequest request;
+    request.SearchInForeign = false;
+    request.SearchInPolish = false;
+    bool bothTicked = false, okHiddenAtFirst = false;
+    WhileShown(Form23, [&] {
+      bothTicked = Form23->CH_Jak_ang->isChecked() && Form23->CH_Jak_pol->isChecked();
+      okHiddenAtFirst = Form23->B_OK->isHidden();
+      QTest::keyClicks(Form23->Edit1, "  house ");
+      Form23->CH_Jak_ang->setChecked(false);
+      Form23->CH_Jak_pol->setChecked(false);
+      Form23->CH_Jak_duze->setChecked(true);
+      QTest::keyClick(Form23, Qt::Key_Return);
+    });
+    Form23->Ask(request, 1, 238);
+    QVERIFY(bothTicked);
+    QVERIFY(okHiddenAtFirst);
+    QCOMPARE(request.SearchText, std::string("house"));
+    QVERIFY(!request.SearchInForeign && !request.SearchInPolish);
+    QVERIFY(!request.SearchIgnoreCase);
+
+    // Blanks only: OK is shown, and the text is empty, as after a cancel.
+    request.SearchText = "x";
+    WhileShown(Form23, [&] {
+      QVERIFY(Form23->CH_Jak_ang->isChecked() && Form23->CH_Jak_pol->isChecked());
+      Form23->Edit1->setText(QStringLiteral("   "));
+      QVERIFY(Form23->B_OK->isVisible());
+      zv::test::Click(Form23->B_OK);
+    });
+    Form23->Ask(request, 1, 238);
+    QCOMPARE(request.SearchText, std::string());
+  }
+
+  // Cancelling empties the text and leaves the options as they were.
+  void searchOptionsCancelled() {
+    TSearchRequest request;
+    request.SearchText = "dom";
+    request.SearchWholeField = true;
+    request.SearchIgnoreCase = false;
+    QString shown;
+    bool fontBoxShown = true;
+    WhileShown(Form23, [&] {
+      shown = Form23->Edit1->text();
+      fontBoxShown = Form23->CheckBox1->isVisible();
+      Form23->CH_Jak_cale->setChecked(false);
+      QTest::keyClick(Form23, Qt::Key_Escape);
+    });
+    Form23->Ask(request, 2, 238);
+    QCOMPARE(shown, QStringLiteral("dom"));
+    QVERIFY(!fontBoxShown);  // only from the third course language on
+    QCOMPARE(request.SearchText, std::string());
+    QVERIFY(request.SearchWholeField);
+    QVERIFY(!request.SearchIgnoreCase);
+  }
+
+  // In wave mode only wave files are listed, whatever the case of their
+  // names; the play button comes with a click on one; the choice is kept.
+  void fileChooserWaveMode() {
+    const std::string a = dir_.Write("nagrania/a.wav", "RIFF");
+    dir_.Write("nagrania/B.WAV", "RIFF");
+    dir_.Write("nagrania/c.txt", "text");
+    LastChosenFile = a;
+    Form34->Tag = -2;
+    QStringList listed;
+    bool playShownAfterClick = false;
+    WhileShown(Form34, [&] {
+      auto* model = static_cast<QFileSystemModel*>(Form34->FileListBox1->model());
+      QTRY_COMPARE(model->rowCount(Form34->FileListBox1->rootIndex()), 2);
+      for (int row = 0; row < 2; ++row)
+        listed << model->index(row, 0, Form34->FileListBox1->rootIndex()).data().toString();
+      const QModelIndex first = model->index(0, 0, Form34->FileListBox1->rootIndex());
+      Form34->FileListBox1->setCurrentIndex(first);
+      emit Form34->FileListBox1->clicked(first);
+      playShownAfterClick = Form34->k_graj->isVisible();
+      zv::test::Click(Form34->K_OK);
+    });
+    Form34->ShowModal();
+    listed.sort(Qt::CaseInsensitive);
+    QCOMPARE(listed, QStringList({"a.wav", "B.WAV"}));
+    QVERIFY(playShownAfterClick);
+    QCOMPARE(Form34->Tag, 1);
+    QCOMPARE(LastChosenFile, a);
+  }
+};
+
+int main(int argc, char** argv) {
+  PrepareQtEnvironment();
+  QApplication app(argc, argv);
+  SetUpApplication(kLernavoTitle);
+  SmallDialogsTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_small_dialogs.moc"
