@@ -1,0 +1,196 @@
+#include "management/logic/qa_import.h"
+
+#include <algorithm>
+
+#include "core/logic/base_parameters.h"
+#include "core/logic/problems.h"
+#include "core/logic/text_helpers.h"
+#include "core/logic/word_base.h"
+#include "platform/file_paths.h"
+
+namespace zv {
+namespace {
+
+// Items named one by one in the message about the items left out; the rest
+// are counted.
+constexpr size_t kRefusalsNamed = 10;
+constexpr int kHighestEntryId = 99999;  // five digits of the entry line
+
+bool StartsWithTag(std::string_view text, char letter) {
+  if (text.size() < 2 || text[1] != ':') return false;
+  char c = text[0];
+  if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return c == letter;
+}
+
+// Appends a part to a field of "@"-joined parts; an empty part adds nothing.
+void AppendPart(std::string& field, std::string_view part) {
+  if (part.empty()) return;
+  if (!field.empty()) field += '@';
+  field += part;
+}
+
+bool HoldsLineEnd(std::string_view text) {
+  return text.find_first_of("\r\n") != std::string_view::npos;
+}
+
+// A slot made ready for a new entry: every field empty (a slot above
+// WordCount may still hold an entry a loader dropped).
+void ClearSlot(TWordBase& b, size_t s) {
+  for (auto* v : {&b.WordForeign, &b.WordMeaning, &b.WordPlural, &b.WordSynonyms, &b.WordComment,
+                  &b.WordSound, &b.WordQaSound, &b.WordHint, &b.WordSecondTranslation,
+                  &b.WordSentenceTranslation, &b.WordChoiceOptions, &b.WordSearchText,
+                  &b.WordUserComment, &b.CorrectionText, &b.CorrectionHint})
+    (*v)[s].clear();
+  for (auto* v : {&b.WordKind, &b.WordQsFlag, &b.WordLevel, &b.WordClass, &b.WordId, &b.WordGroup,
+                  &b.WordKindOverride})
+    (*v)[s] = 0;
+  b.WordOrigin[s] = 0;
+  b.WordUsedInGame[s] = 0;
+  b.CorrectionChanged[s] = 0;
+  b.CorrectionFlags[s] = {};
+}
+
+void TellRefusals(const std::string& path, const std::vector<QaImportProblem>& refused) {
+  if (refused.empty()) return;
+  std::string message = "Pominięto pytania z pliku " + DisplayPath(path) + ":";
+  for (size_t i = 0; i < refused.size() && i < kRefusalsNamed; ++i)
+    message += "\nwiersz " + std::to_string(refused[i].line) + ": " + refused[i].reason;
+  if (refused.size() > kRefusalsNamed)
+    message += "\n(i jeszcze " + std::to_string(refused.size() - kRefusalsNamed) + ")";
+  TellUser(message);
+}
+
+}  // namespace
+
+QaParseResult ParseQaFile(std::string_view bytes) {
+  QaParseResult result;
+  LineCursor lines(bytes);
+  std::string_view line;
+  int number = 0;
+  bool joining = false;  // a "Q:" line continues the question before it
+  while (lines.Next(line)) {
+    ++number;
+    if (result.items.empty() && !StartsWithTag(line, 'Q')) {
+      result.firstLineNotQuestion = true;
+      return result;
+    }
+    if (TrimView(line).empty()) {
+      joining = false;
+      continue;
+    }
+    std::string_view rest = line;
+    if (StartsWithTag(rest, 'Q')) {
+      rest.remove_prefix(2);
+      if (joining) {
+        AppendPart(result.items.back().question, TrimView(rest));
+      } else {
+        QaItem& item = result.items.emplace_back();
+        item.line = number;
+        item.question = TrimView(rest);
+        joining = true;
+      }
+    }
+    if (StartsWithTag(rest, 'A')) {
+      rest.remove_prefix(2);
+      joining = false;
+      AppendPart(result.items.back().answers, TrimView(rest));
+    }
+    if (StartsWithTag(rest, 'W')) {
+      rest.remove_prefix(2);
+      joining = false;
+      AppendPart(result.items.back().sounds, TrimView(rest));
+    }
+  }
+  return result;
+}
+
+const char* QaItemRefusal(const QaItem& item) {
+  if (item.question.empty()) return "puste pytanie";
+  if (item.question.find('=') != std::string::npos) return "pytanie zawiera znak \"=\"";
+  if (item.answers.find('=') != std::string::npos) return "odpowiedź zawiera znak \"=\"";
+  if (item.sounds.find('=') != std::string::npos) return "nazwa nagrania zawiera znak \"=\"";
+  if (HoldsLineEnd(item.question) || HoldsLineEnd(item.answers) || HoldsLineEnd(item.sounds))
+    return "tekst zawiera znak końca wiersza";
+  if (item.sounds.find_first_of("/\\") != std::string::npos ||
+      item.sounds.find("..") != std::string::npos)
+    return "nazwa nagrania nie może zawierać ścieżki (\"/\", \"\\\" ani \"..\")";
+  return nullptr;
+}
+
+QaImportResult ImportQAFile(TWordBase& base, int firstId, int lastId, const std::string& path) {
+  QaImportResult result;
+  std::string bytes;
+  std::string error;
+  const ReadStatus status =
+      path.empty() || !FileExists(path) ? ReadStatus::Missing : ReadWholeFile(path, bytes, &error);
+  if (status == ReadStatus::Missing) {
+    TellUser("Plik nie istnieje!");
+    return result;
+  }
+  if (status == ReadStatus::Failed) {
+    TellUser("Nie można odczytać pliku " + DisplayPath(path) + " (" + error + ").");
+    return result;
+  }
+
+  const QaParseResult parsed = ParseQaFile(bytes);
+  if (parsed.firstLineNotQuestion) {
+    TellUser("Błąd w pliku QA. Pierwszy wiersz musi zawierać pytanie!");
+    return result;
+  }
+
+  const long long highestId =
+      std::min<long long>(kHighestEntryId, static_cast<long long>(lastId) - 1);
+  for (const QaItem& item : parsed.items) {
+    if (const char* why = QaItemRefusal(item)) {
+      result.refused.push_back({item.line, why});
+      continue;
+    }
+    if (base.WordCount >= kMaxEntries) {
+      TellUser("Brak miejsca (maksymalna liczba jednostek to " + std::to_string(kMaxEntries) +
+               ")!");
+      result.stopped = true;
+      break;
+    }
+    const long long id = static_cast<long long>(firstId) + result.created;
+    if (id < 1 || id > highestId) {
+      TellUser("Brak wolnych kodów dla nowych jednostek (najwyższy kod to " +
+               std::to_string(std::max(0LL, highestId)) + ")!");
+      result.stopped = true;
+      break;
+    }
+    const int slot = ++base.WordCount;
+    const size_t s = static_cast<size_t>(slot);
+    ClearSlot(base, s);
+    base.SlotsWritten = std::max(base.SlotsWritten, slot);
+    base.WordForeign[s] = item.question;
+    base.WordMeaning[s] = item.answers;
+    base.WordSound[s] = item.sounds;
+    base.WordId[s] = static_cast<int>(id);
+    base.WordOrigin[s] = 1;
+    base.WordKind[s] = 3;
+    base.WordClass[s] = 4;
+    base.WordLevel[s] = 1;
+    ++result.created;
+  }
+  if (result.created > 0) base.RebuildIdIndex();
+  TellRefusals(path, result.refused);
+  return result;
+}
+
+int ImportQAFile(int firstId, const std::string& path) {
+  return ImportQAFile(WordBase, firstId, BaseParams.NewIdLast, path).created;
+}
+
+std::string QaImportReport(int created) {
+  return "Zaimportowano: " + std::to_string(created) + " jednostek!";
+}
+
+int RunQAImport(const std::string& chosenFile) {
+  RecomputeNextFreeId();
+  const int created = ImportQAFile(WordBase.NextFreeId, chosenFile);
+  TellUser(QaImportReport(created));
+  return created;
+}
+
+}  // namespace zv

@@ -1,0 +1,88 @@
+// The question-and-answer import: a plain text file written by the user
+// becomes new user entries of kind 3 in the word base.
+//
+// The file (bytes as they stand, one part of an item a line):
+//   "Q:" question   a new item, or a further part of the question before it
+//                   when no "A:", "W:" or blank line came between them
+//   "A:" answer     added to the latest item's answers
+//   "W:" name       added to the latest item's recording names ("wav\" of the
+//                   base directory)
+// A tag stands at the very start of the line and is read with A-Z in either
+// case; its value is the rest of the line, trimmed. Parts of one field are
+// joined with "@"; empty parts are left out. After a tag is taken off, the
+// rest is tested for the next tag in the order Q, A, W, so "Q:A:x" gives the
+// question "A:x" and the answer "x". Other lines are ignored. The first line
+// must be a "Q:" line.
+//
+// An item is left out, and reported with the line of its first "Q:", when its
+// question is empty, when a value holds "=" (the separator of the entry line)
+// or a line end, or when a recording name holds "/", "\" or "..". The import
+// stops, keeping the entries it made, when the base is full or the next Id
+// lies outside the range of new Ids.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zv {
+
+struct TWordBase;
+
+// One item of the file, before it is checked.
+struct QaItem {
+  int line = 0;           // line of its first "Q:" (1-based)
+  std::string question;   // parts joined with "@"
+  std::string answers;    // "" when none
+  std::string sounds;     // "" when none
+};
+
+struct QaParseResult {
+  std::vector<QaItem> items;
+  // The file does not begin with a "Q:" line (a blank or untagged first line
+  // included); items is then empty. An empty file is no error.
+  bool firstLineNotQuestion = false;
+};
+
+// Cuts a file's bytes into items (CR LF, LF and CR end lines).
+QaParseResult ParseQaFile(std::string_view bytes);
+
+// Why the item cannot become an entry (a UTF-8 reason), or nullptr.
+const char* QaItemRefusal(const QaItem& item);
+
+struct QaImportProblem {
+  int line = 0;
+  std::string reason;  // UTF-8
+};
+
+struct QaImportResult {
+  int created = 0;                         // entries added
+  std::vector<QaImportProblem> refused;    // items left out, in file order
+  bool stopped = false;                    // base full or no Id left; the rest not read
+};
+
+// Adds the items of the file at path to the base as user entries of kind 3:
+// Id firstId + (entries made before it in this import), origin 1, class 4,
+// level 1, group 0, everything else empty. New Ids must lie below lastId and
+// at most 99999. The Id index is rebuilt when entries were added.
+//
+// Messages (to TellUser): "Plik nie istnieje!" for a missing file (or an empty
+// path, or a directory), the reason when the file cannot be read, "Błąd w
+// pliku QA. Pierwszy wiersz musi zawierać pytanie!", "Brak miejsca
+// (maksymalna liczba jednostek to 20000)!" when the base is full, a message
+// when the Ids run out, and one message listing the items left out.
+QaImportResult ImportQAFile(TWordBase& base, int firstId, int lastId, const std::string& path);
+// WordBase, up to BaseParams.NewIdLast; the number of entries created.
+int ImportQAFile(int firstId, const std::string& path);
+
+// "Zaimportowano: " + n + " jednostek!"
+std::string QaImportReport(int created);
+
+// The browser's import once the file was chosen: NextFreeId recomputed, the
+// file imported from it, and the report told after the import's own
+// messages. The number of entries created: when it is above 0 the base is
+// modified and the user entry file is to be written when the browser closes.
+// NextFreeId is not advanced.
+int RunQAImport(const std::string& chosenFile);
+
+}  // namespace zv
