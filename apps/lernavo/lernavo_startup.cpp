@@ -20,6 +20,7 @@
 #include "lessons/ui/exercise_type_window.h"
 #include "lessons/ui/learning_screen.h"
 #include "lessons/ui/lesson_screen.h"
+#include "management/ui/exercise_name_dialog.h"
 #include "management/ui/file_chooser.h"
 #include "management/ui/search_options_dialog.h"
 #include "platform/instance_lock.h"
@@ -52,6 +53,7 @@ void BindMessages() {
 
 void DestroyLernavoWindows() {
   Destroy(Form34);
+  Destroy(Form15);
   Destroy(Form23);
   Destroy(Form11);
   Destroy(Form4);
@@ -93,6 +95,7 @@ int RunLernavo(const LernavoStartup& startup) {
   Form4 = new TForm4();
   Form23 = new TForm23();
   Form34 = new TForm34();
+  Form15 = new TForm15();
   Form8 = new TForm8();
   Form11 = new TForm11();
   Form1->OpenLearningScreen = [] { Form11->ShowModal(); };
