@@ -20,6 +20,7 @@
 #include "lessons/ui/exercise_type_window.h"
 #include "lessons/ui/learning_screen.h"
 #include "lessons/ui/lesson_screen.h"
+#include "management/ui/base_browser.h"
 #include "management/ui/exercise_name_dialog.h"
 #include "management/ui/file_chooser.h"
 #include "management/ui/search_options_dialog.h"
@@ -52,6 +53,7 @@ void BindMessages() {
 }  // namespace
 
 void DestroyLernavoWindows() {
+  Destroy(Form2);
   Destroy(Form34);
   Destroy(Form15);
   Destroy(Form23);
@@ -96,6 +98,8 @@ int RunLernavo(const LernavoStartup& startup) {
   Form23 = new TForm23();
   Form34 = new TForm34();
   Form15 = new TForm15();
+  Form2 = new TForm2();
+  Form1->OpenBrowser = [] { Form2->ShowModal(); };
   Form8 = new TForm8();
   Form11 = new TForm11();
   Form1->OpenLearningScreen = [] { Form11->ShowModal(); };

@@ -35,6 +35,7 @@ constexpr std::array kLernavoBackgrounds{
     BackgroundDef{"Lang_s/0/Gfx_s/menu_nauka.bmp", QSize(800, 600), drawLearningScreen},
     BackgroundDef{"Lang_s/0/Gfx_s/typ_cwiczenia.bmp", QSize(380, 319), drawExerciseTypes},
     BackgroundDef{"Lang_s/0/Gfx_s/szuk_tlo.bmp", QSize(341, 200), drawSearchOptions},
+    BackgroundDef{"Lang_s/0/Gfx_s/generator.bmp", QSize(800, 600), drawBaseBrowser},
     BackgroundDef{"Lang_s/0/Gfx_s/zapisz_cw.bmp", QSize(334, 240), drawExerciseName},
 };
 
@@ -535,6 +536,19 @@ QImage drawSearchOptions(QSize size) {
 
 QImage drawExerciseName(QSize size) {
   return drawTitledDialog(size, QString::fromUtf8("Zapisz ćwiczenie"), 190);
+}
+
+QImage drawBaseBrowser(QSize size) {
+  QImage image = blankCanvas(size);
+  QPainter p(&image);
+  beginPainting(p);
+  paintMenuBody(p, size);
+  drawTitleBand(p, size, 54);
+  drawBandTitle(p, QPointF(20, 36), QString::fromUtf8("Przeglądaj bazę"), 22);
+  drawHint(p, QRectF(500, 566, 290, 30), Qt::AlignRight,
+           QStringLiteral("F1 – pomoc    Ctrl+F – szukaj    Esc – powrót"));
+  drawOuterFrame(p, size);
+  return image;
 }
 
 }  // namespace zv::look

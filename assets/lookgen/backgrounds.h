@@ -42,6 +42,11 @@ QImage drawExerciseTypes(QSize size);
 // OK button at (236, 164).
 QImage drawSearchOptions(QSize size);
 
+// The base browser (800x600): a title band y 0..53 (the close corner at
+// (774, 4)), light ground for the grid and the selection, a hint line at the
+// bottom right.
+QImage drawBaseBrowser(QSize size);
+
 // The exercise name dialog (334x240): a title band, the fields below it, a
 // band y 190..237 for the OK button.
 QImage drawExerciseName(QSize size);

@@ -45,6 +45,19 @@ const char* const kNotAvailableYet = "Ta część programu nie jest jeszcze dost
 
 void ShowNotAvailableYet() { ShowMessageWindow(QString::fromUtf8(kNotAvailableYet)); }
 
+namespace {
+
+// A window of another part of the program, or the message that this version
+// does not have it yet.
+void OpenOrSayNotYet(const std::function<void()>& open) {
+  if (open)
+    open();
+  else
+    ShowNotAvailableYet();
+}
+
+}  // namespace
+
 bool SetUpProgramPaths() {
   const ProgramPathsOutcome outcome = InitProgramPaths(ProgramDirectoryFromEnvironment());
   if (!outcome.directoryMade) ShowWarningBox(QString::fromUtf8(kCannotFindDirectory));
@@ -191,10 +204,7 @@ void TForm1::btn_cwiczeniaClick() {
     ShowMessageWindow(QString::fromUtf8(kTooFewEntries));
     return;
   }
-  if (OpenLearningScreen)
-    OpenLearningScreen();
-  else
-    ShowNotAvailableYet();
+  OpenOrSayNotYet(OpenLearningScreen);
 }
 
 void TForm1::btn_wynikiClick() { ShowNotAvailableYet(); }  // the results chooser
@@ -207,8 +217,8 @@ void TForm1::K_cwiczeniaClick() {
   ShowNotAvailableYet();  // the user's exercises
 }
 
-void TForm1::k_nowe_slowkoClick() { ShowNotAvailableYet(); }   // the entry editor
-void TForm1::L_PrzegladajClick() { ShowNotAvailableYet(); }    // the base browser
+void TForm1::k_nowe_slowkoClick() { OpenOrSayNotYet(OpenEntryEditor); }
+void TForm1::L_PrzegladajClick() { OpenOrSayNotYet(OpenBrowser); }
 void TForm1::btn_ustawieniaClick() { ShowNotAvailableYet(); }  // the settings window
 
 void TForm1::btn_pomocClick() { ShowHelpWindow(""); }

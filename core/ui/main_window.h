@@ -50,6 +50,10 @@ class TForm1 : public ZForm {
   // What "Ćwiczenia" opens once the learning gate is passed: the learning
   // screen, which lives with the lessons; the program's start-up sets it.
   std::function<void()> OpenLearningScreen;
+  // The base browser ("Przeglądaj bazę") and the entry editor ("Nowe
+  // słówko"), from the base management; set by the program's start-up.
+  std::function<void()> OpenBrowser;
+  std::function<void()> OpenEntryEditor;
 
   void btn_cwiczeniaClick();
   void btn_wynikiClick();
