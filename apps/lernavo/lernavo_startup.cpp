@@ -21,6 +21,7 @@
 #include "lessons/ui/learning_screen.h"
 #include "lessons/ui/lesson_screen.h"
 #include "management/ui/base_browser.h"
+#include "management/ui/entry_editor_window.h"
 #include "management/ui/exercise_name_dialog.h"
 #include "management/ui/file_chooser.h"
 #include "management/ui/search_options_dialog.h"
@@ -54,6 +55,7 @@ void BindMessages() {
 
 void DestroyLernavoWindows() {
   Destroy(Form2);
+  Destroy(Form13);
   Destroy(Form34);
   Destroy(Form15);
   Destroy(Form23);
@@ -100,6 +102,13 @@ int RunLernavo(const LernavoStartup& startup) {
   Form15 = new TForm15();
   Form2 = new TForm2();
   Form1->OpenBrowser = [] { Form2->ShowModal(); };
+  Form13 = new TForm13();
+  Form1->OpenEntryEditor = [] { EditEntry(-1); };
+  // The browser writes the user's entries itself when it closes.
+  Form2->OpenEntryEditor = [](int entry) {
+    EditWordIndex = entry;
+    Form13->ShowModal();
+  };
   Form8 = new TForm8();
   Form11 = new TForm11();
   Form1->OpenLearningScreen = [] { Form11->ShowModal(); };

@@ -36,6 +36,7 @@ constexpr std::array kLernavoBackgrounds{
     BackgroundDef{"Lang_s/0/Gfx_s/typ_cwiczenia.bmp", QSize(380, 319), drawExerciseTypes},
     BackgroundDef{"Lang_s/0/Gfx_s/szuk_tlo.bmp", QSize(341, 200), drawSearchOptions},
     BackgroundDef{"Lang_s/0/Gfx_s/generator.bmp", QSize(800, 600), drawBaseBrowser},
+    BackgroundDef{"Lang_s/0/Gfx_s/nowe_sl.bmp", QSize(560, 339), drawEntryEditor},
     BackgroundDef{"Lang_s/0/Gfx_s/zapisz_cw.bmp", QSize(334, 240), drawExerciseName},
 };
 
@@ -548,6 +549,15 @@ QImage drawBaseBrowser(QSize size) {
   drawHint(p, QRectF(500, 566, 290, 30), Qt::AlignRight,
            QStringLiteral("F1 – pomoc    Ctrl+F – szukaj    Esc – powrót"));
   drawOuterFrame(p, size);
+  return image;
+}
+
+QImage drawEntryEditor(QSize size) {
+  QImage image = drawTitledDialog(size, QString::fromUtf8("Nowe słówko"), 160);
+  QPainter p(&image);
+  beginPainting(p);
+  // The line between the upper part and the extra options.
+  p.fillRect(QRectF(1, 192, size.width() - 2, 2), withAlpha(kHeaderLeft, 90));
   return image;
 }
 

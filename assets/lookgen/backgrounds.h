@@ -47,6 +47,11 @@ QImage drawSearchOptions(QSize size);
 // bottom right.
 QImage drawBaseBrowser(QSize size);
 
+// The entry editor (560x339; 194 high without the extra options): a title
+// band, a band from y 160 for the store button, a line at y 192..193 above
+// the extra options.
+QImage drawEntryEditor(QSize size);
+
 // The exercise name dialog (334x240): a title band, the fields below it, a
 // band y 190..237 for the OK button.
 QImage drawExerciseName(QSize size);

@@ -415,7 +415,7 @@ void TForm2::EditEntry() {
     return;
   }
   Browser.BaseModified = true;
-  OpenEntryEditor();
+  OpenEntryEditor(entry);
   Browser.Search.Invalidate();
   RefreshWordGrid();
   RefreshSelectionList();

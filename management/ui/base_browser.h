@@ -80,9 +80,8 @@ class TForm2 : public ZForm {
   void ResetEntry();
   void ImportQa();
 
-  // The entry editor, from the base management's start-up; until then the
-  // edit button says it is not available.
-  std::function<void()> OpenEntryEditor;
+  // The entry editor for an entry, set by the program's start-up.
+  std::function<void(int entry)> OpenEntryEditor;
 
   // Every way of closing saves what the browser changed.
   void done(int result) override;
