@@ -114,9 +114,7 @@ TForm13::TForm13(QWidget* parent) : ZForm(parent) {
   K_nagraj->setCursor(Qt::PointingHandCursor);
   K_nagraj->setToolTip(QString::fromUtf8("Nagraj z mikrofonu"));
   K_nagraj->OnMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers, int, int) {
-    if (Recording) return;
-    MakeDirectories(EditorWaveDir());
-    if (button == Qt::LeftButton) StartEditorRecording();
+    if (!Recording && button == Qt::LeftButton) StartEditorRecording();
   };
   K_nagraj->OnMouseUp = [this](Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
     if (Recording && !RecordingStopped) StopEditorRecording();
@@ -410,6 +408,7 @@ void TForm13::K_Zapisz_cwClick() {
 }
 
 void TForm13::StartEditorRecording() {
+  MakeDirectories(EditorWaveDir());  // where the recording is saved
   RecordingStopped = false;
   K_nagraj->SetPicture(RecordPicture(true));
   if (MediaPlayer* player = SharedMediaPlayer()) player->Close();

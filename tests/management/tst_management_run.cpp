@@ -1,0 +1,172 @@
+// Base management end to end on a copy of the demo program directory: a new
+// word is added in the entry editor with a recording from the (sine)
+// microphone, found in the base browser by a search, selected with two other
+// entries and saved as a user exercise. The next run finds the word, its
+// recording and the exercise, and the user's entry file has the word's line.
+#include <QAudioDevice>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMediaDevices>
+#include <QTableWidget>
+#include <QTimer>
+#include <QtTest>
+
+#include <filesystem>
+
+#include "apps/lernavo/lernavo_startup.h"
+#include "core/logic/exercise_info.h"
+#include "core/logic/exercise_list.h"
+#include "core/logic/open_base.h"
+#include "core/logic/program_paths.h"
+#include "core/logic/word_base.h"
+#include "core/ui/common_windows.h"
+#include "core/ui/exit_confirmation.h"
+#include "core/ui/image_widgets.h"
+#include "core/ui/main_window.h"
+#include "core/ui/new_user_dialog.h"
+#include "core/ui/recording.h"
+#include "core/ui/startup_dialog.h"
+#include "core/ui/transparent_button.h"
+#include "management/logic/browser.h"
+#include "management/ui/base_browser.h"
+#include "management/ui/entry_editor_window.h"
+#include "management/ui/exercise_name_dialog.h"
+#include "management/ui/search_options_dialog.h"
+#include "platform/file_paths.h"
+#include "platform/qt/application_setup.h"
+#include "tests/support/demo_copy.h"
+#include "tests/support/qt_clicks.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/window_script.h"
+
+using namespace zv;
+using zv::test::Click;
+using zv::test::Script;
+using zv::test::Showing;
+
+class ManagementRunTest : public QObject {
+  Q_OBJECT
+
+  test::TempDir dir_;
+  int newId_ = 0;
+
+ private slots:
+  void initTestCase() { test::UseDemoCopy(dir_); }
+
+  void addFindSelectAndSave() {
+    if (QMediaDevices::audioInputs().isEmpty()) QSKIP("no microphone (./test starts a PulseAudio sine source)");
+    EndOfRunSaving = BaseEndOfRunSteps();
+    int listed = -1, selected = 0;
+    bool recorded = false;
+    QString savedMessage;
+    Script script({
+        {[] { return Showing(Form9); }, [] { Click(Form9->TransparentButton1); }},
+        {[] { return Showing(Form10); },
+         [] {
+           QTest::keyClicks(Form10->Edit1, "Jan");
+           QTest::keyClick(Form10->Edit1, Qt::Key_Return);
+         }},
+        {[] { return Showing(Form20); }, [] { Form20->close(); }},
+        {[] { return Showing(Form1) && !Showing(Form20); }, [] { Form1->k_nowe_slowkoClick(); }},
+        // 1. A new word with a recording from the microphone.
+        {[] { return Showing(Form13); },
+         [&] {
+           QTest::keyClicks(Form13->E_Ang, "quokka island");
+           QTest::keyClicks(Form13->E_Pol, "przejscie");
+           Form13->E_Pol->setText(QString::fromUtf8("przejście dla pieszych"));
+           QVERIFY(Form13->K_nagraj->isVisible());
+           Form13->StartEditorRecording();
+           QVERIFY(Recording);
+           QTest::qWait(800);
+           Form13->StopEditorRecording();
+           recorded = Form13->RecordingStopped && Form13->k_graj->isVisible();
+           Form13->K_zapisz_i_noweClick();
+           QCOMPARE(Form13->L_Opis->text(), QStringLiteral("Zapisano!"));
+           newId_ = WordBase.WordId[static_cast<size_t>(WordBase.WordCount)];
+           QTest::keyClick(Form13, Qt::Key_Escape);
+         }},
+        // 2. Found by a search, selected with two others, saved as an exercise.
+        {[] { return Showing(Form1) && !Showing(Form13); }, [] { Form1->L_PrzegladajClick(); }},
+        {[] { return Showing(Form2); },
+         [&] {
+           QTimer::singleShot(0, [] {
+             QTRY_VERIFY(Form23->isVisible());
+             QTest::keyClicks(Form23->Edit1, "quokka");
+             QTest::keyClick(Form23, Qt::Key_Return);
+           });
+           QTest::keyClick(Form2, Qt::Key_F, Qt::ControlModifier);
+           listed = Browser.ResultCount;
+           Form2->Grid1->setRangeSelected(QTableWidgetSelectionRange(0, 0, 0, Form2->Grid1->columnCount() - 1), true);
+           Form2->AddSelectedRows();
+           QTest::keyClick(Form2, Qt::Key_1, Qt::ControlModifier);  // all entries
+           Form2->Grid1->setRangeSelected(QTableWidgetSelectionRange(0, 0, 1, Form2->Grid1->columnCount() - 1), true);
+           QTest::keyClick(Form2, Qt::Key_Return);
+           selected = Browser.SelectionCount;
+           QTimer::singleShot(0, [] {
+             QTRY_VERIFY(Form15->isVisible());
+             QTest::keyClicks(Form15->E_Nazwa, "Na ulicy");
+             QTest::keyClick(Form15, Qt::Key_Return);
+           });
+           QTimer::singleShot(300, [&] {
+             QTRY_VERIFY(Showing(Form20));
+             savedMessage = Form20->Label1->text();
+             Form20->close();
+           });
+           Form2->SaveAsExercise();
+           QTest::keyClick(Form2, Qt::Key_Escape);
+         }},
+        {[] { return Showing(Form1) && !Showing(Form2); }, [] { Form1->B_ZamknijClick(); }},
+        {[] { return Showing(Form24); }, [] { Click(Form24->B_OK); }},
+    });
+    QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
+    QVERIFY(script.Finished());
+    QVERIFY(recorded);
+    QCOMPARE(listed, 1);
+    QCOMPARE(selected, 3);
+    QVERIFY2(savedMessage.contains(QStringLiteral("Na ulicy")), qPrintable(savedMessage));
+  }
+
+  // 3. The next run finds the word, its recording and the exercise.
+  void theNextRunFindsThemAgain() {
+    if (newId_ == 0) QSKIP("the first run did not add the word");
+    EndOfRunSaving = BaseEndOfRunSteps();
+    int slot = 0;
+    std::string sound, foreign;
+    Script script({
+        {[] { return Showing(Form9); }, [] { QTest::keyClick(Form9, Qt::Key_Return); }},
+        {[] { return Showing(Form1); },
+         [&] {
+           slot = IndexOfId(newId_);
+           if (slot > 0) {
+             sound = WordBase.WordSound[static_cast<size_t>(slot)];
+             foreign = WordBase.WordForeign[static_cast<size_t>(slot)];
+           }
+           Form1->B_ZamknijClick();
+         }},
+        {[] { return Showing(Form24); }, [] { Click(Form24->B_OK); }},
+    });
+    QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
+    QVERIFY(script.Finished());
+    QVERIFY(slot > 0);
+    QCOMPARE(foreign, std::string("quokka island"));
+    QCOMPARE(sound, std::to_string(newId_) + ".wav");
+    QVERIFY(std::filesystem::exists(dir_ / ("db/ang/wav/" + sound)));
+    const std::string entries = test::TempDir::Read(dir_ / "db/ang/sbusr.txt");
+    QVERIFY2(entries.find("quokka island") != std::string::npos, entries.c_str());
+    QVERIFY(entries.find(std::to_string(newId_)) != std::string::npos);
+    const std::string exercises = test::TempDir::Read(dir_ / "db/ang/cwa_su.txt");
+    QVERIFY2(exercises.find("Na ulicy") != std::string::npos, exercises.c_str());
+    QVERIFY(exercises.find(std::to_string(newId_)) != std::string::npos);
+  }
+};
+
+int main(int argc, char** argv) {
+  PrepareQtEnvironment();
+  QApplication app(argc, argv);
+  SetUpApplication(kLernavoTitle);
+  ManagementRunTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_management_run.moc"
