@@ -1,1 +1,0 @@
-#include "management/logic/management.h"
