@@ -31,22 +31,25 @@ TWordBase::TWordBase() {
   CorrectionFlags.resize(n);
 }
 
-void TWordBase::Clear() {
-  // Slots above these were never written since the last clear and are empty.
-  const size_t used = static_cast<size_t>(
-      std::clamp(std::max(WordCount + 1, SlotsWritten), 0, kMaxEntries));
+void TWordBase::ClearSlot(int slot) {
+  if (slot < 1 || slot > kMaxEntries) return;
+  const size_t s = static_cast<size_t>(slot);
   for (auto* v : {&WordForeign, &WordMeaning, &WordPlural, &WordSynonyms, &WordComment, &WordSound,
                   &WordQaSound, &WordHint, &WordSecondTranslation, &WordSentenceTranslation,
                   &WordChoiceOptions, &WordSearchText, &WordUserComment, &CorrectionText,
                   &CorrectionHint})
-    for (size_t i = 1; i <= used; ++i) (*v)[i].clear();
+    (*v)[s].clear();
   for (auto* v : {&WordKind, &WordQsFlag, &WordLevel, &WordClass, &WordId, &WordGroup,
                   &WordKindOverride})
-    std::fill(v->begin() + 1, v->begin() + 1 + static_cast<long>(used), 0);
-  for (auto* v : {&WordOrigin, &WordUsedInGame, &CorrectionChanged})
-    std::fill(v->begin() + 1, v->begin() + 1 + static_cast<long>(used), 0);
-  std::fill(CorrectionFlags.begin() + 1, CorrectionFlags.begin() + 1 + static_cast<long>(used),
-            std::array<bool, 4>{});
+    (*v)[s] = 0;
+  for (auto* v : {&WordOrigin, &WordUsedInGame, &CorrectionChanged}) (*v)[s] = 0;
+  CorrectionFlags[s] = {};
+}
+
+void TWordBase::Clear() {
+  // Slots above these were never written since the last clear and are empty.
+  const int used = std::clamp(std::max(WordCount + 1, SlotsWritten), 0, kMaxEntries);
+  for (int slot = 1; slot <= used; ++slot) ClearSlot(slot);
 
   WordCount = 0;
   WordSectionCount = 0;

@@ -70,6 +70,8 @@ struct TWordBase {
   // Empties every slot that was in use and resets the counters and switches
   // (for a new load); the arrays keep their size and the texts their storage.
   void Clear();
+  // Every field of one slot emptied (a slot made ready for a new entry).
+  void ClearSlot(int slot);
 };
 
 extern TWordBase WordBase;

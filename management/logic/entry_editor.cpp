@@ -53,23 +53,6 @@ int NormalKind(int kind) {
   return kind == kEditorSentence || kind == kEditorQuestion ? kind : kEditorWord;
 }
 
-// Every field of a slot emptied, as a base cleared for loading leaves it.
-void ClearSlot(TWordBase& b, int slot) {
-  const size_t s = Slot(slot);
-  for (auto* v : {&b.WordForeign, &b.WordMeaning, &b.WordPlural, &b.WordSynonyms, &b.WordComment,
-                  &b.WordSound, &b.WordQaSound, &b.WordHint, &b.WordSecondTranslation,
-                  &b.WordSentenceTranslation, &b.WordChoiceOptions, &b.WordSearchText,
-                  &b.WordUserComment, &b.CorrectionText, &b.CorrectionHint})
-    (*v)[s].clear();
-  for (auto* v : {&b.WordKind, &b.WordQsFlag, &b.WordLevel, &b.WordClass, &b.WordId, &b.WordGroup,
-                  &b.WordKindOverride})
-    (*v)[s] = 0;
-  b.WordOrigin[s] = 0;
-  b.WordUsedInGame[s] = 0;
-  b.CorrectionChanged[s] = 0;
-  b.CorrectionFlags[s] = {};
-}
-
 // The group number of the chosen CB_Gr_Tem item; 0 (no group) when no item is
 // chosen.
 int ChosenGroup(const TEntryEditor& e) {
@@ -383,7 +366,7 @@ bool StoreEditedWord(TEntryEditor& e, TWordBase& b, EditorMessages& messages) {
   int slot = EditWordIndex;
   if (!existing) {
     slot = b.WordCount + 1;
-    ClearSlot(b, slot);
+    b.ClearSlot(slot);
     b.WordCount = slot;
     b.SlotsWritten = std::max(b.SlotsWritten, slot);
     b.WordId[Slot(slot)] = b.NextFreeId;

@@ -34,23 +34,6 @@ bool HoldsLineEnd(std::string_view text) {
   return text.find_first_of("\r\n") != std::string_view::npos;
 }
 
-// A slot made ready for a new entry: every field empty (a slot above
-// WordCount may still hold an entry a loader dropped).
-void ClearSlot(TWordBase& b, size_t s) {
-  for (auto* v : {&b.WordForeign, &b.WordMeaning, &b.WordPlural, &b.WordSynonyms, &b.WordComment,
-                  &b.WordSound, &b.WordQaSound, &b.WordHint, &b.WordSecondTranslation,
-                  &b.WordSentenceTranslation, &b.WordChoiceOptions, &b.WordSearchText,
-                  &b.WordUserComment, &b.CorrectionText, &b.CorrectionHint})
-    (*v)[s].clear();
-  for (auto* v : {&b.WordKind, &b.WordQsFlag, &b.WordLevel, &b.WordClass, &b.WordId, &b.WordGroup,
-                  &b.WordKindOverride})
-    (*v)[s] = 0;
-  b.WordOrigin[s] = 0;
-  b.WordUsedInGame[s] = 0;
-  b.CorrectionChanged[s] = 0;
-  b.CorrectionFlags[s] = {};
-}
-
 void TellRefusals(const std::string& path, const std::vector<QaImportProblem>& refused) {
   if (refused.empty()) return;
   std::string message = "Pominięto pytania z pliku " + DisplayPath(path) + ":";
@@ -161,7 +144,7 @@ QaImportResult ImportQAFile(TWordBase& base, int firstId, int lastId, const std:
     }
     const int slot = ++base.WordCount;
     const size_t s = static_cast<size_t>(slot);
-    ClearSlot(base, s);
+    base.ClearSlot(static_cast<int>(s));
     base.SlotsWritten = std::max(base.SlotsWritten, slot);
     base.WordForeign[s] = item.question;
     base.WordMeaning[s] = item.answers;
