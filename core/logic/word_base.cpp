@@ -48,8 +48,21 @@ void TWordBase::ClearSlot(int slot) {
 
 void TWordBase::Clear() {
   // Slots above these were never written since the last clear and are empty.
-  const int used = std::clamp(std::max(WordCount + 1, SlotsWritten), 0, kMaxEntries);
-  for (int slot = 1; slot <= used; ++slot) ClearSlot(slot);
+  // Field by field rather than slot by slot: each array is walked once.
+  const size_t used = static_cast<size_t>(
+      std::clamp(std::max(WordCount + 1, SlotsWritten), 0, kMaxEntries));
+  for (auto* v : {&WordForeign, &WordMeaning, &WordPlural, &WordSynonyms, &WordComment, &WordSound,
+                  &WordQaSound, &WordHint, &WordSecondTranslation, &WordSentenceTranslation,
+                  &WordChoiceOptions, &WordSearchText, &WordUserComment, &CorrectionText,
+                  &CorrectionHint})
+    for (size_t i = 1; i <= used; ++i) (*v)[i].clear();
+  for (auto* v : {&WordKind, &WordQsFlag, &WordLevel, &WordClass, &WordId, &WordGroup,
+                  &WordKindOverride})
+    std::fill(v->begin() + 1, v->begin() + 1 + static_cast<long>(used), 0);
+  for (auto* v : {&WordOrigin, &WordUsedInGame, &CorrectionChanged})
+    std::fill(v->begin() + 1, v->begin() + 1 + static_cast<long>(used), 0);
+  std::fill(CorrectionFlags.begin() + 1, CorrectionFlags.begin() + 1 + static_cast<long>(used),
+            std::array<bool, 4>{});
 
   WordCount = 0;
   WordSectionCount = 0;
