@@ -34,7 +34,9 @@ const TWordBase& Table() {
     const char* markers[] = {"[1]", "[2]", "[3]", "[6]", "[7]"};
     for (int i = 1; i <= kWords + kSentences; ++i) {
       const size_t s = static_cast<size_t>(i);
-      base->WordForeign[s] = Word(rng, 3, 12) + (i % 7 == 0 ? " " + Word(rng, 2, 8) : "");
+      std::string foreign = Word(rng, 3, 12);
+      if (i % 7 == 0) foreign.append(" ").append(Word(rng, 2, 8));
+      base->WordForeign[s] = foreign;
       base->WordMeaning[s] =
           Word(rng, 3, 10) + " " + markers[i % 5] + " " + Word(rng, 3, 10) + ", " + Word(rng, 4, 9);
       base->WordId[s] = i > kWords ? (i - kWords) * 5 : i;  // sentences share Ids with words
