@@ -12,10 +12,6 @@ namespace {
 
 size_t S(int i) { return static_cast<size_t>(i); }
 
-constexpr char kFieldEnd = '\0';
-
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
 }  // namespace
 
 bool DictionaryFieldMatches(std::string_view field, std::string_view pattern, bool wholeField,
@@ -43,7 +39,10 @@ bool TDictionarySearch::ReadyFor(const TWordBase& base) const {
 }
 
 void TDictionarySearch::Prepare(const TWordBase& base, bool ignoreCase) {
-  if (!ReadyFor(base)) idsValid_ = fieldsValid_ = false;
+  if (!ReadyFor(base)) {
+    idsValid_ = false;
+    words_.Invalidate();
+  }
   base_ = &base;
   wordCount_ = base.WordCount;
   sectionCount_ = base.WordSectionCount;
@@ -52,28 +51,7 @@ void TDictionarySearch::Prepare(const TWordBase& base, bool ignoreCase) {
     idsValid_ = true;
     ++idPreparations_;
   }
-  if (fieldsValid_ && ignoreCase_ == ignoreCase) return;
-  ignoreCase_ = ignoreCase;
-  auto build = [&](const std::vector<std::string>& field, std::string& buffer,
-                   std::vector<int>& start) {
-    size_t bytes = 0;
-    for (int i = 1; i <= sectionCount_; ++i) bytes += field[S(i)].size() + 1;
-    buffer.clear();
-    buffer.reserve(bytes);
-    start.assign(S(sectionCount_) + 2, 0);
-    for (int i = 1; i <= sectionCount_; ++i) {
-      start[S(i)] = static_cast<int>(buffer.size());
-      buffer += field[S(i)];
-      buffer += kFieldEnd;
-    }
-    start[S(sectionCount_) + 1] = static_cast<int>(buffer.size());
-    if (ignoreCase)
-      for (char& c : buffer) c = Lower(c);
-  };
-  build(base.WordForeign, foreign_, foreignStart_);
-  build(base.WordMeaning, meaning_, meaningStart_);
-  fieldsValid_ = true;
-  ++fieldPreparations_;
+  words_.Prepare(base, ignoreCase, sectionCount_);
 }
 
 bool TDictionarySearch::Search(const TWordBase& base, const TDictionarySearchOptions& options,
@@ -81,21 +59,16 @@ bool TDictionarySearch::Search(const TWordBase& base, const TDictionarySearchOpt
   const std::string_view text = TrimView(searchText);
   if (text.empty()) return false;
   Prepare(base, options.SearchIgnoreCase);
-  const std::string pattern = options.SearchIgnoreCase ? LowerAscii(text) : std::string(text);
-  const bool whole = options.SearchWholeField;
-  auto matches = [&](const std::string& buffer, const std::vector<int>& start, int i) {
-    const std::string_view field(buffer.data() + start[S(i)],
-                                 S(start[S(i) + 1] - start[S(i)] - 1));
-    return whole ? field == pattern : field.find(pattern) != std::string_view::npos;
-  };
+  const TSearchOptions how{options.SearchInForeign, options.SearchInPolish, options.SearchWholeField,
+                           options.SearchIgnoreCase};
+  hits_.resize(S(sectionCount_) + 1);
+  const int found = words_.Find(base, how, text, hits_, sectionCount_);
   listed.clear();
-  for (int i = 1; i <= sectionCount_; ++i) {
+  for (int k = 0; k < found; ++k) {
+    const int i = hits_[S(k)];
     if (!listable_[S(i)]) continue;
-    if ((options.SearchInForeign && matches(foreign_, foreignStart_, i)) ||
-        (options.SearchInPolish && matches(meaning_, meaningStart_, i))) {
-      listed.push_back(i);
-      if (static_cast<int>(listed.size()) == kMaxListedEntries) break;
-    }
+    listed.push_back(i);
+    if (static_cast<int>(listed.size()) == kMaxListedEntries) break;
   }
   return true;
 }

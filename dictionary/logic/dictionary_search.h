@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/logic/word_search.h"
+
 namespace zv {
 
 struct TWordBase;
@@ -50,9 +52,12 @@ class TDictionarySearch {
   // object, WordCount and WordSectionCount) and letter-case option.
   void Prepare(const TWordBase& base, bool ignoreCase);
   // Forgets everything prepared (the table changed).
-  void Invalidate() { idsValid_ = fieldsValid_ = false; }
+  void Invalidate() {
+    idsValid_ = false;
+    words_.Invalidate();
+  }
   // How many times the fields / the Id rule were prepared (tests, measuring).
-  int FieldPreparations() const { return fieldPreparations_; }
+  int FieldPreparations() const { return words_.Preparations(); }
   int IdPreparations() const { return idPreparations_; }
 
   // Searches the word entries for the trimmed search text. False, with listed
@@ -70,15 +75,11 @@ class TDictionarySearch {
   int wordCount_ = 0;
   int sectionCount_ = 0;
   bool idsValid_ = false;
-  bool fieldsValid_ = false;
-  bool ignoreCase_ = false;
-  int fieldPreparations_ = 0;
   int idPreparations_ = 0;
   std::vector<unsigned char> listable_;
-  // Field of entry i: buffer[start[i], start[i + 1] - 1), each field followed
-  // by a zero byte; start has sectionCount_ + 2 elements (element 0 unused).
-  std::string foreign_, meaning_;
-  std::vector<int> foreignStart_, meaningStart_;
+  // The word entries' fields, searched as the base browser searches.
+  TWordSearch words_;
+  std::vector<int> hits_;
 };
 
 // The result count text (L_Ile_wybrano) after a search for searchText:

@@ -21,6 +21,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/logic/word_search.h"
+
 namespace zv {
 
 struct TWordBase;
@@ -73,53 +75,8 @@ struct TBrowserFilter {
   int OtherItem = 0;    // CB_Filtr_2: 1 own, 2 in the bin, 3 repeated > 5, 4 > 10, 5 interval > 10
 };
 
-// The search options of the user settings.
-struct TSearchOptions {
-  bool InForeign = true;
-  bool InPolish = true;
-  bool WholeField = false;
-  bool IgnoreCase = true;
-  bool operator==(const TSearchOptions&) const = default;
-};
 TSearchOptions SearchOptionsOf(const TUserSettings& settings);
 
-// The searched fields of a base, prepared for one letter-case option.
-class TWordSearch {
- public:
-  // Prepares the buffers unless they are ready for this base (same object and
-  // WordCount) and letter-case option and have not been invalidated.
-  void Prepare(const TWordBase& base, bool ignoreCase);
-  // Forgets the prepared buffers (entries changed).
-  void Invalidate() { valid_ = false; }
-  bool PreparedFor(const TWordBase& base, bool ignoreCase) const;
-  // How many times the buffers were built (for tests and measuring).
-  int Preparations() const { return preparations_; }
-
-  // The entries 1..WordCount matching searchText by the options, in entry
-  // order, written to out[0..] (out must have room for WordCount); gives their
-  // number. The pattern is the text as given, A-Z lowered when case is
-  // ignored; a whole-field search needs the field to equal it, otherwise it
-  // must occur in the field. Prepares first when needed.
-  int Find(const TWordBase& base, const TSearchOptions& options, std::string_view searchText,
-           std::vector<int>& out);
-
- private:
-  bool MatchField(const std::string& buffer, const std::vector<int>& start, int entry,
-                  std::string_view pattern, bool wholeField) const;
-  void MarkOccurrences(const std::string& buffer, const std::vector<int>& start, int count,
-                       std::string_view pattern);
-
-  const TWordBase* base_ = nullptr;
-  int count_ = 0;
-  bool ignoreCase_ = false;
-  bool valid_ = false;
-  int preparations_ = 0;
-  // Field of entry i: buffer[start[i], start[i + 1] - 1), each field followed
-  // by a zero byte; start has count_ + 2 elements (element 0 unused).
-  std::string foreign_, meaning_;
-  std::vector<int> foreignStart_, meaningStart_;
-  std::vector<unsigned char> hit_;
-};
 
 // The browser's state, kept for the whole run.
 struct TBrowserState {
