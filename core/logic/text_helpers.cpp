@@ -169,4 +169,6 @@ std::vector<std::string> SplitLines(std::string_view bytes) {
   return lines;
 }
 
+bool HasLineEnd(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+
 }  // namespace zv

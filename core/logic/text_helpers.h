@@ -39,6 +39,9 @@ bool TryToInt(std::string_view text, int& value);
 // The number with "0" put in front until it has at least width characters.
 std::string ZeroPad(int width, int number);
 
+// Whether the text holds a CR or LF (which would end a line of a file).
+bool HasLineEnd(std::string_view text);
+
 // Mode 1: every "=" becomes "#"; any other mode: every "#" becomes "=".
 std::string SwapSeparators(std::string_view text, int mode);
 

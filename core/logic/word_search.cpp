@@ -46,9 +46,7 @@ void TWordSearch::Prepare(const TWordBase& base, bool ignoreCase, int last) {
       buffer += kFieldEnd;
     }
     start[S(count_) + 1] = static_cast<int>(buffer.size());
-    if (ignoreCase)
-      for (char& c : buffer)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (ignoreCase) buffer = LowerAscii(buffer);
   };
   build(base.WordForeign, foreign_, foreignStart_);
   build(base.WordMeaning, meaning_, meaningStart_);

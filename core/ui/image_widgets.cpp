@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include "core/ui/image_strips.h"
+#include "core/ui/zform.h"
 #include "platform/file_paths.h"
 
 namespace zv {
@@ -211,6 +212,31 @@ void TFCSImage1::changeEvent(QEvent* event) {
     StopRepeat();
   }
   TImage::changeEvent(event);
+}
+
+void SetTextColour(QLabel* label, const char* colour) {
+  label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(QLatin1String(colour)));
+}
+
+QLabel* MakeLabel(QWidget* parent, const QRect& where, int pixelSize, bool bold, bool wrap,
+                  const char* colour) {
+  auto* label = new QLabel(parent);
+  label->setGeometry(where);
+  label->setFont(PixelFont(pixelSize, bold));
+  label->setWordWrap(wrap);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  SetTextColour(label, colour);
+  return label;
+}
+
+TMLabel* MakeLink(QWidget* parent, const QString& text, const QRect& where, int pixelSize, bool bold,
+                  const char* colour) {
+  auto* label = new TMLabel(text, parent);
+  label->setGeometry(where);
+  label->setFont(PixelFont(pixelSize, bold));
+  SetTextColour(label, colour);
+  label->setCursor(Qt::PointingHandCursor);
+  return label;
 }
 
 }  // namespace zv

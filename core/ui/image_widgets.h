@@ -114,6 +114,20 @@ class TMLabel : public QLabel {
   bool clickArmed_ = false;
 };
 
+// The colours of the windows' text and of their text links.
+inline constexpr const char* kTextColour = "#122b38";
+inline constexpr const char* kLinkColour = "#0c455c";
+
+// Sets a label's text colour (CSS) on a transparent ground.
+void SetTextColour(QLabel* label, const char* colour);
+// A label in the windows' font at a size in pixels, on a transparent ground,
+// aligned top-left and word-wrapped unless told otherwise.
+QLabel* MakeLabel(QWidget* parent, const QRect& where, int pixelSize, bool bold = false,
+                  bool wrap = true, const char* colour = kTextColour);
+// A text link: a clickable label with the hand cursor.
+TMLabel* MakeLink(QWidget* parent, const QString& text, const QRect& where, int pixelSize,
+                  bool bold, const char* colour = kLinkColour);
+
 // A picture that repeats its click while a mouse button is held: any button
 // going down starts the repeat timer with InitRepeatpause; every tick sets the
 // interval to Repeatpause and runs OnClick; a button going up stops the timer

@@ -125,12 +125,7 @@ TTransparentButton* TForm1::AddMenuButton(int strip, int tag, int y, void (TForm
 
 TMLabel* TForm1::AddLink(const QString& text, const QRect& where, bool bold,
                          void (TForm1::*click)()) {
-  auto* label = new TMLabel(this);
-  label->setText(text);
-  label->setGeometry(where);
-  label->setFont(PixelFont(bold ? 16 : 14, bold));
-  label->setStyleSheet(QStringLiteral("color: #0c455c; background: transparent;"));
-  label->setCursor(Qt::PointingHandCursor);
+  TMLabel* label = MakeLink(this, text, where, bold ? 16 : 14, bold);
   label->OnClick = [this, click] { (this->*click)(); };
   return label;
 }

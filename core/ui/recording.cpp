@@ -1,8 +1,12 @@
 #include "core/ui/recording.h"
 
+#include <QPainter>
+
 #include "core/logic/program_paths.h"
 #include "core/ui/holder_window.h"
 #include "core/ui/message_box.h"
+#include "core/ui/zform.h"
+#include "platform/file_paths.h"
 #include "platform/qt/media_player.h"
 #include "platform/qt/wave_recorder.h"
 
@@ -48,6 +52,36 @@ bool StopRecording(const std::string& fileName) {
   }
   Recording = false;
   return saved;
+}
+
+long long SavedRecordingLengthMs(const std::string& file) {
+  if (MediaPlayer* player = SharedMediaPlayer()) {
+    player->SetFileName(file);
+    const long long length = player->Open() ? player->LengthMs() : 0;
+    player->Close();
+    return length;
+  }
+  WaveInfo info;
+  return ReadWaveInfo(QString::fromStdString(ResolvePath(file)), &info) ? info.LengthMs() : 0;
+}
+
+QPixmap RecordButtonPicture(QSize size, bool recording) {
+  QPixmap pix(size);
+  pix.fill(Qt::transparent);
+  QPainter p(&pix);
+  p.setRenderHint(QPainter::Antialiasing);
+  const qreal h = size.height();
+  p.setPen(QPen(QColor(0x9f, 0xb8, 0xc4), 1));
+  p.setBrush(QColor(255, 255, 255, 220));
+  p.drawRoundedRect(QRectF(0.5, 0.5, size.width() - 1, h - 1), 7, 7);
+  p.setPen(Qt::NoPen);
+  p.setBrush(recording ? QColor(230, 30, 30) : QColor(150, 60, 60));
+  p.drawEllipse(QPointF(h / 2, h / 2), h / 2 - 5, h / 2 - 5);
+  p.setPen(QColor(20, 40, 50));
+  p.setFont(PixelFont(12, true));
+  p.drawText(QRectF(h, 0, size.width() - h, h), Qt::AlignVCenter,
+             recording ? QStringLiteral("Nagrywam") : QStringLiteral("Nagraj"));
+  return pix;
 }
 
 }  // namespace zv

@@ -3,6 +3,9 @@
 // the step that failed ("Open", "Record", "Save" or "Close").
 #pragma once
 
+#include <QPixmap>
+#include <QSize>
+
 #include <string>
 
 namespace zv {
@@ -24,6 +27,15 @@ void StartRecording();
 // file holds no older recording either. Without a recording in progress it only
 // clears Recording and returns false.
 bool StopRecording(const std::string& fileName = {});
+
+// The length in milliseconds of a saved recording as the shared media player
+// reads it (from the wave header when there is no player yet); 0 when it
+// cannot be read.
+long long SavedRecordingLengthMs(const std::string& file);
+
+// The picture of a hold-to-record button: a dark red disc and "Nagraj", a
+// bright one and "Nagrywam" while recording.
+QPixmap RecordButtonPicture(QSize size, bool recording);
 
 // The program's recorder (made on first use).
 WaveRecorder& SharedRecorder();

@@ -14,14 +14,6 @@ size_t S(int i) { return static_cast<size_t>(i); }
 
 }  // namespace
 
-bool DictionaryFieldMatches(std::string_view field, std::string_view pattern, bool wholeField,
-                            bool ignoreCase) {
-  if (!ignoreCase)
-    return wholeField ? field == pattern : field.find(pattern) != std::string_view::npos;
-  const std::string lowered = LowerAscii(field);
-  return wholeField ? lowered == pattern : lowered.find(pattern) != std::string::npos;
-}
-
 std::vector<unsigned char> LastOfItsIdFlags(const TWordBase& base) {
   const int words = base.WordSectionCount;
   const int count = std::max(base.WordCount, words);

@@ -34,13 +34,6 @@ struct TDictionarySearchOptions {
   bool operator==(const TDictionarySearchOptions&) const = default;
 };
 
-// Whether one field matches the pattern. The pattern is taken as given (fold
-// it first when case is ignored); the field is folded here when case is
-// ignored. A whole-field search needs equality, otherwise the pattern must
-// occur in the field.
-bool DictionaryFieldMatches(std::string_view field, std::string_view pattern, bool wholeField,
-                            bool ignoreCase);
-
 // For each word entry 1..WordSectionCount: 1 when no later entry 1..WordCount
 // has the same WordId (element 0 unused). Entries above WordSectionCount take
 // part only as the later entries.

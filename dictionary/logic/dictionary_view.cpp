@@ -11,7 +11,6 @@ namespace {
 
 size_t S(int i) { return static_cast<size_t>(i); }
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 int Byte(char c) { return static_cast<unsigned char>(c); }
 
@@ -55,10 +54,11 @@ void TTypingPosition::Prepare(const TWordBase& base) {
   start_.assign(S(sectionCount_) + 2, 0);
   for (int i = 1; i <= sectionCount_; ++i) {
     start_[S(i)] = static_cast<int>(words_.size());
-    for (char c : base.WordForeign[S(i)]) words_ += Lower(c);
+    words_ += base.WordForeign[S(i)];
     words_ += '\0';
   }
   start_[S(sectionCount_) + 1] = static_cast<int>(words_.size());
+  words_ = LowerAscii(words_);
   auto length = [&](int i) { return start_[S(i) + 1] - start_[S(i)] - 1; };
   auto byteAt = [&](int i, int k) { return Byte(words_[S(start_[S(i)] + k)]); };
   BuildBuckets(256, sectionCount_, [&](int i) { return length(i) >= 1 ? byteAt(i, 0) : -1; },
@@ -75,8 +75,7 @@ int TTypingPosition::Find(const TWordBase& base, std::string_view typed) {
   const std::string_view trimmed = TrimView(typed);
   if (trimmed.empty()) return 0;
   Prepare(base);
-  std::string text(trimmed);
-  for (char& c : text) c = Lower(c);
+  const std::string text = LowerAscii(trimmed);
   const int first = Byte(text[0]);
   if (text.size() == 1) {
     const int at = oneOffset_[S(first)];

@@ -184,7 +184,9 @@ TCandidates PrepareCandidates(const TWordBase& base, const TRepetitions& records
   TCandidates c;
   auto kindOf = [&](int slot) { return base.WordKind[static_cast<size_t>(slot)]; };
   if (learnMode == 1) {
-    c.DrawPool = CountFilterCandidates(base, records, group, filter, true).Pool;
+    TFilterCandidates found = CountFilterCandidates(base, records, group, filter, true);
+    c.FilterText = FilterCountText(found);
+    c.DrawPool = std::move(found.Pool);
     c.StatusText = std::string("Tryb nauki: filtr") + kLineBreak;
     return c;
   }

@@ -108,6 +108,8 @@ struct TCandidates {
   // Modes 0 and 2 set whether linked sentences are added; mode 1 keeps it.
   bool SetsIncludeSentences = false;
   bool IncludeSentences = false;
+  // The filter mode's count line ("Wybrano: m z n"); empty in other modes.
+  std::string FilterText;
 };
 TCandidates PrepareCandidates(const TWordBase& base, const TRepetitions& records, int group,
                               const TNewMaterial& material, int learnMode,

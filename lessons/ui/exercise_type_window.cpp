@@ -36,10 +36,7 @@ TForm8::TForm8(QWidget* parent) : ZForm(parent) {
   SetClientSize(380, 319);
   LoadBackground(Paths.ProgramDir + Paths.SkinDir + "Gfx_s\\typ_cwiczenia.bmp");
 
-  L_caption = new QLabel(this);
-  L_caption->setGeometry(16, 8, 300, 24);
-  L_caption->setFont(PixelFont(16, true));
-  L_caption->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+  L_caption = MakeLabel(this, QRect(16, 8, 300, 24), 16, true, false, "white");
 
   ListBox1 = new QListWidget(this);
   ListBox1->setGeometry(16, 48, 232, 214);
@@ -53,18 +50,9 @@ TForm8::TForm8(QWidget* parent) : ZForm(parent) {
   connect(ListBox1, &QListWidget::currentRowChanged, this, [this] { UpdateOkButton(); });
   connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { K_OKClick(); });
 
-  l_stat = new QLabel(this);
-  l_stat->setGeometry(260, 48, 108, 110);
-  l_stat->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  l_stat->setWordWrap(true);
-  l_stat->setFont(PixelFont(12));
-  l_stat->setStyleSheet(QStringLiteral("color: #122b38; background: transparent;"));
+  l_stat = MakeLabel(this, QRect(260, 48, 108, 110), 12);
 
-  K_Prezentacja = new TMLabel(QString::fromUtf8("Prezentacja"), this);
-  K_Prezentacja->setGeometry(260, 170, 108, 22);
-  K_Prezentacja->setFont(PixelFont(13, true));
-  K_Prezentacja->setStyleSheet(QStringLiteral("color: #0c455c; background: transparent;"));
-  K_Prezentacja->setCursor(Qt::PointingHandCursor);
+  K_Prezentacja = MakeLink(this, QStringLiteral("Prezentacja"), QRect(260, 170, 108, 22), 13, true);
   K_Prezentacja->OnClick = [this] { K_PrezentacjaClick(); };
   K_Prezentacja->hide();
 
@@ -74,10 +62,8 @@ TForm8::TForm8(QWidget* parent) : ZForm(parent) {
   CB_Bez_powtorki = new QCheckBox(this);
   CB_Bez_powtorki->setGeometry(16, 280, 20, 20);
   CB_Bez_powtorki->setFocusPolicy(Qt::NoFocus);
-  Label1 = new QLabel(QString::fromUtf8("Nie wyznaczaj powtórek"), this);
-  Label1->setGeometry(38, 280, 220, 20);
-  Label1->setFont(PixelFont(12));
-  Label1->setStyleSheet(QStringLiteral("color: #122b38; background: transparent;"));
+  Label1 = MakeLabel(this, QRect(38, 280, 220, 20), 12, false, false);
+  Label1->setText(QString::fromUtf8("Nie wyznaczaj powtórek"));
   Label1->setBuddy(CB_Bez_powtorki);
 
   CenterOnScreen();
@@ -191,8 +177,7 @@ void TForm8::ScheduleAndSave() {
   if (!(NewMaterialPractice && CB_Bez_powtorki->isChecked())) {
     ScheduleRepetitions();
     // The practice summary is offered here once it is part of the program.
-    ShowProgress("Zapisuj\xEA powt\xF3rki...");
-    SaveRepetitions();
+    SaveRepetitions();  // under the caption "Zapisuję powtórki..."
   }
   HideProgress();
 }

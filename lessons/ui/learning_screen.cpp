@@ -16,6 +16,7 @@
 #include "core/logic/user_settings.h"
 #include "core/logic/word_base.h"
 #include "core/ui/help_window.h"
+#include "core/ui/image_widgets.h"
 #include "core/ui/main_window.h"
 #include "core/ui/message_box.h"
 #include "core/ui/transparent_button.h"
@@ -57,20 +58,20 @@ TForm11::TForm11(QWidget* parent) : ZForm(parent) {
   Panel_P = new QWidget(this);
   Panel_P->setGeometry(40, 110, 340, 420);
   Panel_P->setAttribute(Qt::WA_TranslucentBackground);
-  Label1 = AddLabel(QRect(10, 10, 320, 22), Panel_P, 14, true);
-  L_Ile = AddLabel(QRect(10, 44, 320, 22), Panel_P, 14);
-  L_Ile_teraz = AddLabel(QRect(10, 86, 150, 24), Panel_P, 13);
+  Label1 = MakeLabel(Panel_P, QRect(10, 10, 320, 22), 14, true);
+  L_Ile = MakeLabel(Panel_P, QRect(10, 44, 320, 22), 14);
+  L_Ile_teraz = MakeLabel(Panel_P, QRect(10, 86, 150, 24), 13);
   L_Ile_teraz->setText(QString::fromUtf8("Powtórz teraz:"));
   CB_Ile_teraz = AddCombo(QRect(160, 84, 90, 26), Panel_P);
   B_OK = AddButton(Panel_P, 7, 10, 136, [this] { B_OKClick(); });
   K_statystyka = AddButton(Panel_P, 31, 10, 370, [this] { K_StatystykauClick(); });
 
   // The new-material area.
-  L_dzial = AddLabel(QRect(430, 110, 340, 22), this, 14, true);
+  L_dzial = MakeLabel(this, QRect(430, 110, 340, 22), 14, true);
   CB_Gr_Tem = AddCombo(QRect(430, 136, 340, 26), this);
   connect(CB_Gr_Tem, &QComboBox::currentIndexChanged, this, [this] { CB_Gr_TemClick(); });
-  L_Nauka = AddLabel(QRect(430, 176, 340, 84), this, 13);
-  L_Tryb_nauki = AddLabel(QRect(430, 264, 340, 48), this, 13, true);
+  L_Nauka = MakeLabel(this, QRect(430, 176, 340, 84), 13);
+  L_Tryb_nauki = MakeLabel(this, QRect(430, 264, 340, 48), 13, true);
   K_Losuj = AddButton(kStripChooseWords, 430, 322, [this] { K_LosujClick(); });
   K_Losuj_z = AddButton(29, 590, 322, [this] { K_losuj_ZClick(); });
   K_Nauka = AddButton(24, 430, 362, [this] { K_NaukaClick(); });
@@ -85,15 +86,15 @@ TForm11::TForm11(QWidget* parent) : ZForm(parent) {
   Panel1->setObjectName(QStringLiteral("Panel1"));
   Panel1->setStyleSheet(QStringLiteral(
       "QFrame#Panel1 { background: #eef4f6; border: 1px solid #0c455c; }"));
-  AddLabel(QRect(20, 16, 400, 24), Panel1, 16, true)->setText(QString::fromUtf8("Ustawienia nauki"));
-  AddLabel(QRect(20, 56, 170, 24), Panel1)->setText(QString::fromUtf8("Tryb nauki:"));
+  MakeLabel(Panel1, QRect(20, 16, 400, 24), 16, true)->setText(QString::fromUtf8("Ustawienia nauki"));
+  MakeLabel(Panel1, QRect(20, 56, 170, 24), 13)->setText(QString::fromUtf8("Tryb nauki:"));
   CB_tryb_nauki = AddCombo(QRect(200, 54, 260, 26), Panel1);
   connect(CB_tryb_nauki, &QComboBox::currentIndexChanged, this, [this] { CB_tryb_naukiClick(); });
-  AddLabel(QRect(20, 92, 170, 24), Panel1)->setText(QString::fromUtf8("Liczba jednostek:"));
+  MakeLabel(Panel1, QRect(20, 92, 170, 24), 13)->setText(QString::fromUtf8("Liczba jednostek:"));
   CB_Ile_nauka = AddCombo(QRect(200, 90, 90, 26), Panel1);
   connect(CB_Ile_nauka, &QComboBox::currentIndexChanged, this,
           [this](int index) { UserSettings.LearnCountIndex = index; });
-  L_filtr = AddLabel(QRect(20, 136, 400, 24), Panel1);
+  L_filtr = MakeLabel(Panel1, QRect(20, 136, 400, 24), 13);
   L_filtr->setText(QString::fromUtf8("Filtr (poziom, rodzaj, jednostki):"));
   CB_Poziom = AddCombo(QRect(20, 166, 120, 26), Panel1);
   CB_Rodzaj = AddCombo(QRect(150, 166, 160, 26), Panel1);
@@ -107,7 +108,7 @@ TForm11::TForm11(QWidget* parent) : ZForm(parent) {
                          QString::fromUtf8("zdanie"), QString::fromUtf8("tryb QA")});
   for (QComboBox* filter : {CB_Poziom, CB_Rodzaj, CB_Jakie_Cw})
     connect(filter, &QComboBox::currentIndexChanged, this, [this] { CountFilterCandidates(false); });
-  L_ile_filtr = AddLabel(QRect(20, 202, 440, 24), Panel1);
+  L_ile_filtr = MakeLabel(Panel1, QRect(20, 202, 440, 24), 13);
   k_Zatwierdz = AddButton(Panel1, 2, 20, 280, [this] { k_ZatwierdzClick(); });
   K_zamknij_ustaw = AddButton(Panel1, 18, 600, 6, [this] { K_zamknij_ustawClick(); });
   Panel1->hide();
@@ -116,16 +117,6 @@ TForm11::TForm11(QWidget* parent) : ZForm(parent) {
   K_losuj_nowe->hide();
   k_wylacz_filtr->hide();
   CenterOnScreen();
-}
-
-QLabel* TForm11::AddLabel(const QRect& where, QWidget* parent, int pixelSize, bool bold) {
-  auto* label = new QLabel(parent);
-  label->setGeometry(where);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setWordWrap(true);
-  label->setFont(PixelFont(pixelSize, bold));
-  label->setStyleSheet(QStringLiteral("color: #122b38; background: transparent;"));
-  return label;
 }
 
 QComboBox* TForm11::AddCombo(const QRect& where, QWidget* parent) {
@@ -228,11 +219,7 @@ void TForm11::PrepareCandidates(bool sentences) {
                                             material_, s.LearnMode, filter, sentences);
   drawPool_ = std::move(found.DrawPool);
   if (found.SetsIncludeSentences) LearnIncludeSentences = found.IncludeSentences;
-  if (s.LearnMode == 1) {
-    const TFilterCandidates counted =
-        zv::CountFilterCandidates(WordBase, RepetitionRecords, CurrentLearnGroup, filter, false);
-    L_ile_filtr->setText(FromPolishLines(FilterCountText(counted)));
-  }
+  if (s.LearnMode == 1) L_ile_filtr->setText(FromPolishLines(found.FilterText));
   L_Tryb_nauki->setText(FromPolishLines(found.StatusText));
   k_wylacz_filtr->setVisible(s.LearnMode == 1);
 }

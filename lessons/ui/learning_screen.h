@@ -89,7 +89,6 @@ class TForm11 : public ZForm {
 
  private:
   void Draw(bool sentences);
-  QLabel* AddLabel(const QRect& where, QWidget* parent, int pixelSize = 13, bool bold = false);
   QComboBox* AddCombo(const QRect& where, QWidget* parent);
   TLearnFilter FilterOfCombos() const;
 

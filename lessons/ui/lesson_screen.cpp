@@ -61,54 +61,17 @@ constexpr int kRecordingLimitMs = 15000;
 constexpr int kShortestRecordingMs = 480;
 const QColor kHover(0, 0, 255);
 
-TMLabel* MakeLink(QWidget* parent, const QString& text, const QRect& where, int pixelSize = 13,
-                  bool bold = false) {
-  auto* label = new TMLabel(text, parent);
-  label->setGeometry(where);
-  label->setFont(PixelFont(pixelSize, bold));
-  label->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
-  label->setCursor(Qt::PointingHandCursor);
-  // Blue under the mouse, black otherwise.
+// An option or menu entry: black, blue under the mouse.
+TMLabel* HoverLink(QWidget* parent, const QString& text, const QRect& where, int pixelSize = 13,
+                   bool bold = false) {
+  TMLabel* label = MakeLink(parent, text, where, pixelSize, bold, "black");
   label->OnMouseEnter = [label] {
-    if (label->isEnabled()) label->setStyleSheet(QStringLiteral("color: rgb(0,0,255); background: transparent;"));
+    if (label->isEnabled()) SetTextColour(label, "rgb(0,0,255)");
   };
-  label->OnMouseLeave = [label] {
-    label->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
-  };
+  label->OnMouseLeave = [label] { SetTextColour(label, "black"); };
   return label;
 }
 
-QLabel* MakeLabel(QWidget* parent, const QRect& where, int pixelSize, bool bold = false, bool wrap = true) {
-  auto* label = new QLabel(parent);
-  label->setGeometry(where);
-  label->setFont(PixelFont(pixelSize, bold));
-  label->setWordWrap(wrap);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
-  return label;
-}
-
-// The recording image: a microphone disc, grey at rest, red while recording,
-// lighter under the mouse.
-QPixmap RecordPicture(const QColor& disc, const QString& text) {
-  QPixmap pix(96, 32);
-  pix.fill(Qt::transparent);
-  QPainter p(&pix);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(255, 255, 255, 200));
-  p.drawRoundedRect(QRectF(0.5, 0.5, 95, 31), 8, 8);
-  p.setBrush(disc);
-  p.drawEllipse(QPointF(16, 16), 10, 10);
-  p.setPen(QColor(20, 40, 50));
-  p.setFont(PixelFont(13, true));
-  p.drawText(QRectF(30, 0, 64, 32), Qt::AlignVCenter | Qt::AlignLeft, text);
-  return pix;
-}
-
-void SetColour(QLabel* label, const char* colour) {
-  label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(QLatin1String(colour)));
-}
 
 }  // namespace
 
@@ -143,7 +106,7 @@ TForm4::TForm4(QWidget* parent) : ZForm(parent) {
   L_caption = MakeLabel(this, QRect(110, 24, 560, 26), 18, true, false);
   I_powtorki = MakeLabel(this, QRect(110, 52, 200, 18), 12, true, false);
   I_powtorki->setText(QString::fromUtf8("Powtórki"));
-  SetColour(I_powtorki, "#0c455c");
+  SetTextColour(I_powtorki, "#0c455c");
 
   L_Slowko = MakeLabel(this, QRect(kBoxLeft - 2, 76, 545, 59), 22, true);
   dxramka = new TPaintBox(this);
@@ -171,12 +134,12 @@ TForm4::TForm4(QWidget* parent) : ZForm(parent) {
   L_Polecenie = MakeLabel(this, QRect(kBoxLeft, 139, 540, 22), 15, true, false);
   L_Polecenie->setCursor(Qt::PointingHandCursor);
   L_Poprawna = MakeLabel(this, QRect(kBoxLeft, 330, 540, 52), 19, true);
-  SetColour(L_Poprawna, "#0b3d91");
+  SetTextColour(L_Poprawna, "#0b3d91");
   L_Poprawna2 = MakeLabel(this, QRect(kBoxLeft, 360, 540, 22), 13);
   for (int i = 1; i <= 4; ++i) {
     Wyr[i] = MakeLabel(this, QRect(kBoxLeft, 0, 24, 28), 18, true, false);
     Wyr[i]->setText(QString::number(i) + QLatin1Char('.'));
-    L_Odp[i] = MakeLink(this, QString(), QRect(kBoxLeft + 28, 0, 510, 30), 18);
+    L_Odp[i] = HoverLink(this, QString(), QRect(kBoxLeft + 28, 0, 510, 30), 18);
     L_Odp[i]->SetTag(i);
     L_Odp[i]->OnClick = [this, i] {
       if (!AnswerGiven) CheckChoiceAnswer(i);
@@ -199,7 +162,7 @@ TForm4::TForm4(QWidget* parent) : ZForm(parent) {
   B_Nie_umiesz = AddButton(5, 560, 405, [this] { SelfAssess(false); });
   TransparentButton1 = AddButton(0, 680, 70, [this] { PlayQuestionOrAnswer(); });
   TransparentButton1->setToolTip(QString::fromUtf8("Odtwórz"));
-  K_Zaakceptuj = MakeLink(this, QString::fromUtf8("Zaakceptuj odpowiedź"), QRect(kBoxLeft, 300, 220, 22), 13, true);
+  K_Zaakceptuj = HoverLink(this, QString::fromUtf8("Zaakceptuj odpowiedź"), QRect(kBoxLeft, 300, 220, 22), 13, true);
   K_Zaakceptuj->OnClick = [this] {
     AcceptAnswerManually();
     K_Zaakceptuj->hide();
@@ -212,8 +175,8 @@ TForm4::TForm4(QWidget* parent) : ZForm(parent) {
   const char* captions[] = {"Dobrze:", "Źle:", "Wynik:"};
   for (int i = 0; i < 3; ++i)
     MakeLabel(this, QRect(640, 120 + 26 * i, 70, 20), 13, false, false)->setText(QString::fromUtf8(captions[i]));
-  SetColour(L_Stat1, "#1b7a3a");
-  SetColour(L_Stat2, "#b02020");
+  SetTextColour(L_Stat1, "#1b7a3a");
+  SetTextColour(L_Stat2, "#b02020");
   L_Powtorki = MakeLabel(this, QRect(kBoxLeft, 556, 300, 18), 12, false, false);
   L_pokaz_id = MakeLabel(this, QRect(20, 576, 120, 18), 12, false, false);
   L_pokaz_id->hide();
@@ -222,7 +185,7 @@ TForm4::TForm4(QWidget* parent) : ZForm(parent) {
   // Recording.
   K_nagraj = new TImage(this);
   K_nagraj->setGeometry(612, 214, 96, 32);
-  K_nagraj->SetPicture(RecordPicture(QColor(150, 60, 60), QStringLiteral("Nagraj")));
+  K_nagraj->SetPicture(RecordButtonPicture(K_nagraj->size(), false));
   K_nagraj->setCursor(Qt::PointingHandCursor);
   K_nagraj->setToolTip(QString::fromUtf8("Nagrywanie: trzymaj wciśnięty lewy przycisk myszki"));
   K_nagraj->OnMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers, int, int) {
@@ -240,7 +203,7 @@ TForm4::TForm4(QWidget* parent) : ZForm(parent) {
   connect(Timer1, &QTimer::timeout, this, [this] { StopLessonRecording(); });
 
   // The lesson menu, opened by pointing at it.
-  K_menu = MakeLink(this, QStringLiteral("Menu"), QRect(16, 100, 80, 22), 14, true);
+  K_menu = HoverLink(this, QStringLiteral("Menu"), QRect(16, 100, 80, 22), 14, true);
   K_menu->OnMouseEnter = [this] {
     MenuShown = true;
     Panel_menu->show();
@@ -252,7 +215,7 @@ TForm4::TForm4(QWidget* parent) : ZForm(parent) {
   Panel_menu->setAttribute(Qt::WA_StyledBackground);
   Panel_menu->setStyleSheet(QStringLiteral("#Panel_menu { background: #f4f8fa; border: 1px solid #0c455c; }"));
   auto menuItem = [this](const char* text, int row, void (TForm4::*action)()) {
-    TMLabel* item = MakeLink(Panel_menu, QString::fromUtf8(text), QRect(8, 4 + 24 * row, 178, 22));
+    TMLabel* item = HoverLink(Panel_menu, QString::fromUtf8(text), QRect(8, 4 + 24 * row, 178, 22));
     item->OnClick = [this, item, action] {
       if (item->isEnabled()) (this->*action)();
     };
@@ -274,7 +237,7 @@ TForm4::TForm4(QWidget* parent) : ZForm(parent) {
   L_kom_panel->hide();
   L_przyklad_pb = new TPaintBox(this);
   L_przyklad_pb->setGeometry(kBoxLeft + 4, 482, kPanelWidth, kPanelHeight);
-  L_przyklad_pb->OnPaint = [this](QPainter& p) { PaintPanel(); (void)p; };
+  L_przyklad_pb->OnPaint = [this](QPainter& p) { PaintPanel(p); };
   L_przyklad_pb->hide();
   btn_up = AddButton(13, kBoxLeft + kPanelWidth + 8, 482, [this] { ScrollPanel(-1); });
   btn_dn = AddButton(14, kBoxLeft + kPanelWidth + 8, 518, [this] { ScrollPanel(1); });
@@ -285,15 +248,15 @@ TForm4::TForm4(QWidget* parent) : ZForm(parent) {
     if (example > 0) PlaySound(GetWordSoundPath(example), false);
   });
   k_graj->hide();
-  k_tlum = MakeLink(this, QString::fromUtf8("Tłumaczenie"), QRect(kBoxLeft + 32, 452, 120, 22));
+  k_tlum = HoverLink(this, QString::fromUtf8("Tłumaczenie"), QRect(kBoxLeft + 32, 452, 120, 22));
   k_tlum->OnClick = [this] { ShowCommentPanel(true); };
   k_tlum->hide();
-  k_tlum_zdanie = MakeLink(this, QString::fromUtf8("Pokaż tłumaczenie"), QRect(kBoxLeft + 160, 452, 160, 22));
+  k_tlum_zdanie = HoverLink(this, QString::fromUtf8("Pokaż tłumaczenie"), QRect(kBoxLeft + 160, 452, 160, 22));
   k_tlum_zdanie->OnClick = [this] {
     if (CurrentWord > 0) ShowMessageWindow(FromPolish(WordBase.WordSentenceTranslation[static_cast<size_t>(CurrentWord)]));
   };
   k_tlum_zdanie->hide();
-  L_next = MakeLink(this, QStringLiteral("Zdania"), QRect(kBoxLeft + 330, 452, 80, 22));
+  L_next = HoverLink(this, QStringLiteral("Zdania"), QRect(kBoxLeft + 330, 452, 80, 22));
   L_next->OnClick = [this] { ExamplesClick(); };
   L_next->hide();
 
@@ -325,7 +288,25 @@ TForm4::TForm4(QWidget* parent) : ZForm(parent) {
 }
 
 int TForm4::CodePageOf(int language) const {
-  return language <= 2 ? kPolishCodePage : CodePageOfCharset(BaseParams.ForeignCharset);
+  return LanguageCodePage(language, BaseParams.ForeignCharset);
+}
+
+// The comment panel's pieces: Arial in the piece's style, foreign pieces in
+// the course language's code page. Measured and painted the same way.
+QFont TForm4::PanelFont(const TPanelFont& f) const {
+  QFont font = PixelFont(13, f.bold);
+  font.setItalic(f.italic);
+  return font;
+}
+
+QString TForm4::PanelText(std::string_view bytes, const TPanelFont& f) const {
+  return FromCodePage(bytes, f.foreign ? CodePageOf(BaseParams.CourseLanguage) : kPolishCodePage);
+}
+
+TPanelLayout TForm4::LayOutPanel(int firstLine) const {
+  return LayoutCommentPanel(panelTokens_, firstLine, kPanelWidth, [this](std::string_view t, const TPanelFont& f) {
+    return QFontMetrics(PanelFont(f)).horizontalAdvance(PanelText(t, f));
+  });
 }
 
 QFont TForm4::ForeignFont(int pixelSize) const {
@@ -346,7 +327,7 @@ void TForm4::StartLesson() {
   HideMenu();
   LessonCounters = TLessonCounters{};
   LessonCounters.ItemsToLearn = CountItemsToLearn(PracticeTable, LessonType);
-  K_nagraj->SetPicture(RecordPicture(QColor(150, 60, 60), QStringLiteral("Nagraj")));
+  K_nagraj->SetPicture(RecordButtonPicture(K_nagraj->size(), false));
   k_play_nagrane->hide();
   QuestionType = LessonType;
   PickBackground();
@@ -494,7 +475,7 @@ void TForm4::ShowQuestion() {
     B_Umiesz->hide();
     B_Nie_umiesz->hide();
   }
-  SetColour(L_Polecenie, "black");
+  SetTextColour(L_Polecenie, "black");
   L_Polecenie->show();
 
   question_ = BuildQuestion(WordBase, CurrentWord, QuestionType, BaseParams.CourseLanguage, Choices, Random());
@@ -769,10 +750,10 @@ void TForm4::ScoreAnswer() {
   ShowAnswerSide(false);
   CountAnswer(PracticeTable, CurrentPosition, LessonType, AnswerCorrect, LessonCounters);
   if (AnswerCorrect) {
-    SetColour(L_Polecenie, "black");
+    SetTextColour(L_Polecenie, "black");
   } else {
     if (QuestionType == 10) L_Polecenie->move(L_Polecenie->x(), dxramka->y() - 24);
-    SetColour(L_Polecenie, "red");
+    SetTextColour(L_Polecenie, "red");
   }
   L_Polecenie->setText(FromPolish(VerdictText(AnswerCorrect, alternativeMatched_)));
   UpdateLessonStatistics();
@@ -781,7 +762,7 @@ void TForm4::ScoreAnswer() {
 void TForm4::AcceptAnswerManually() {
   AnswerGiven = true;
   AnswerCorrect = true;
-  SetColour(L_Polecenie, "black");
+  SetTextColour(L_Polecenie, "black");
   AcceptAnswer(PracticeTable, CurrentPosition, LessonType, LessonCounters);
   L_Polecenie->setText(FromPolish(kManualAcceptText));
   UpdateLessonStatistics();
@@ -846,12 +827,7 @@ void TForm4::ShowCommentPanel(bool withTranslation) {
   L_przyklad_pb->setVisible(shown);
   if (!shown) return;
   // Measured once here; the paint only draws.
-  const QFontMetrics plain(PixelFont(13));
-  const TPanelLayout fromTop = LayoutCommentPanel(panelTokens_, 0, kPanelWidth, [this](std::string_view t, const TPanelFont& f) {
-    QFont font = PixelFont(13, f.bold);
-    font.setItalic(f.italic);
-    return QFontMetrics(font).horizontalAdvance(FromCodePage(t, f.foreign ? CodePageOf(3) : kPolishCodePage));
-  });
+  const TPanelLayout fromTop = LayOutPanel(0);
   panelLastLine_ = PanelLastLine(fromTop, kPanelHeight);
   btn_dn->setVisible(PanelNeedsScrolling(fromTop, kPanelHeight));
   L_kom_panel->raise();
@@ -874,23 +850,12 @@ void TForm4::ScrollPanel(int delta) {
   L_przyklad_pb->update();
 }
 
-void TForm4::PaintPanel() {
-  QPainter p(L_przyklad_pb);
-  const auto fontOf = [](const TPanelFont& f) {
-    QFont font = PixelFont(13, f.bold);
-    font.setItalic(f.italic);
-    return font;
-  };
-  const TPanelLayout layout =
-      LayoutCommentPanel(panelTokens_, panelFirstLine_, kPanelWidth, [&](std::string_view t, const TPanelFont& f) {
-        return QFontMetrics(fontOf(f)).horizontalAdvance(FromCodePage(t, f.foreign ? CodePageOf(3) : kPolishCodePage));
-      });
+void TForm4::PaintPanel(QPainter& p) {
   p.setPen(Qt::black);
-  for (const TPanelPiece& piece : layout.pieces) {
-    const QFont font = fontOf(piece.font);
+  for (const TPanelPiece& piece : LayOutPanel(panelFirstLine_).pieces) {
+    const QFont font = PanelFont(piece.font);
     p.setFont(font);
-    p.drawText(QPoint(piece.x, piece.y + QFontMetrics(font).ascent()),
-               FromCodePage(piece.text, piece.font.foreign ? CodePageOf(3) : kPolishCodePage));
+    p.drawText(QPoint(piece.x, piece.y + QFontMetrics(font).ascent()), PanelText(piece.text, piece.font));
   }
 }
 
@@ -968,31 +933,23 @@ void TForm4::ExamplesClick() {
 
 void TForm4::StartLessonRecording() {
   RecordingStopped = false;
-  K_nagraj->SetPicture(RecordPicture(QColor(230, 30, 30), QStringLiteral("Nagrywam")));
+  K_nagraj->SetPicture(RecordButtonPicture(K_nagraj->size(), true));
   if (MediaPlayer* player = SharedMediaPlayer()) player->Close();
   StartRecording();
   if (Recording) Timer1->start();
-  else K_nagraj->SetPicture(RecordPicture(QColor(150, 60, 60), QStringLiteral("Nagraj")));
+  else K_nagraj->SetPicture(RecordButtonPicture(K_nagraj->size(), false));
 }
 
 void TForm4::StopLessonRecording() {
   Timer1->stop();
-  K_nagraj->SetPicture(RecordPicture(QColor(150, 60, 60), QStringLiteral("Nagraj")));
+  K_nagraj->SetPicture(RecordButtonPicture(K_nagraj->size(), false));
   if (!Recording) return;
   DelayWithMessages(20);
   // The new recording is kept beside the last good one until it is known to
   // be long enough.
   const std::string fresh = Paths.ProgramDir + "tmp1_nowe.wav";
   if (!StopRecording(fresh)) return;  // the failure was shown; the last good one stays
-  qint64 length = 0;
-  if (MediaPlayer* player = SharedMediaPlayer()) {
-    player->SetFileName(fresh);
-    if (player->Open()) length = player->LengthMs();
-    player->Close();
-  } else {
-    WaveInfo info;
-    if (ReadWaveInfo(QString::fromStdString(ResolvePath(fresh)), &info)) length = info.LengthMs();
-  }
+  const long long length = SavedRecordingLengthMs(fresh);
   std::error_code ec;
   if (length >= kShortestRecordingMs) {
     std::filesystem::rename(ResolvePath(fresh), ResolvePath(RecordingTempFile()), ec);

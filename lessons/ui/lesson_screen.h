@@ -170,7 +170,10 @@ class TForm4 : public ZForm {
   void Perform(TLessonAction action, int option);
   int CodePageOf(int language) const;
   QFont ForeignFont(int pixelSize) const;
-  void PaintPanel();
+  void PaintPanel(QPainter& p);
+  QFont PanelFont(const TPanelFont& font) const;
+  QString PanelText(std::string_view bytes, const TPanelFont& font) const;
+  TPanelLayout LayOutPanel(int firstLine) const;
   void ShowTypedAnswer();
   // The typed text in the base's code page; false (the learner is told) when
   // it holds a character the code page lacks.

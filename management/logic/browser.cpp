@@ -32,7 +32,6 @@ const char* const kFilterTitles =
     "Grupa tematyczna:                   Poziom:     Typ:                Typ jedn.:        "
     "Uczysz si\xEA:    Inne:";
 const char* const kClipboardNotice = "Lista s\xB3\xF3wek z programu Zavrotel 5.0 - Wiertalno";
-const char* const kSavingRepetitionsCaption = "Zapisuj\xEA powt\xF3rki...";
 
 const std::vector<std::string> kLevelFilterItems = {"---", "1", "2", "3", "4"};
 const std::vector<std::string> kClassFilterItems = {

@@ -127,7 +127,6 @@ struct TBrowserSaves {
   bool Comments = false;     // SaveUserComments
 };
 TBrowserSaves CloseBrowser(TBrowserState& state, const TWordBase& base);
-extern const char* const kSavingRepetitionsCaption;  // "Zapisuję powtórki..."
 
 // ---------------------------------------------------------------- the listings
 

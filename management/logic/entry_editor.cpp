@@ -11,6 +11,7 @@
 #include "core/logic/program_paths.h"
 #include "core/logic/text_helpers.h"
 #include "core/logic/word_base.h"
+#include "platform/atomic_file.h"
 #include "platform/file_paths.h"
 
 namespace zv {
@@ -29,10 +30,6 @@ std::string WaveDirPrefix() { return Paths.BaseDir + "wav\\"; }
 std::string_view FileNameOf(std::string_view path) {
   const size_t cut = path.find_last_of('\\');
   return cut == std::string_view::npos ? path : path.substr(cut + 1);
-}
-
-bool HasLineEnd(std::string_view text) {
-  return text.find_first_of("\r\n") != std::string_view::npos;
 }
 
 // The boxes a kind stores, in the order the checks read them.
@@ -116,11 +113,6 @@ void StoreFields(const TEditorFields& f, int kind, TWordBase& b, int slot) {
   b.WordLevel[s] = f.Level;
   b.WordClass[s] = f.WordClass;
   b.WordSound[s] = f.L_Wav_Ang;
-}
-
-void RemoveProgramFile(const std::string& programPath) {
-  std::error_code ec;
-  std::filesystem::remove(ResolvePath(programPath), ec);
 }
 
 }  // namespace
@@ -406,7 +398,7 @@ bool AcceptEditorRecording(TEntryEditor& e, int lengthMs, EditorMessages& messag
     e.RecordingPending = false;
     if (e.Fields.L_Wav_Ang == FileNameOf(e.RecordingTarget)) e.Fields.L_Wav_Ang = e.FilledSound;
   }
-  RemoveProgramFile(RecordingTemporary(e));
+  RemoveFile(RecordingTemporary(e));
   return false;
 }
 
@@ -417,7 +409,7 @@ void DropEditorRecording(TEntryEditor& e) {
 }
 
 void DiscardEditorRecording(TEntryEditor& e) {
-  if (e.RecordingPending) RemoveProgramFile(RecordingTemporary(e));
+  if (e.RecordingPending) RemoveFile(RecordingTemporary(e));
   e.RecordingPending = false;
 }
 
@@ -461,21 +453,10 @@ bool EnoughFreeSpaceForWave() {
 }
 
 bool CopyWaveFile(const std::string& nativeSource, const std::string& programTarget) {
-  namespace fs = std::filesystem;
-  const fs::path target = ResolvePath(programTarget);
-  std::error_code ec;
-  if (!fs::is_regular_file(nativeSource, ec)) return false;
-  fs::path part = target;
-  part += ".part";
-  ec.clear();
-  fs::copy_file(nativeSource, part, fs::copy_options::overwrite_existing, ec);
-  if (!ec) fs::rename(part, target, ec);
-  if (ec) {
-    std::error_code ignored;
-    fs::remove(part, ignored);
-    return false;
-  }
-  return true;
+  // Read whole, then replaced atomically: a file chosen from the target
+  // folder itself is read before it is written over.
+  std::string bytes;
+  return ReadFileBytes(nativeSource, bytes) && WriteFileAtomic(programTarget, bytes);
 }
 
 void TakeCopiedWave(TEntryEditor& e, std::string_view name) {

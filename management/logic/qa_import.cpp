@@ -30,10 +30,6 @@ void AppendPart(std::string& field, std::string_view part) {
   field += part;
 }
 
-bool HoldsLineEnd(std::string_view text) {
-  return text.find_first_of("\r\n") != std::string_view::npos;
-}
-
 void TellRefusals(const std::string& path, const std::vector<QaImportProblem>& refused) {
   if (refused.empty()) return;
   std::string message = "Pominięto pytania z pliku " + DisplayPath(path) + ":";
@@ -93,7 +89,7 @@ const char* QaItemRefusal(const QaItem& item) {
   if (item.question.find('=') != std::string::npos) return "pytanie zawiera znak \"=\"";
   if (item.answers.find('=') != std::string::npos) return "odpowiedź zawiera znak \"=\"";
   if (item.sounds.find('=') != std::string::npos) return "nazwa nagrania zawiera znak \"=\"";
-  if (HoldsLineEnd(item.question) || HoldsLineEnd(item.answers) || HoldsLineEnd(item.sounds))
+  if (HasLineEnd(item.question) || HasLineEnd(item.answers) || HasLineEnd(item.sounds))
     return "tekst zawiera znak końca wiersza";
   if (item.sounds.find_first_of("/\\") != std::string::npos ||
       item.sounds.find("..") != std::string::npos)

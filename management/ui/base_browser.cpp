@@ -210,8 +210,7 @@ TForm2::TForm2(QWidget* parent) : ZForm(parent) {
 }
 
 QString TForm2::Foreign(const std::string& bytes) const {
-  const int cp = BaseParams.CourseLanguage <= 2 ? kPolishCodePage : CodePageOfCharset(BaseParams.ForeignCharset);
-  return FromCodePage(bytes, cp);
+  return FromCodePage(bytes, LanguageCodePage(BaseParams.CourseLanguage, BaseParams.ForeignCharset));
 }
 
 int TForm2::TopRow() const {
@@ -474,10 +473,7 @@ void TForm2::done(int result) {
   if (!closing_) {
     closing_ = true;
     const TBrowserSaves saves = CloseBrowser(Browser, WordBase);
-    if (saves.Repetitions) {
-      ShowProgress(kSavingRepetitionsCaption);
-      SaveRepetitions();
-    }
+    if (saves.Repetitions) SaveRepetitions();  // under the caption "Zapisuję powtórki..."
     if (saves.UserEntries) SaveUserEntries();
     if (saves.Comments) SaveUserComments();
     HideProgress();

@@ -40,10 +40,8 @@ constexpr int kShortHeight = 194;
 constexpr int kTallHeight = 339;
 
 QLabel* Caption(QWidget* parent, const QRect& where, const QString& text = QString()) {
-  auto* label = new QLabel(text, parent);
-  label->setGeometry(where);
-  label->setFont(PixelFont(12));
-  label->setStyleSheet(QStringLiteral("color: #122b38; background: transparent;"));
+  QLabel* label = MakeLabel(parent, where, 12, false, false);
+  label->setText(text);
   return label;
 }
 
@@ -56,30 +54,9 @@ QLineEdit* Box(QWidget* parent, const QRect& where, int maxLength) {
 }
 
 TMLabel* Link(QWidget* parent, const QString& text, const QRect& where, const char* hint = nullptr) {
-  auto* label = new TMLabel(text, parent);
-  label->setGeometry(where);
-  label->setFont(PixelFont(12, true));
-  label->setStyleSheet(QStringLiteral("color: #0c455c; background: transparent;"));
-  label->setCursor(Qt::PointingHandCursor);
+  TMLabel* label = MakeLink(parent, text, where, 12, true);
   if (hint) label->setToolTip(QString::fromUtf8(hint));
   return label;
-}
-
-QPixmap RecordPicture(bool recording) {
-  QPixmap pix(110, 28);
-  pix.fill(Qt::transparent);
-  QPainter p(&pix);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(QColor(0x9f, 0xb8, 0xc4), 1));
-  p.setBrush(QColor(255, 255, 255, 220));
-  p.drawRoundedRect(QRectF(0.5, 0.5, 109, 27), 7, 7);
-  p.setPen(Qt::NoPen);
-  p.setBrush(recording ? QColor(230, 30, 30) : QColor(150, 60, 60));
-  p.drawEllipse(QPointF(14, 14), 8, 8);
-  p.setPen(QColor(20, 40, 50));
-  p.setFont(PixelFont(12, true));
-  p.drawText(QRectF(28, 0, 80, 28), Qt::AlignVCenter, recording ? QStringLiteral("Nagrywam") : QStringLiteral("Nagraj"));
-  return pix;
 }
 
 }  // namespace
@@ -110,7 +87,7 @@ TForm13::TForm13(QWidget* parent) : ZForm(parent) {
 
   K_nagraj = new TImage(this);
   K_nagraj->setGeometry(440, 46, 110, 28);
-  K_nagraj->SetPicture(RecordPicture(false));
+  K_nagraj->SetPicture(RecordButtonPicture(K_nagraj->size(), false));
   K_nagraj->setCursor(Qt::PointingHandCursor);
   K_nagraj->setToolTip(QString::fromUtf8("Nagraj z mikrofonu"));
   K_nagraj->OnMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers, int, int) {
@@ -410,31 +387,23 @@ void TForm13::K_Zapisz_cwClick() {
 void TForm13::StartEditorRecording() {
   MakeDirectories(EditorWaveDir());  // where the recording is saved
   RecordingStopped = false;
-  K_nagraj->SetPicture(RecordPicture(true));
+  K_nagraj->SetPicture(RecordButtonPicture(K_nagraj->size(), true));
   if (MediaPlayer* player = SharedMediaPlayer()) player->Close();
   StartRecording();
   if (Recording)
     Timer1->start();
   else
-    K_nagraj->SetPicture(RecordPicture(false));
+    K_nagraj->SetPicture(RecordButtonPicture(K_nagraj->size(), false));
 }
 
 void TForm13::StopEditorRecording() {
   Timer1->stop();
-  K_nagraj->SetPicture(RecordPicture(false));
+  K_nagraj->SetPicture(RecordButtonPicture(K_nagraj->size(), false));
   if (!Recording) return;
   DelayWithMessages(20);
   const std::string take = RecordingTemporary(editor_);
   if (!StopRecording(take)) return;  // the failure was shown
-  qint64 length = 0;
-  if (MediaPlayer* player = SharedMediaPlayer()) {
-    player->SetFileName(take);
-    if (player->Open()) length = player->LengthMs();
-    player->Close();
-  } else {
-    WaveInfo info;
-    if (ReadWaveInfo(QString::fromStdString(ResolvePath(take)), &info)) length = info.LengthMs();
-  }
+  const long long length = SavedRecordingLengthMs(take);
   EditorMessages messages;
   RecordingStopped = AcceptEditorRecording(editor_, static_cast<int>(length), messages);
   ShowMessages(messages);

@@ -10,6 +10,7 @@
 #include "core/logic/text_helpers.h"
 #include "core/ui/common_windows.h"
 #include "core/ui/help_window.h"
+#include "core/ui/image_widgets.h"
 #include "core/ui/main_window.h"
 #include "core/ui/transparent_button.h"
 #include "platform/qt/text_codec.h"
@@ -21,10 +22,8 @@ TForm15* Form15 = nullptr;
 namespace {
 
 QLabel* Caption(QWidget* parent, const char* text, int y) {
-  auto* label = new QLabel(QString::fromUtf8(text), parent);
-  label->setGeometry(20, y, 150, 22);
-  label->setFont(PixelFont(13));
-  label->setStyleSheet(QStringLiteral("color: #122b38; background: transparent;"));
+  QLabel* label = MakeLabel(parent, QRect(20, y, 150, 22), 13, false, false);
+  label->setText(QString::fromUtf8(text));
   return label;
 }
 

@@ -24,6 +24,10 @@ int CodePageOfCharset(int charset) {
   }
 }
 
+int LanguageCodePage(int language, int foreignCharset) {
+  return language <= 2 ? kCentralEuropeanCodePage : CodePageOfCharset(foreignCharset);
+}
+
 QString FromPolishLines(std::string_view bytes) {
   QString text = FromPolish(bytes);
   text.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));

@@ -21,6 +21,11 @@ enum CodePage : int {
 // (238 Central European, 204 Cyrillic, 0 and others Western).
 int CodePageOfCharset(int charset);
 
+// The code page of a text by its language number (1 Polish, else the course
+// language): Polish, English and German (2 or less) in the Central European
+// page, the other languages in the page of the base's foreign character set.
+int LanguageCodePage(int language, int foreignCharset);
+
 // Bytes in the code page to text for the screen.
 QString FromCodePage(std::string_view bytes, int codePage);
 inline QString FromPolish(std::string_view bytes) { return FromCodePage(bytes, kPolishCodePage); }

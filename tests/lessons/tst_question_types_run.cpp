@@ -66,8 +66,7 @@ std::vector<int> EntriesForType(int type) {
 }
 
 QString Foreign(const std::string& bytes) {
-  const int cp = BaseParams.CourseLanguage <= 2 ? 1250 : CodePageOfCharset(BaseParams.ForeignCharset);
-  return FromCodePage(bytes, cp);
+  return FromCodePage(bytes, LanguageCodePage(BaseParams.CourseLanguage, BaseParams.ForeignCharset));
 }
 
 struct TypeRun {
