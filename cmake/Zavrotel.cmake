@@ -46,6 +46,9 @@ function(zv_qtests dir)
     # The tests read the assembled program directory, and some start the programs.
     # ZV_DEMO_DIR holds its data as the build made it, free of what runs added.
     add_dependencies(${target} program_dir lernavo)
+    if(TARGET dikteron)
+      add_dependencies(${target} dikteron)
+    endif()
     target_compile_definitions(${target} PRIVATE ZV_TEST_DATA="${dir}/data"
                                ZV_PROGRAM_DIR="${ZV_PROGRAM_DIR}" ZV_DEMO_DIR="${ZV_DEMO_DIR}"
                                ZV_BIN_DIR="${CMAKE_BINARY_DIR}")

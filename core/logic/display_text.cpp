@@ -146,12 +146,16 @@ std::string GetWordSoundPath(const TWordBase& base, int slot) {
     default: {
       int number = 0;
       // The loader refuses such fields; one set by other means has no recording.
-      if (!TryToInt(field, number) || number <= 0) return {};
-      const std::string s = ZeroPad(5, number);
-      return Paths.SoundDir + "D_" + s.substr(0, 2) + "\\dd_" + s.substr(0, 3) + "\\" + s +
-             ".wav";
+      if (!TryToInt(field, number)) return {};
+      return NumberedSoundPath(number);
     }
   }
+}
+
+std::string NumberedSoundPath(int number) {
+  if (number <= 0) return {};
+  const std::string s = ZeroPad(5, number);
+  return Paths.SoundDir + "D_" + s.substr(0, 2) + "\\dd_" + s.substr(0, 3) + "\\" + s + ".wav";
 }
 
 std::string GetWordSoundPath(int slot) { return GetWordSoundPath(WordBase, slot); }

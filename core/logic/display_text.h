@@ -60,6 +60,8 @@ int RequiredAnswers();
 // is no number gives the empty text.
 std::string GetWordSoundPath(const TWordBase& base, int slot);
 std::string GetWordSoundPath(int slot);
+// A numbered recording below SoundDir; the empty text for a number below 1.
+std::string NumberedSoundPath(int number);
 
 // The lesson background pictures.
 inline constexpr int kMaxBackgrounds = 200;

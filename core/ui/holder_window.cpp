@@ -12,8 +12,9 @@ TForm5* Form5 = nullptr;
 
 MediaPlayer* SharedMediaPlayer() { return Form5 ? Form5->MediaPlayer1 : nullptr; }
 
-TForm5::TForm5(QWidget* parent) : QWidget(parent), MediaPlayer1(new MediaPlayer(this)) {
-  for (const char* name : kButtonStripNames)
+TForm5::TForm5(std::span<const char* const> stripNames, QWidget* parent)
+    : QWidget(parent), MediaPlayer1(new MediaPlayer(this)) {
+  for (const char* name : stripNames)
     MyImageList1.AddStrip(std::string("but_s\\") + name + ".bmp", 2, 0, 0);
   SetSharedButtonStrips(&MyImageList1);
   // A strip that could not be loaded keeps its place (its buttons draw nothing);
@@ -21,7 +22,7 @@ TForm5::TForm5(QWidget* parent) : QWidget(parent), MediaPlayer1(new MediaPlayer(
   if (!MyImageList1.Errors().empty()) {
     QStringList lines;
     for (const std::string& e : MyImageList1.Errors()) lines << QString::fromStdString(e);
-    lines.removeDuplicates();  // "ok2" is loaded three times
+    lines.removeDuplicates();  // a strip may be loaded more than once
     ShowWarningBox(lines.join(QLatin1Char('\n')));
   }
 }

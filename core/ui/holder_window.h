@@ -1,9 +1,10 @@
 // The hidden holder window: owns the 32 button strips every image button of
-// Lernavo draws from, and the one media player all sounds are played on.
+// a program draws from, and the one media player all sounds are played on.
 #pragma once
 
 #include <QWidget>
 #include <memory>
+#include <span>
 
 #include "core/ui/image_strips.h"
 
@@ -25,7 +26,9 @@ inline constexpr const char* kButtonStripNames[32] = {
 class TForm5 : public QWidget {
   Q_OBJECT
  public:
-  explicit TForm5(QWidget* parent = nullptr);
+  // Loads the strips "but_s\<name>.bmp" of the list, in its order (Lernavo's
+  // 32 by default; the dictionary has its own five).
+  explicit TForm5(std::span<const char* const> stripNames = kButtonStripNames, QWidget* parent = nullptr);
   ~TForm5() override;
 
   TMyImageList MyImageList1;

@@ -91,7 +91,7 @@ bool TForm10::PreviewKey(QKeyEvent* event) {
     B_Zamknij->OnClick();
     return true;
   }
-  if (event->key() == Qt::Key_F1) {
+  if (event->key() == Qt::Key_F1 && HelpOnF1) {
     ShowHelpWindow("logowanie.html");
     return true;
   }

@@ -29,6 +29,10 @@ class TForm10 : public ZForm {
   // What B_OK does: adds the typed name, or says why it cannot.
   void B_OKClick();
 
+  // F1 opens the help page on logging in (the trainer); the dictionary has no
+  // help and switches it off.
+  bool HelpOnF1 = true;
+
  protected:
   bool PreviewKey(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;

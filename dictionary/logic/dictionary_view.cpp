@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/logic/display_text.h"
+#include "core/logic/program_paths.h"
 #include "core/logic/text_helpers.h"
 #include "core/logic/word_base.h"
 
@@ -124,6 +126,16 @@ std::string_view FirstToken(std::string_view text) {
 
 // ---------------------------------------------------------------- layout
 
+int ForeignCharset(int courseLanguage) {
+  switch (courseLanguage) {
+    case 3:
+    case 4:
+    case 5: return kCharsetWestern;
+    case kRussianCourse: return kCharsetRussian;
+    default: return kCharsetEastEurope;
+  }
+}
+
 std::string ShortenedForeign(std::string_view word, int charset, const TListTextMeasure& measure) {
   if (measure.TextWidth(word, charset, false) <= kForeignColumnWidth) return std::string(word);
   std::string shortened(word);
@@ -141,8 +153,7 @@ void LayoutListRows(const TWordBase& base, std::span<const int> listed, int topR
   paint.HintSpots.clear();
   paint.MarkersWithoutHint = 0;
   const int count = static_cast<int>(listed.size());
-  const int foreignCharset =
-      courseLanguage == kRussianCourse ? kCharsetRussian : kCharsetEastEurope;
+  const int foreignCharset = ForeignCharset(courseLanguage);
   int y = 0;
   for (int r = 0; r < kDictionaryRows; ++r) {
     paint.RowSpots.push_back(THotSpot{0, y, kDictionaryWindowWidth, y, {}});
@@ -202,6 +213,16 @@ int ClickedListPosition(const TListPaint& paint, int topRow, int listCount, int 
       break;
     }
   return position >= 1 && position <= listCount ? position : 0;
+}
+
+std::string DictionaryRecordingPath(const TWordBase& base, int slot) {
+  if (slot < 1 || slot > base.WordCount) return {};
+  const std::string_view field = TrimView(base.WordSound[slot]);
+  if (base.WordOrigin[slot] == 1)
+    return field.empty() ? std::string() : Paths.ProgramDir + "Nagrania\\" + std::string(field);
+  int number = 0;
+  if (!TryToInt(field, number)) return {};
+  return NumberedSoundPath(number);
 }
 
 }  // namespace zv

@@ -30,6 +30,7 @@ inline constexpr int kListPaintWidth = 565;         // PaintBox1
 inline constexpr int kListPaintHeight = 213;
 inline constexpr int kCharsetEastEurope = 238;
 inline constexpr int kCharsetRussian = 204;
+inline constexpr int kCharsetWestern = 0;
 inline constexpr int kRussianCourse = 6;
 
 // ---------------------------------------------------------------- scrolling
@@ -127,11 +128,23 @@ struct TListPaint {
 void LayoutListRows(const TWordBase& base, std::span<const int> listed, int topRow,
                     int courseLanguage, const TListTextMeasure& measure, TListPaint& paint);
 
+// The character set the foreign words are painted in: that of the code page
+// they are kept in (ForeignCodePage): 238 for English and German, 0 for
+// French, Spanish and Italian, 204 for Russian. Meanings and markers are
+// painted in 238.
+int ForeignCharset(int courseLanguage);
+
 // The foreign word as drawn in a column of kForeignColumnWidth pixels.
 std::string ShortenedForeign(std::string_view word, int charset, const TListTextMeasure& measure);
 
 // The first hint spot (in painting order) holding the point; nullptr for none.
 const THotSpot* HintAt(const TListPaint& paint, int x, int y);
+
+// The recording an entry plays when its row is clicked: origin 1 a file of
+// the program's "Nagrania\" folder, any other origin a numbered recording
+// below SoundDir; the empty text when the entry has none (a recording field
+// that is no number means none).
+std::string DictionaryRecordingPath(const TWordBase& base, int slot);
 
 // The list position a click at (x, y) on the paint box selects: that of the
 // first row spot holding the point, else topRow + y div 20; 0 when that

@@ -40,6 +40,19 @@ std::string SearchFontCaption(int courseLanguage) {
   }
 }
 
+std::string DictionarySearchForeignCaption(int courseLanguage) {
+  switch (courseLanguage) {
+    case 2: return "Szukaj w\x9Cr\xF3" "d &niemieckich";
+    case 3: return "Szukaj w\x9Cr\xF3" "d &francuskich";
+    case 6: return "Szukaj w\x9Cr\xF3" "d &rosyjskich";
+    default: return "Szukaj w\x9Cr\xF3" "d &angielskich";
+  }
+}
+
+std::string DictionarySearchFontCaption(int courseLanguage) {
+  return courseLanguage == 6 ? "rosyjska czcionka" : "francuska czcionka";
+}
+
 namespace {
 
 // A check box of 13 pixels without text, with its label beside it; a click
@@ -126,9 +139,14 @@ void TForm23::showEvent(QShowEvent* event) {
     }
     CheckBox1->setVisible(courseLanguage_ >= 3);
     Label5->setVisible(courseLanguage_ >= 3);
-    Label3->setText(WithAccelerator(SearchForeignCaption(courseLanguage_)));
-    Label5->setText(WithAccelerator(SearchFontCaption(courseLanguage_)));
-    CheckBox1->setChecked(true);
+    if (DictionaryLook) {
+      Label3->setText(WithAccelerator(DictionarySearchForeignCaption(courseLanguage_)));
+      Label5->setText(WithAccelerator(DictionarySearchFontCaption(courseLanguage_)));
+    } else {
+      Label3->setText(WithAccelerator(SearchForeignCaption(courseLanguage_)));
+      Label5->setText(WithAccelerator(SearchFontCaption(courseLanguage_)));
+      CheckBox1->setChecked(true);
+    }
     Edit1->setText(FromCodePage(request_->SearchText, TypingCodePage()));
     B_OK->setVisible(!Edit1->text().isEmpty());
     Edit1->setFocus();
@@ -146,17 +164,24 @@ void TForm23::B_OKClick() {
       return;
     }
     request_->SearchText = Trim(bytes);
-    request_->SearchWholeField = CH_Jak_cale->isChecked();
-    request_->SearchInForeign = CH_Jak_ang->isChecked();
-    request_->SearchInPolish = CH_Jak_pol->isChecked();
-    request_->SearchIgnoreCase = !CH_Jak_duze->isChecked();
+    TakeOptions();
   }
   close();
 }
 
 void TForm23::B_ZamknijClick() {
-  if (request_) request_->SearchText.clear();
+  if (request_) {
+    request_->SearchText.clear();
+    if (DictionaryLook) TakeOptions();
+  }
   close();
+}
+
+void TForm23::TakeOptions() {
+  request_->SearchWholeField = CH_Jak_cale->isChecked();
+  request_->SearchInForeign = CH_Jak_ang->isChecked();
+  request_->SearchInPolish = CH_Jak_pol->isChecked();
+  request_->SearchIgnoreCase = !CH_Jak_duze->isChecked();
 }
 
 bool TForm23::PreviewKey(QKeyEvent* event) {

@@ -52,12 +52,19 @@ class TForm23 : public ZForm {
   void B_OKClick();
   void B_ZamknijClick();
 
+  // The dictionary's version of the dialog: the four options are taken from
+  // the boxes however the dialog closes (a cancel too), the font box keeps its
+  // state from one opening to the next (unchecked at first) and the captions
+  // are the dictionary's. The caller places the dialog.
+  bool DictionaryLook = false;
+
  protected:
   bool PreviewKey(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
   int TypingCodePage() const;
+  void TakeOptions();
 
   TSearchRequest* request_ = nullptr;
   int courseLanguage_ = 1;
@@ -70,5 +77,8 @@ extern TForm23* Form23;
 // language (Windows-1250).
 std::string SearchForeignCaption(int courseLanguage);
 std::string SearchFontCaption(int courseLanguage);
+// The same in the dictionary's version of the dialog.
+std::string DictionarySearchForeignCaption(int courseLanguage);
+std::string DictionarySearchFontCaption(int courseLanguage);
 
 }  // namespace zv

@@ -174,6 +174,9 @@ TEST(DictionaryView, MarkerIsPlainTextInFrenchAndRussianCharset) {
   ASSERT_EQ(paint.Texts.size(), 3u);
   EXPECT_EQ(paint.Texts[2].Text, "[1] ");
   EXPECT_FALSE(paint.Texts[2].Marker);
+  // French words are kept in Windows-1252 and painted in its character set.
+  EXPECT_EQ(paint.Texts[0].Charset, kCharsetWestern);
+  EXPECT_EQ(paint.Texts[1].Charset, kCharsetEastEurope);
 
   m.charsets.clear();
   LayoutListRows(base, FullList(1), 1, kRussianCourse, m, paint);
