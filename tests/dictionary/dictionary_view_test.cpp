@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/logic/program_paths.h"
 #include "core/logic/word_base.h"
 
 namespace zv {
@@ -234,6 +235,35 @@ TEST(DictionaryView, ClickMapping) {
   LayoutListRows(base, FullList(3), 1, 1, m, paint);
   EXPECT_EQ(ClickedListPosition(paint, 1, 3, 100, 30), 2);
   EXPECT_EQ(ClickedListPosition(paint, 1, 3, 100, 70), 0);
+}
+
+}  // namespace
+}  // namespace zv
+
+namespace zv {
+namespace {
+
+// Origin 1 is a file of the program's own recordings folder; every other
+// origin, 3 included, a numbered recording of the medium.
+TEST(DictionaryView, RecordingPath) {
+  Paths.ProgramDir = "/p/";
+  Paths.SoundDir = "D:\\nagrania\\";
+  TWordBase base;
+  struct Case { int origin; const char* field; std::string path; } cases[] = {
+      {1, " dom.wav ", "/p/Nagrania\\dom.wav"},
+      {1, "", ""},
+      {0, "12", "D:\\nagrania\\D_00\\dd_000\\00012.wav"},
+      {3, "12345", "D:\\nagrania\\D_12\\dd_123\\12345.wav"},
+      {2, "0", ""},
+      {0, "12a", ""},  // no number: no recording
+  };
+  base.WordCount = 1;
+  for (const Case& c : cases) {
+    base.WordOrigin[1] = static_cast<unsigned char>(c.origin);
+    base.WordSound[1] = c.field;
+    EXPECT_EQ(DictionaryRecordingPath(base, 1), c.path) << c.origin << " " << c.field;
+  }
+  EXPECT_EQ(DictionaryRecordingPath(base, 2), "");  // beyond the table
 }
 
 }  // namespace
