@@ -22,7 +22,9 @@
 // the window maps a click on line k to ClickLine(k), each key press (after
 // ApplyAccentChar) to TypeChar, Backspace to Backspace, redraws the lines from
 // DisplayedLetter, moves its one-cell edit box to EditBox(), and after the
-// last line is solved waits 2000 ms, hides the lines and closes. Texts are
+// last line is solved waits 2000 ms, hides the lines and closes. Every close
+// (the exit button, the end of the wait, Alt+F4 before the program ends)
+// calls SaveCrosswordResult, which stores only the first time. Texts are
 // bytes of the file (the Western code page, 1252); messages are UTF-8.
 #pragma once
 
@@ -116,7 +118,8 @@ struct TCrosswordLine {
 enum class CrosswordTyping {
   Ignored,    // no line is being typed, a character not taken, the wait
   Typed,      // the letter went into its cell; the edit moves to the next
-  Wrong,      // the line was full and wrong: it is typed anew (an error)
+  Wrong,      // the line was full and wrong: it is typed anew (an error); the
+              // window reloads its picture and draws its key cell again
   Solved,     // the line was full and right; the next unsolved line is active
   AllSolved,  // the last line was solved: wait, hide the lines, close
 };

@@ -343,8 +343,8 @@ int TWordSearchExercise::WordSearchPercent() const {
   return zv::WordSearchPercent(foundCount_, errorCount_, grid_.GridWordCount, helpCount_);
 }
 
-TResultsTexts TWordSearchExercise::CompletionResults() const {
-  TResultsTexts texts;
+TWordSearchResultsTexts TWordSearchExercise::CompletionResults() const {
+  TWordSearchResultsTexts texts;
   texts.Stat1 = std::to_string(foundCount_);
   texts.Stat2 = std::to_string(errorCount_);
   texts.Stat3 = std::to_string(WordSearchPercent()) + " %";
@@ -352,8 +352,8 @@ TResultsTexts TWordSearchExercise::CompletionResults() const {
   return texts;
 }
 
-TResultsTexts TWordSearchExercise::CloseResults() const {
-  TResultsTexts texts;
+TWordSearchResultsTexts TWordSearchExercise::CloseResults() const {
+  TWordSearchResultsTexts texts;
   texts.Stat1 = "Poprawne: " + std::to_string(foundCount_);
   texts.Stat2 = "Niepoprawne: " + std::to_string(errorCount_);
   texts.Stat3 = "Wynik: " + std::to_string(WordSearchPercent()) + " %";

@@ -135,7 +135,7 @@ struct TWordSearchLayout {
 };
 
 // The four labels of the results window and its back button.
-struct TResultsTexts {
+struct TWordSearchResultsTexts {
   std::string Stat1, Stat2, Stat3, Stat4;
   bool BackVisible = false;
 };
@@ -157,8 +157,10 @@ struct TWordSearchPressResult {
 
 // What closing the window asks for.
 enum class WordSearchClose {
-  AskResults,  // show the results window with CloseResults(); its back button keeps the window open
-  Close,       // close now: SaveWordSearchResult
+  // Show the results window with CloseResults(): its back button keeps the
+  // window open and the exercise going; its end button closes it as Close.
+  AskResults,
+  Close,  // close now: SaveWordSearchResult, then release the background
 };
 
 // What closing stores: when Record, UpdateStatRecord(Percent, CurrentExerciseKey,
@@ -176,7 +178,7 @@ struct TWordSearchResult {
 class TWordSearchExercise {
  public:
   TWordSearchExercise() = default;
-  explicit TWordSearchExercise(const TWordSearchGrid& grid) : grid_(grid) {}
+  explicit TWordSearchExercise(const TWordSearchGrid& grid) { SetGrid(grid); }
 
   // Takes a freshly loaded grid and starts it.
   void SetGrid(const TWordSearchGrid& grid);
@@ -218,8 +220,8 @@ class TWordSearchExercise {
   WordSearchClose CloseRequest() const;
   // The results window when all words were found (back button hidden) and
   // when the window is closed before (back button shown).
-  TResultsTexts CompletionResults() const;
-  TResultsTexts CloseResults() const;
+  TWordSearchResultsTexts CompletionResults() const;
+  TWordSearchResultsTexts CloseResults() const;
   // Once per start: what to store; later calls store nothing.
   TWordSearchResult SaveWordSearchResult();
 

@@ -373,7 +373,7 @@ TEST_F(WordSearchPlayTest, FindingTheLastWordFinishesAndStoresOnceOnClose) {
   EXPECT_TRUE(play_.Finished());
   EXPECT_TRUE(play_.EndTry());  // show the results window
   EXPECT_EQ(play_.WordsLeftText(), "Wyraz\xF3w do odnalezienia: 0");
-  const TResultsTexts texts = play_.CompletionResults();
+  const TWordSearchResultsTexts texts = play_.CompletionResults();
   EXPECT_EQ(texts.Stat1, "6");
   EXPECT_EQ(texts.Stat2, "0");
   EXPECT_EQ(texts.Stat3, "100 %");
@@ -410,7 +410,7 @@ TEST_F(WordSearchPlayTest, ClosingEarlyAsksAndTheBackButtonKeepsPlaying) {
   Try({1, 1}, {3, 1});   // KOT
   Try({1, 1}, {2, 1});   // error
   EXPECT_EQ(play_.CloseRequest(), WordSearchClose::AskResults);
-  const TResultsTexts texts = play_.CloseResults();
+  const TWordSearchResultsTexts texts = play_.CloseResults();
   EXPECT_EQ(texts.Stat1, "Poprawne: 1");
   EXPECT_EQ(texts.Stat2, "Niepoprawne: 1");
   EXPECT_EQ(texts.Stat3, "Wynik: 14 %");  // 1 / 7
