@@ -1,0 +1,403 @@
+#include "presentations/logic/word_search_grid.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/logic/problems.h"
+#include "core/logic/program_paths.h"
+#include "core/logic/text_helpers.h"
+#include "platform/file_paths.h"
+
+namespace zv {
+
+TWordSearchGrid WordSearchGrid;
+
+namespace {
+
+// n × 100 / d rounded to the nearest whole number, a half to the even one;
+// exact for every count a grid can have.
+int RoundedPercent(int n, int d) {
+  const long long scaled = 100LL * n;
+  long long q = scaled / d;
+  const long long r = scaled % d;
+  if (2 * r > d || (2 * r == d && q % 2 != 0)) ++q;
+  return static_cast<int>(q);
+}
+
+// Cuts a header line into its "="-ended fields, one after the other.
+class HeaderFields {
+ public:
+  explicit HeaderFields(std::string_view line) : rest_(line) {}
+  // The next field; false when the line has no more text. A field without its
+  // "=" is the rest of the line.
+  bool Next(std::string_view& field) {
+    if (done_) return false;
+    const size_t end = rest_.find('=');
+    if (end == std::string_view::npos) {
+      field = rest_;
+      done_ = true;
+      return !field.empty();
+    }
+    field = rest_.substr(0, end);
+    rest_.remove_prefix(end + 1);
+    if (rest_.empty()) done_ = true;
+    return true;
+  }
+
+ private:
+  std::string_view rest_;
+  bool done_ = false;
+};
+
+int Clamp15(int value) { return std::clamp(value, 0, 15); }
+
+}  // namespace
+
+char TWordSearchGrid::Cell(int row, int column) const {
+  if (row < 1 || row > kMaxGridRows || column < 1 || column > kMaxGridColumns) return 0;
+  return Cells[static_cast<size_t>(row)][static_cast<size_t>(column)];
+}
+
+std::string WordSearchFilePath(const std::string& programDir, std::string_view name) {
+  return programDir + "Pseudo_prez\\" + std::string(name) + ".txt";
+}
+
+std::string WordSearchBackground(const std::string& dataDir, std::string_view name) {
+  const std::string own = dataDir + "pseudo_prez\\" + std::string(name) + ".bmp";
+  if (FileExists(own)) return own;
+  return dataDir + "pseudo_prez\\pseudo_tmp.bmp";
+}
+
+TWordSearchLoadResult ParseWordSearch(std::string_view bytes, const std::string& file,
+                                      std::string_view name, TWordSearchGrid& grid) {
+  const std::string path = DisplayPath(file);
+  LineCursor lines(bytes);
+  std::string_view header;
+  const bool hasHeader = lines.Next(header);
+
+  TWordSearchGrid read;
+  int numbers[8] = {};
+  HeaderFields fields(header);
+  for (int& number : numbers) {
+    std::string_view field;
+    if (!hasHeader || !fields.Next(field) || !TryToInt(field, number)) {
+      return {WordSearchLoad::BadHeader,
+              "Błędny nagłówek pliku " + path +
+                  ": pierwszy wiersz powinien zaczynać się od ośmiu liczb, "
+                  "każdej zakończonej znakiem „=”."};
+    }
+  }
+  read.Header1 = numbers[0];
+  read.GridLeft = numbers[1];
+  read.GridTop = numbers[2];
+  read.StatusLeft = numbers[3];
+  read.StatusTop = numbers[4];
+  const int fileColumns = numbers[5], fileRows = numbers[6], fileWords = numbers[7];
+  read.ColumnCount = Clamp15(fileColumns);
+  read.RowCount = Clamp15(fileRows);
+  if (read.ColumnCount == 0 || read.RowCount == 0) {
+    return {WordSearchLoad::BadHeader, "Plik " + path +
+                                           " nie opisuje siatki: liczba kolumn lub wierszy "
+                                           "wynosi 0."};
+  }
+
+  bool wordsMissing = false;
+  for (int k = 1; k <= fileWords; ++k) {
+    std::string_view word;
+    if (!fields.Next(word)) {
+      wordsMissing = true;
+      break;
+    }
+    if (k > kMaxGridWords || word.empty()) continue;
+    read.Words[static_cast<size_t>(++read.GridWordCount)] = std::string(word);
+  }
+
+  const int rowLines = std::max(fileRows, 0);
+  for (int r = 1; r <= rowLines; ++r) {
+    std::string_view row;
+    if (!lines.Next(row)) {
+      return {WordSearchLoad::Short, "Plik " + path + " jest niepełny: siatka ma mieć " +
+                                         std::to_string(rowLines) + " wierszy, a jest ich " +
+                                         std::to_string(r - 1) + "."};
+    }
+    if (r > kMaxGridRows) continue;
+    const size_t columns = std::min(row.size(), static_cast<size_t>(read.ColumnCount));
+    for (size_t c = 1; c <= columns; ++c)
+      read.Cells[static_cast<size_t>(r)][c] = row[c - 1];
+  }
+  std::string_view help;
+  if (lines.Next(help)) read.HelpText = std::string(help);
+
+  if (read.GridWordCount == 0) {
+    return {WordSearchLoad::NoWords, "W pliku " + path + " nie ma słów do odnalezienia."};
+  }
+  if (wordsMissing) {
+    ReportBadLine(file, 1, "jest w nim mniej słów, niż podaje nagłówek");
+  } else if (fileColumns > kMaxGridColumns || fileRows > kMaxGridRows ||
+             fileWords > kMaxGridWords) {
+    ReportBadLine(file, 1,
+                  "siatka ma więcej niż 15 kolumn, wierszy lub słów; "
+                  "nadmiar pominięto");
+  }
+  read.WordSearchName = std::string(name);
+  grid = std::move(read);
+  return {};
+}
+
+TWordSearchLoadResult LoadWordSearch(const std::string& programDir, std::string_view name,
+                                     TWordSearchGrid& grid) {
+  const std::string file = WordSearchFilePath(programDir, name);
+  std::string bytes, error;
+  switch (ReadWholeFile(file, bytes, &error)) {
+    case ReadStatus::Read: break;
+    case ReadStatus::Missing:
+      return {WordSearchLoad::Missing, "Brak pliku ćwiczenia: " + DisplayPath(file) + "."};
+    case ReadStatus::Failed:
+      return {WordSearchLoad::Unreadable,
+              "Nie można odczytać pliku " + DisplayPath(file) + " (" + error + ")."};
+  }
+  return ParseWordSearch(bytes, file, name, grid);
+}
+
+TWordSearchLoadResult LoadWordSearch(std::string_view name) {
+  return LoadWordSearch(Paths.ProgramDir, name, WordSearchGrid);
+}
+
+// ---------------------------------------------------------------- scoring
+
+int WordSearchRawPercent(int found, int errors, int words) {
+  const int divisor = errors + words;
+  if (divisor <= 0) return 0;
+  return RoundedPercent(found, divisor);
+}
+
+int WordSearchPercent(int found, int errors, int words, int helpCount) {
+  int percent = WordSearchRawPercent(found, errors, words);
+  if (helpCount > 0) percent -= 30;
+  return std::max(percent, 0);
+}
+
+// ---------------------------------------------------------------- the exercise
+
+void TWordSearchExercise::SetGrid(const TWordSearchGrid& grid) {
+  grid_ = grid;
+  StartWordSearch();
+}
+
+void TWordSearchExercise::StartWordSearch() {
+  helpCount_ = foundCount_ = errorCount_ = tryCount_ = 0;
+  started_ = finished_ = completed_ = false;
+  waiting_ = justCompleted_ = stored_ = false;
+  first_.reset();
+  second_.reset();
+  lastFound_ = 0;
+  wordsLeftShown_ = grid_.GridWordCount;
+  for (auto& row : colour_) row.fill(0);
+  for (auto& row : used_) row.fill(false);
+  frames_.fill(TWordFrame{});
+  found_.fill(false);
+}
+
+TWordSearchLayout TWordSearchExercise::Layout() const {
+  TWordSearchLayout layout;
+  layout.GridLeft = grid_.GridLeft;
+  layout.GridTop = grid_.GridTop;
+  layout.Label1Left = layout.Label2Left = grid_.StatusLeft + 14;
+  layout.Label1Top = grid_.StatusTop + 6;
+  layout.Label2Top = grid_.StatusTop + 26;
+  layout.HelpVisible = !TrimView(grid_.HelpText).empty();
+  return layout;
+}
+
+std::string TWordSearchExercise::WordsLeftText() const {
+  return "Wyraz\xF3w do odnalezienia: " + std::to_string(wordsLeftShown_);
+}
+
+std::string TWordSearchExercise::TriesText() const {
+  return "Pr\xF3" "by: " + std::to_string(tryCount_);
+}
+
+std::optional<TGridCell> TWordSearchExercise::CellAt(int x, int y) const {
+  if (x < 0 || y <= 0) return std::nullopt;
+  const TGridCell cell{x / kGridCellWidth + 1, y / kGridCellHeight + 1};
+  if (!InGrid(cell)) return std::nullopt;
+  return cell;
+}
+
+bool TWordSearchExercise::HandCursorAt(int x, int y) const {
+  return !finished_ && CellAt(x, y).has_value();
+}
+
+bool TWordSearchExercise::InGrid(TGridCell cell) const {
+  return cell.Column >= 1 && cell.Column <= grid_.ColumnCount && cell.Row >= 1 &&
+         cell.Row <= grid_.RowCount;
+}
+
+TWordSearchPressResult TWordSearchExercise::PressAt(int x, int y) {
+  const auto cell = CellAt(x, y);
+  if (!cell) return {};
+  return PressCell(*cell);
+}
+
+TWordSearchPressResult TWordSearchExercise::PressCell(TGridCell cell) {
+  TWordSearchPressResult result;
+  if (finished_ || waiting_ || stored_ || !InGrid(cell)) return result;
+  started_ = true;
+  result.PlaySound = true;
+  colour_[static_cast<size_t>(cell.Row)][static_cast<size_t>(cell.Column)] =
+      kWordSearchMarkColour;
+  if (!first_) {
+    first_ = cell;
+    result.Outcome = WordSearchPress::FirstCell;
+    return result;
+  }
+  second_ = cell;
+  CheckWordSelection();
+  waiting_ = true;
+  result.Wait = true;
+  result.Outcome = lastFound_ > 0 ? WordSearchPress::WordFound : WordSearchPress::NoWord;
+  result.FoundWord = lastFound_;
+  return result;
+}
+
+void TWordSearchExercise::CheckWordSelection() {
+  lastFound_ = 0;
+  ++tryCount_;
+  const TGridCell a = *first_, b = *second_;
+  auto used = [this](TGridCell c) {
+    return used_[static_cast<size_t>(c.Row)][static_cast<size_t>(c.Column)];
+  };
+  if (used(a) && used(b)) {
+    ++errorCount_;
+    return;
+  }
+  // Along the row when both cells lie in one, else down the first cell's
+  // column (also when the second cell lies in neither).
+  const bool inRow = a.Row == b.Row;
+  const int from = inRow ? std::min(a.Column, b.Column) : std::min(a.Row, b.Row);
+  const int to = inRow ? std::max(a.Column, b.Column) : std::max(a.Row, b.Row);
+  auto cellAt = [&](int i) { return inRow ? TGridCell{i, a.Row} : TGridCell{a.Column, i}; };
+  std::string candidate;
+  for (int i = from; i <= to; ++i) {
+    const TGridCell c = cellAt(i);
+    if (const char letter = grid_.Cell(c.Row, c.Column)) candidate += letter;
+  }
+  const std::string wanted = UpperAscii(candidate);
+  for (int k = 1; k <= grid_.GridWordCount; ++k) {
+    const std::string& word = grid_.Words[static_cast<size_t>(k)];
+    if (!found_[static_cast<size_t>(k)] && !word.empty() && UpperAscii(word) == wanted) {
+      lastFound_ = k;
+      break;
+    }
+  }
+  if (lastFound_ == 0) {
+    ++errorCount_;
+    return;
+  }
+  ++foundCount_;
+  found_[static_cast<size_t>(lastFound_)] = true;
+  const TGridCell start = cellAt(from), end = cellAt(to);
+  used_[static_cast<size_t>(start.Row)][static_cast<size_t>(start.Column)] = true;
+  used_[static_cast<size_t>(end.Row)][static_cast<size_t>(end.Column)] = true;
+  const int length = to - from + 1;
+  TWordFrame& frame = frames_[static_cast<size_t>(lastFound_)];
+  frame.Visible = true;
+  frame.Left = grid_.GridLeft + (start.Column - 1) * kGridCellWidth;
+  frame.Top = grid_.GridTop + (start.Row - 1) * kGridCellHeight;
+  frame.Width = (inRow ? length : 1) * kGridCellWidth;
+  frame.Height = (inRow ? 1 : length) * kGridCellHeight;
+  for (int i = from; i <= to; ++i) {
+    const TGridCell c = cellAt(i);
+    colour_[static_cast<size_t>(c.Row)][static_cast<size_t>(c.Column)] = kWordSearchMarkColour;
+  }
+  if (foundCount_ >= grid_.GridWordCount) {
+    finished_ = completed_ = true;
+    justCompleted_ = true;
+  }
+}
+
+bool TWordSearchExercise::EndTry() {
+  if (!waiting_) return false;
+  waiting_ = false;
+  for (auto& row : colour_) row.fill(0);
+  first_.reset();
+  second_.reset();
+  wordsLeftShown_ = grid_.GridWordCount - foundCount_;
+  const bool show = justCompleted_ && !stored_;
+  justCompleted_ = false;
+  return show;
+}
+
+std::optional<std::string> TWordSearchExercise::OpenHelp() {
+  if (waiting_ || stored_) return std::nullopt;
+  ++helpCount_;
+  return grid_.HelpText;
+}
+
+WordSearchClose TWordSearchExercise::CloseRequest() const {
+  if (started_ && !stored_ && foundCount_ < grid_.GridWordCount) return WordSearchClose::AskResults;
+  return WordSearchClose::Close;
+}
+
+int TWordSearchExercise::WordSearchPercent() const {
+  return zv::WordSearchPercent(foundCount_, errorCount_, grid_.GridWordCount, helpCount_);
+}
+
+TWordSearchResultsTexts TWordSearchExercise::CompletionResults() const {
+  TWordSearchResultsTexts texts;
+  texts.Stat1 = std::to_string(foundCount_);
+  texts.Stat2 = std::to_string(errorCount_);
+  texts.Stat3 = std::to_string(WordSearchPercent()) + " %";
+  texts.BackVisible = false;
+  return texts;
+}
+
+TWordSearchResultsTexts TWordSearchExercise::CloseResults() const {
+  TWordSearchResultsTexts texts;
+  texts.Stat1 = "Poprawne: " + std::to_string(foundCount_);
+  texts.Stat2 = "Niepoprawne: " + std::to_string(errorCount_);
+  texts.Stat3 = "Wynik: " + std::to_string(WordSearchPercent()) + " %";
+  texts.BackVisible = true;
+  return texts;
+}
+
+TWordSearchResult TWordSearchExercise::SaveWordSearchResult() {
+  TWordSearchResult result;
+  if (stored_) return result;
+  stored_ = true;
+  result.SaveTable = true;
+  if (started_) {
+    result.Record = true;
+    result.Percent = WordSearchPercent();
+    result.Done = completed_ ? 1 : 0;
+  }
+  return result;
+}
+
+int TWordSearchExercise::CellColour(int row, int column) const {
+  if (row < 1 || row > kMaxGridRows || column < 1 || column > kMaxGridColumns) return 0;
+  return colour_[static_cast<size_t>(row)][static_cast<size_t>(column)];
+}
+
+bool TWordSearchExercise::CellUsed(int row, int column) const {
+  if (row < 1 || row > kMaxGridRows || column < 1 || column > kMaxGridColumns) return false;
+  return used_[static_cast<size_t>(row)][static_cast<size_t>(column)];
+}
+
+const TWordFrame& TWordSearchExercise::Frame(int word) const {
+  static const TWordFrame none;
+  if (word < 1 || word > kMaxGridWords) return none;
+  return frames_[static_cast<size_t>(word)];
+}
+
+bool TWordSearchExercise::WordFound(int word) const {
+  return word >= 1 && word <= kMaxGridWords && found_[static_cast<size_t>(word)];
+}
+
+int TWordSearchExercise::LetterLeft(int column, int letterWidth) {
+  return (column - 1) * kGridCellWidth + (kGridCellWidth - letterWidth) / 2;
+}
+
+int TWordSearchExercise::LetterTop(int row) { return (row - 1) * kGridCellHeight; }
+
+}  // namespace zv
