@@ -1,8 +1,12 @@
 #!/usr/bin/env python3
 """Writes the demo word bases and the answer replacement pairs from UTF-8 sources.
 
-The demo bases are "ang" (English, course language 1) and "niem" (German, course
-language 2); l below is the letter of the base's course language ("a", "n").
+The demo bases are "eng_34" (English, course language 1) and "niem_1234" (German,
+course language 2), the directory names and base codes of a real installation, at which
+the dictionary looks for the trainer base of its course language; l below is the letter
+of the base's course language ("a", "n"). Their recordings lie on the recordings medium
+under "nagrania\\ang" and "nagrania\\niem" (line 9 of zavr_s.txt), folders of the medium
+that need not match the base codes.
 
 Sources of a base <code> (UTF-8, "|"-separated, "#" starts a comment line):
   assets/demo-src/<code>/words.txt      built-in words
@@ -49,7 +53,7 @@ POLISH_CP = 'cp1250'
 ORIGIN = 0            # built-in entry with a numbered recording
 # Field 6 of a built-in entry: the number of its recording, which is the entry's Id
 # ("0" would mean none). tools/make-recordings.sh speaks the recordings at build time
-# into media/nagrania/<code>/D_<2 digits>/dd_<3 digits>/<5 digits>.wav.
+# into media/nagrania/<medium folder>/D_<2 digits>/dd_<3 digits>/<5 digits>.wav.
 
 
 def recording(e):
@@ -59,9 +63,10 @@ def recording(e):
 class DemoBase:
     """One demo base: its code, course language and the rules of its foreign texts."""
 
-    def __init__(self, code, letter, language, letters, code_page, parameters,
+    def __init__(self, code, medium, letter, language, letters, code_page, parameters,
                  articles=(), verbs_without_to=False):
         self.code = code
+        self.medium = medium              # folder of the recordings on the medium
         self.letter = letter
         self.language = language          # name of the foreign language in messages
         self.letters = letters            # letters allowed in foreign texts besides ASCII
@@ -91,7 +96,7 @@ class DemoBase:
 # Base parameter files, one value a line (line 9 keeps the blank that the program's own
 # writer appends to it, so that loading and saving the file leaves it byte-identical).
 BASES = [
-    DemoBase('ang', 'a', 'English', '', 'cp1252', [
+    DemoBase('eng_34', 'ang', 'a', 'English', '', 'cp1252', [
         'Angielski \u2013 słownictwo podstawowe',  # 1 title
         '1',                                        # 2 course language: English
         '1',                                        # 3 plural exercises
@@ -99,7 +104,7 @@ BASES = [
         '0',                                        # 5 case-sensitive
         '0',                                        # 6 made by the user
         'Słownik angielsko-polski',                 # 7 dictionary caption
-        'ang',                                      # 8 base code
+        'eng_34',                                   # 8 base code
         'nagrania\\ang ',                           # 9 recordings directory
         'Zespół Zavrotel',                          # 10 author
         'Baza demonstracyjna',                      # 11 note
@@ -111,7 +116,7 @@ BASES = [
         '0',                                        # 17 kept value
         '1',                                        # 18 put the recordings drive in front
     ], verbs_without_to=True),
-    DemoBase('niem', 'n', 'German', 'äöüÄÖÜß', 'cp1252', [
+    DemoBase('niem_1234', 'niem', 'n', 'German', 'äöüÄÖÜß', 'cp1252', [
         'Niemiecki \u2013 słownictwo podstawowe',  # 1 title
         '2',                                        # 2 course language: German
         '1',                                        # 3 plural exercises
@@ -119,7 +124,7 @@ BASES = [
         '1',                                        # 5 case-sensitive (nouns are capitalised)
         '0',                                        # 6 made by the user
         'Słownik niemiecko-polski',                 # 7 dictionary caption
-        'niem',                                     # 8 base code
+        'niem_1234',                                # 8 base code
         'nagrania\\niem ',                          # 9 recordings directory
         'Zespół Zavrotel',                          # 10 author
         'Baza demonstracyjna',                      # 11 note
@@ -731,8 +736,9 @@ def build_base(base):
 
     if len(base.parameters) != 18:
         error(base.code + ' zavr_s.txt', 'the base parameter file has 18 lines')
-    if base.parameters[7] != base.code or base.parameters[8] != 'nagrania\\%s ' % base.code:
-        error(base.code + ' zavr_s.txt', 'the base code and recordings directory name the base')
+    if base.parameters[7] != base.code or base.parameters[8] != 'nagrania\\%s ' % base.medium:
+        error(base.code + ' zavr_s.txt', 'the base code names the base directory and the '
+              'recordings directory its folder on the medium')
     files[base.file('zavr_s.txt')] = encode_lines(base.parameters, POLISH_CP)
 
     stats = {

@@ -43,7 +43,7 @@ void UseDemoBase(const test::TempDir& dir, const std::string& code) {
 
 TEST(DemoBaseTest, LoadsWholeAndSavesUnchanged) {
   test::TempDir dir;
-  UseDemoBase(dir, "ang");
+  UseDemoBase(dir, "eng_34");
 
   ASSERT_TRUE(LoadBaseParameters());
   EXPECT_EQ(BaseParams.CourseLanguage, 1);
@@ -68,9 +68,9 @@ TEST(DemoBaseTest, LoadsWholeAndSavesUnchanged) {
     EXPECT_NE(WordBase.WordKind[to], 1);
   }
 
-  const std::string params = test::TempDir::Read(dir / "db/ang/zavr_s.txt");
+  const std::string params = test::TempDir::Read(dir / "db/eng_34/zavr_s.txt");
   ASSERT_TRUE(SaveBaseParameters());
-  EXPECT_EQ(test::TempDir::Read(dir / "db/ang/zavr_s.txt"), params);
+  EXPECT_EQ(test::TempDir::Read(dir / "db/eng_34/zavr_s.txt"), params);
   // The groups are written without their second names; the groups read back
   // are the same.
   const TGroups before = Groups;
@@ -85,9 +85,9 @@ TEST(DemoBaseTest, LoadsWholeAndSavesUnchanged) {
 
 TEST(DemoBaseTest, BothBasesAreListed) {
   test::TempDir dir;
-  UseDemoBase(dir, "ang");
+  UseDemoBase(dir, "eng_34");
   const WordBaseListing listing = ScanWordBases();
-  EXPECT_EQ(listing.BaseListCodes, (std::vector<std::string>{"ang", "niem"}));
+  EXPECT_EQ(listing.BaseListCodes, (std::vector<std::string>{"eng_34", "niem_1234"}));
   ASSERT_EQ(listing.BaseListTitles.size(), 2u);
   // Windows-1250: "Niemiecki – słownictwo podstawowe".
   EXPECT_EQ(listing.BaseListTitles[1], "Niemiecki \x96 s\xB3ownictwo podstawowe");
@@ -117,7 +117,7 @@ bool StartsWithArticle(const std::string& text) {
 
 TEST(DemoBaseTest, GermanBaseLoadsWhole) {
   test::TempDir dir;
-  UseDemoBase(dir, "niem");
+  UseDemoBase(dir, "niem_1234");
 
   ASSERT_TRUE(LoadBaseParameters());
   EXPECT_EQ(BaseParams.CourseLanguage, 2);
@@ -224,9 +224,9 @@ TEST(DemoBaseTest, GermanBaseLoadsWhole) {
   EXPECT_EQ(BonusSlots.BonusSlotKind[2], kBonusMatching);
   EXPECT_TRUE(TakeMessages().empty());
 
-  const std::string params = test::TempDir::Read(dir / "db/niem/zavr_s.txt");
+  const std::string params = test::TempDir::Read(dir / "db/niem_1234/zavr_s.txt");
   ASSERT_TRUE(SaveBaseParameters());
-  EXPECT_EQ(test::TempDir::Read(dir / "db/niem/zavr_s.txt"), params);
+  EXPECT_EQ(test::TempDir::Read(dir / "db/niem_1234/zavr_s.txt"), params);
 }
 
 }  // namespace
