@@ -1,8 +1,12 @@
 #!/usr/bin/env python3
 """Writes the demo word bases and the answer replacement pairs from UTF-8 sources.
 
-The demo bases are "ang" (English, course language 1) and "niem" (German, course
-language 2); l below is the letter of the base's course language ("a", "n").
+The demo bases are "eng_34" (English, course language 1) and "niem_1234" (German,
+course language 2), the directory names and base codes of a real installation, at which
+the dictionary looks for the trainer base of its course language; l below is the letter
+of the base's course language ("a", "n"). Their recordings lie on the recordings medium
+under "nagrania\\ang" and "nagrania\\niem" (line 9 of zavr_s.txt), folders of the medium
+that need not match the base codes.
 
 Sources of a base <code> (UTF-8, "|"-separated, "#" starts a comment line):
   assets/demo-src/<code>/words.txt      built-in words
@@ -10,6 +14,7 @@ Sources of a base <code> (UTF-8, "|"-separated, "#" starts a comment line):
   assets/demo-src/<code>/groups.txt     thematic groups
   assets/demo-src/<code>/bonus.txt      bonus break slots
   assets/demo-src/<code>/<data file>    sentence cards of each sentence slot named in bonus.txt
+  assets/demo-src/<code>/dictionary.txt words of the dictionary that the base does not hold
   assets/demo-src/ss/ss_N.txt           answer replacement pairs of course language N
 
 Output (the files the programs read; Windows code pages, CR LF after every line):
@@ -23,6 +28,19 @@ Output (the files the programs read; Windows code pages, CR LF after every line)
   assets/demo/db/<code>/b1.txt .. b7.txt  bonus slot headers, with the data files of the
                                         sentence slots
   assets/demo/ss_1 .. ss_6              replacement pairs
+  assets/demo/sb<l>_s.txt, zd<l>.txt    the dictionary's words and sentences of the base's
+                                        language (sba_s.txt and zda.txt, sbn_s.txt and zdn.txt)
+  assets/demo/zavr_50_slow.txt          the dictionary's profile (English)
+  assets/demo/ustaw_s.txt               the dictionary's search options
+  assets/demo/kom_user.txt              the dictionary's user comments
+
+The dictionary's word file holds every word of the base with the base's Id and recording
+number (so a click plays the base's recording, found through the base's zavr_s.txt as the
+trainer finds it) and the number of the trainer base in field 8, which lets the word be
+handed over to the trainer; then the words of dictionary.txt, which the base does not hold
+(field 8 "0", no recording). The lines are in alphabetical order of the foreign text. Each
+meaning begins with the grammar marker of the word's class ("[1] dom"). The sentence file
+holds the base's sentences and question-and-answer items with their recordings in field 7.
 
 The entry files are written in Windows-1250, the code page of the Polish texts. The
 foreign texts hold ASCII and the letters a base allows besides (German: ä ö ü Ä Ö Ü ß),
@@ -40,6 +58,7 @@ Usage: tools/make-demo-base.py          write the files
 import collections
 import os
 import sys
+import unicodedata
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 SRC = os.path.join(ROOT, 'assets', 'demo-src')
@@ -49,7 +68,7 @@ POLISH_CP = 'cp1250'
 ORIGIN = 0            # built-in entry with a numbered recording
 # Field 6 of a built-in entry: the number of its recording, which is the entry's Id
 # ("0" would mean none). tools/make-recordings.sh speaks the recordings at build time
-# into media/nagrania/<code>/D_<2 digits>/dd_<3 digits>/<5 digits>.wav.
+# into media/nagrania/<medium folder>/D_<2 digits>/dd_<3 digits>/<5 digits>.wav.
 
 
 def recording(e):
@@ -59,9 +78,11 @@ def recording(e):
 class DemoBase:
     """One demo base: its code, course language and the rules of its foreign texts."""
 
-    def __init__(self, code, letter, language, letters, code_page, parameters,
-                 articles=(), verbs_without_to=False):
+    def __init__(self, code, medium, letter, trainer_base, language, letters, code_page,
+                 parameters, articles=(), verbs_without_to=False):
         self.code = code
+        self.trainer_base = trainer_base  # field 8 of its words in the dictionary's word file
+        self.medium = medium              # folder of the recordings on the medium
         self.letter = letter
         self.language = language          # name of the foreign language in messages
         self.letters = letters            # letters allowed in foreign texts besides ASCII
@@ -87,11 +108,17 @@ class DemoBase:
     def exercise_file(self):
         return 'cw%s_s.txt' % self.letter
 
+    def dictionary_word_file(self):
+        return 'sb%s_s.txt' % self.letter
+
+    def dictionary_sentence_file(self):
+        return 'zd%s.txt' % self.letter
+
 
 # Base parameter files, one value a line (line 9 keeps the blank that the program's own
 # writer appends to it, so that loading and saving the file leaves it byte-identical).
 BASES = [
-    DemoBase('ang', 'a', 'English', '', 'cp1252', [
+    DemoBase('eng_34', 'ang', 'a', 1, 'English', '', 'cp1252', [
         'Angielski \u2013 słownictwo podstawowe',  # 1 title
         '1',                                        # 2 course language: English
         '1',                                        # 3 plural exercises
@@ -99,7 +126,7 @@ BASES = [
         '0',                                        # 5 case-sensitive
         '0',                                        # 6 made by the user
         'Słownik angielsko-polski',                 # 7 dictionary caption
-        'ang',                                      # 8 base code
+        'eng_34',                                   # 8 base code
         'nagrania\\ang ',                           # 9 recordings directory
         'Zespół Zavrotel',                          # 10 author
         'Baza demonstracyjna',                      # 11 note
@@ -111,7 +138,7 @@ BASES = [
         '0',                                        # 17 kept value
         '1',                                        # 18 put the recordings drive in front
     ], verbs_without_to=True),
-    DemoBase('niem', 'n', 'German', 'äöüÄÖÜß', 'cp1252', [
+    DemoBase('niem_1234', 'niem', 'n', 2, 'German', 'äöüÄÖÜß', 'cp1252', [
         'Niemiecki \u2013 słownictwo podstawowe',  # 1 title
         '2',                                        # 2 course language: German
         '1',                                        # 3 plural exercises
@@ -119,7 +146,7 @@ BASES = [
         '1',                                        # 5 case-sensitive (nouns are capitalised)
         '0',                                        # 6 made by the user
         'Słownik niemiecko-polski',                 # 7 dictionary caption
-        'niem',                                     # 8 base code
+        'niem_1234',                                # 8 base code
         'nagrania\\niem ',                          # 9 recordings directory
         'Zespół Zavrotel',                          # 10 author
         'Baza demonstracyjna',                      # 11 note
@@ -132,6 +159,32 @@ BASES = [
         '1',                                        # 18 put the recordings drive in front
     ], articles=('der', 'die', 'das')),
 ]
+
+# The dictionary's profile, one value a line (lines 5 and 7 are not read).
+DICTIONARY_PROFILE = [
+    'Zavrotel \u2013 słownik angielsko-polski',  # 1 title
+    '1',                                         # 2 course language: English
+    '1',                                         # 3
+    'Zavrotel 5.0',                              # 4 subtitle
+    '0',                                         # 5
+    '0',                                         # 6
+    '0',                                         # 7
+    'Słownik angielsko-polski',                  # 8 window caption
+]
+# Search options: in foreign texts, in meanings, not whole fields only, letter case counts.
+DICTIONARY_SEARCH_OPTIONS = ['1', '1', '0', '0']
+# The user's comments on words of the profile's base: Id and comment.
+DICTIONARY_COMMENTS = [
+    (1, 'house \u2013 budynek, home \u2013 dom rodzinny'),
+    (28, 'to samo co shut'),
+    (56, 'full English breakfast \u2013 śniadanie na ciepło'),
+    (178, 'zawsze bez liczby mnogiej: do your homework'),
+]
+# The grammar marker written before the meaning of a word of each class (other classes
+# have none); the markers of past forms may follow a meaning.
+CLASS_MARKERS = {1: '[1]', 2: '[2]', 3: '[3]', 6: '[6]'}
+MEANING_MARKERS = {'[7]', '[8]'}
+DICTIONARY_CAPACITY = 15000
 
 # Code page of each course language's replacement pairs (the code page its bases use).
 PAIR_CODE_PAGES = {1: 'cp1250', 2: 'cp1252', 3: 'cp1252', 4: 'cp1252', 5: 'cp1252', 6: 'cp1251'}
@@ -654,6 +707,188 @@ def bonus_files(slots):
     return files
 
 
+# ---------------------------------------------------------------- the dictionary's files
+
+def load_dictionary_words(base, groups):
+    """Words of the dictionary that the base does not hold:
+    Id|group|level|class|foreign|meaning|plural|comment."""
+    words = []
+    letters = base.letters
+    for where, f in read_table(os.path.join(base.src, 'dictionary.txt'), 8):
+        if not common_columns(where, f, groups, WORD_CLASSES):
+            continue
+        e = dict(where=where, id=int(f[0]), group=int(f[1]), level=int(f[2]),
+                 **{'class': int(f[3])}, foreign=f[4], meaning=f[5], plural=f[6],
+                 synonyms='', comment=f[7])
+        check_text(where, '%s word' % base.language, e['foreign'], letters=letters, required=True)
+        check_text(where, 'meaning', e['meaning'], required=True)
+        check_text(where, 'plural', e['plural'], letters=letters)
+        check_text(where, 'comment', e['comment'], letters=letters)
+        if e['plural'] and e['class'] != 1:
+            error(where, 'only nouns have a plural')
+        if base.articles and e['class'] == 1:
+            check_noun(where, e, base)
+        check_meaning_markers(where, e['meaning'])
+        words.append(e)
+    return words
+
+
+def check_meaning_markers(where, meaning):
+    """A meaning of the sources holds no class marker (it is added) and only the markers of
+    past forms, each a token of its own."""
+    for token in meaning.split(' '):
+        if ('[' in token or ']' in token) and token not in MEANING_MARKERS:
+            error(where, 'the meaning may hold only the markers %s, each between blanks: %r'
+                  % (', '.join(sorted(MEANING_MARKERS)), token))
+
+
+def dictionary_meaning(e):
+    marker = CLASS_MARKERS.get(e['class'])
+    return marker + ' ' + e['meaning'] if marker else e['meaning']
+
+
+def alphabetical(text):
+    """Sort key of a foreign text: letter case and accents left out (ä as a, ß as ss)."""
+    plain = ''.join(c for c in unicodedata.normalize('NFD', text)
+                    if not unicodedata.combining(c))
+    return (plain.casefold(), text)
+
+
+def dictionary_word_line(e, recording_number, trainer_base):
+    # One blank between the foreign text and the first "=": the dictionary reads a word up
+    # to two characters before it.
+    return (prefix(e['group'], e['id'], e['level'], e['class']) + ' ' + e['foreign'] + ' ='
+            + dictionary_meaning(e) + '=' + e['plural'] + '=' + e['synonyms'] + '='
+            + e['comment'] + '=' + recording_number + '=0=' + str(trainer_base) + '=')
+
+
+def sentence_text(e):
+    """The foreign text of a sentence without the marks of its gaps."""
+    return e['foreign'].replace('<', '').replace('>', '') if e['kind'] == 'z' else e['foreign']
+
+
+def dictionary_sentence_line(e):
+    return (prefix(e['group'], e['id'], e['level'], e['class']) + ' ' + sentence_text(e) + ' ='
+            + e['meaning'] + '=' + e['translation'] + '==' + e['comment'] + '=0='
+            + recording(e) + '==')
+
+
+def parse_dictionary_line(line, word):
+    """Reads a line of the dictionary's word (word=True) or sentence file as the dictionary
+    does: the foreign text from column 14 up to two characters (word file) or one character
+    (sentence file) before the first "=", then fields 2 to 8."""
+    line = line.strip(' ')
+    if len(line) < 14 or line[2] != ' ' or line[9] != ' ' or line[12] != ' ':
+        raise ValueError('too short, or columns 3, 10 and 13 not blank')
+    if not (line[0:2].isdigit() and line[3].isdigit() and line[4:9].isdigit()
+            and line[10].isdigit() and line[11].isdigit()):
+        raise ValueError('group, origin, Id, level and class must be digits')
+    if line.count('=') < 8:
+        raise ValueError('fewer than 8 "="')
+    first = line.index('=')
+    got = {'group': int(line[0:2]), 'origin': int(line[3]), 'id': int(line[4:9]),
+           'level': int(line[10]), 'class': int(line[11]),
+           'foreign': line[13:first - 1 if word else first].strip()}
+    for n in range(2, 9):
+        got[n] = field(line, n)
+    return got
+
+
+def verify_dictionary_line(where, line, word, want):
+    if '\t' in line or '\r' in line or '\n' in line or line != line.strip(' '):
+        error(where, 'tab, edge blank or line break in the written dictionary line')
+    try:
+        got = parse_dictionary_line(line, word)
+    except ValueError as exc:
+        error(where, 'dictionary line does not read back: %s' % exc)
+        return
+    for key, value in want.items():
+        if got[key] != value:
+            error(where, 'dictionary field %s reads back as %r, expected %r'
+                  % (key, got[key], value))
+
+
+def dictionary_files(base, groups, words, sentences):
+    """The dictionary's word and sentence files of the base's language."""
+    extra = load_dictionary_words(base, groups)
+    taken = {e['id'] for e in words + sentences}
+    low, high = int(base.parameters[13]), int(base.parameters[14])
+    for e in extra:
+        if e['id'] in taken:
+            error(e['where'], 'Id %05d is the base\'s; a dictionary word has an Id of its own'
+                  % e['id'])
+        if low <= e['id'] <= high:
+            error(e['where'], 'Id lies in the range kept for the user\'s entries')
+    for key in ('foreign', 'meaning'):
+        seen = collections.Counter(e[key] for e in words + extra)
+        for value, count in seen.items():
+            if count > 1:
+                error(base.code + '/dictionary.txt', '%s %r appears %d times' % (key, value, count))
+    ids = collections.Counter(e['id'] for e in extra)
+    for entry_id, count in ids.items():
+        if count > 1:
+            error(base.code + '/dictionary.txt', 'Id %05d is used %d times' % (entry_id, count))
+
+    entries = ([(e, recording(e), base.trainer_base) for e in words]
+               + [(e, '0', 0) for e in extra])
+    entries.sort(key=lambda entry: alphabetical(entry[0]['foreign']))
+    word_lines = []
+    for e, recording_number, trainer_base in entries:
+        line = dictionary_word_line(e, recording_number, trainer_base)
+        verify_dictionary_line(e['where'], line, True, {
+            'origin': ORIGIN, 'id': e['id'], 'foreign': e['foreign'],
+            2: dictionary_meaning(e), 3: e['plural'], 6: recording_number, 7: '0',
+            8: str(trainer_base)})
+        word_lines.append(line)
+
+    sentence_lines = []
+    for e in sentences:
+        line = dictionary_sentence_line(e)
+        verify_dictionary_line(e['where'], line, False, {
+            'origin': ORIGIN, 'id': e['id'], 'foreign': sentence_text(e), 2: e['meaning'],
+            3: e['translation'], 7: recording(e)})
+        sentence_lines.append(line)
+    # A sentence with the Id of a word would hide the word in the search results.
+    word_ids = {e['id'] for e, _, _ in entries}
+    for e in sentences:
+        if e['id'] in word_ids:
+            error(e['where'], 'a sentence of the dictionary has the Id of one of its words')
+    if len(word_lines) + len(sentence_lines) > DICTIONARY_CAPACITY:
+        error(base.code, 'the dictionary reads at most %d entries' % DICTIONARY_CAPACITY)
+
+    files = {
+        os.path.join(DEMO, base.dictionary_word_file()): encode_lines(word_lines, POLISH_CP),
+        os.path.join(DEMO, base.dictionary_sentence_file()): encode_lines(sentence_lines,
+                                                                          POLISH_CP),
+    }
+    return files, len(extra)
+
+
+def dictionary_program_files(bases_words):
+    """The dictionary's profile, search options and user comments. bases_words: the words
+    of each base by course language."""
+    where = 'zavr_50_slow.txt'
+    if len(DICTIONARY_PROFILE) != 8:
+        error(where, 'the dictionary profile has 8 lines')
+    for value in DICTIONARY_PROFILE:
+        check_text(where, 'profile line', value)
+    language = int(DICTIONARY_PROFILE[1])
+    if language not in bases_words:
+        error(where, 'no demo base of course language %d' % language)
+    words = {e['id'] for e in bases_words.get(language, [])}
+    lines = []
+    for entry_id, comment in DICTIONARY_COMMENTS:
+        check_text('kom_user.txt', 'comment', comment, required=True)
+        if entry_id not in words:
+            error('kom_user.txt', 'Id %d is no word of the profile\'s base' % entry_id)
+        lines.append('%d=%s' % (entry_id, comment))
+    return {
+        os.path.join(DEMO, 'zavr_50_slow.txt'): encode_lines(DICTIONARY_PROFILE, POLISH_CP),
+        os.path.join(DEMO, 'ustaw_s.txt'): encode_lines(DICTIONARY_SEARCH_OPTIONS, POLISH_CP),
+        os.path.join(DEMO, 'kom_user.txt'): encode_lines(lines, POLISH_CP),
+    }
+
+
 # ---------------------------------------------------------------- output
 
 def encode_lines(lines, code_page):
@@ -731,11 +966,17 @@ def build_base(base):
 
     if len(base.parameters) != 18:
         error(base.code + ' zavr_s.txt', 'the base parameter file has 18 lines')
-    if base.parameters[7] != base.code or base.parameters[8] != 'nagrania\\%s ' % base.code:
-        error(base.code + ' zavr_s.txt', 'the base code and recordings directory name the base')
+    if base.parameters[7] != base.code or base.parameters[8] != 'nagrania\\%s ' % base.medium:
+        error(base.code + ' zavr_s.txt', 'the base code names the base directory and the '
+              'recordings directory its folder on the medium')
     files[base.file('zavr_s.txt')] = encode_lines(base.parameters, POLISH_CP)
 
+    dictionary, dictionary_only = dictionary_files(base, groups, words, sentences)
+    files.update(dictionary)
+
     stats = {
+        'words list': words,
+        'dictionary': (len(words) + dictionary_only, dictionary_only, len(sentences)),
         'words per group': collections.Counter(e['group'] for e in words),
         'words': len(words),
         'sentences': sum(1 for e in sentences if e['kind'] == 'z'),
@@ -756,6 +997,8 @@ def build():
     for base in BASES:
         base_files, stats[base.code] = build_base(base)
         files.update(base_files)
+    files.update(dictionary_program_files(
+        {int(base.parameters[1]): stats[base.code]['words list'] for base in BASES}))
     pair_counts = {}
     for language, code_page in sorted(PAIR_CODE_PAGES.items()):
         pairs = load_pairs(language)
@@ -803,6 +1046,9 @@ def main():
               % (base.code, s['sentences'], s['questions'], s['links']))
         print('%s exercises: %d of words, %d of sentences' % ((base.code,) + s['exercises']))
         print('%s bonus slots: %s' % (base.code, ', '.join(s['bonus']) or 'none'))
+        print('%s dictionary: %s %d words (%d of its own), %s %d sentences'
+              % (base.code, base.dictionary_word_file(), s['dictionary'][0], s['dictionary'][1],
+                 base.dictionary_sentence_file(), s['dictionary'][2]))
     print('replacement pairs: ' + ', '.join('ss_%d: %d' % kv for kv in sorted(pair_counts.items())))
     if check_only:
         if stale:

@@ -25,7 +25,7 @@ QImage drawHintResults(QSize size);      // m_3.bmp: "Wyniki"
 QImage drawHintNewEntry(QSize size);     // m_4.bmp: "Nowe słówko"
 QImage drawHintOwnExercises(QSize size); // m_5.bmp: "Moje ćwiczenia"
 
-// The menu picture of the demo base "ang" ("db/ang/menu_slow.bmp", 800x600):
+// The menu picture of the demo base "eng_34" ("db/eng_34/menu_slow.bmp", 800x600):
 // the default menu's layout with the base's title "Angielski – słownictwo
 // podstawowe" in the header, a small British flag at x 688..747, y 36..67, a
 // red-white-blue line under the header in place of the amber one, and a
@@ -33,7 +33,7 @@ QImage drawHintOwnExercises(QSize size); // m_5.bmp: "Moje ćwiczenia"
 // x 560..780, y 430..560.
 QImage drawEnglishBaseMenu(QSize size);
 
-// The menu picture of the demo base "niem" ("db/niem/menu_slow.bmp", 800x600):
+// The menu picture of the demo base "niem_1234" ("db/niem_1234/menu_slow.bmp", 800x600):
 // the same layout with the title "Niemiecki – słownictwo podstawowe", a small
 // German flag at x 696..747, y 36..67, a black-red-gold line under the
 // header, and a Berlin scene (the Brandenburg Gate and a red suburban train)

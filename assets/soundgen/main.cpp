@@ -5,7 +5,7 @@
 //
 // Writes 16-bit PCM mono WAV files at 22050 Hz (the start chime, the answer
 // sounds, the card pop and the click in the program directory, the bonus
-// jingle of the demo base into "db/ang/"). Every sound has an attack and a
+// jingle of the demo base into "db/eng_34/"). Every sound has an attack and a
 // fade, and its loudest sample lies 6 dB below full scale. The output is the
 // same, byte for byte, on every run. Exits with 1 and a message on standard
 // error when a file cannot be written.

@@ -12,7 +12,7 @@ constexpr std::array kSoundEffects{
     SoundDef{"b_ok.wav", makeRightAnswer},
     SoundDef{"sent.wav", makeCardPop},
     SoundDef{"klik.wav", makeClick},
-    SoundDef{"db/ang/b2.wav", makeBonusJingle},
+    SoundDef{"db/eng_34/b2.wav", makeBonusJingle},
 };
 
 // Note frequencies (equal temperament, A4 = 440 Hz).

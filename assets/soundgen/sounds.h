@@ -23,6 +23,6 @@ Samples makeWrongAnswer();   // zla.wav, 0.35 s: a soft low tone sinking a third
 Samples makeRightAnswer();   // b_ok.wav, 0.6 s: two bright notes a fourth apart
 Samples makeCardPop();       // sent.wav, 0.15 s: a soft falling pop
 Samples makeClick();         // klik.wav, 40 ms: a short click
-Samples makeBonusJingle();   // db/ang/b2.wav, 0.7 s: a quick arpeggio and a chord
+Samples makeBonusJingle();   // db/eng_34/b2.wav, 0.7 s: a quick arpeggio and a chord
 
 }  // namespace zv::sound

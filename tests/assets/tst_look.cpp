@@ -365,8 +365,8 @@ class TestLook : public QObject {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QRect>("decoration");  // empty: none expected
     QTest::newRow("default") << "Lang_s/0/Gfx_s/menu_slow.bmp" << QRect();
-    QTest::newRow("demo base") << "db/ang/menu_slow.bmp" << QRect(560, 430, 220, 130);
-    QTest::newRow("German demo base") << "db/niem/menu_slow.bmp" << QRect(560, 430, 220, 130);
+    QTest::newRow("demo base") << "db/eng_34/menu_slow.bmp" << QRect(560, 430, 220, 130);
+    QTest::newRow("German demo base") << "db/niem_1234/menu_slow.bmp" << QRect(560, 430, 220, 130);
   }
 
   void menuLayout() {
@@ -414,7 +414,7 @@ class TestLook : public QObject {
   // The demo base's picture carries its own title, not the program's.
   void baseMenuHasItsOwnHeader() {
     const QImage standard = loadPicture(QStringLiteral("Lang_s/0/Gfx_s/menu_slow.bmp"));
-    const QImage base = loadPicture(QStringLiteral("db/ang/menu_slow.bmp"));
+    const QImage base = loadPicture(QStringLiteral("db/eng_34/menu_slow.bmp"));
     const QRect title(108, 20, 500, 60);
     int differing = 0;
     for (int y = title.top(); y <= title.bottom(); ++y)
@@ -453,8 +453,8 @@ class TestLook : public QObject {
     QVERIFY2(titleInk >= 150, "no title on the card's band");
     QVERIFY2(lineInk >= 600, "no lines of explanation on the card");
 
-    for (const QString& menuFile : {QStringLiteral("Lang_s/0/Gfx_s/menu_slow.bmp"), QStringLiteral("db/ang/menu_slow.bmp"),
-                                    QStringLiteral("db/niem/menu_slow.bmp")}) {
+    for (const QString& menuFile : {QStringLiteral("Lang_s/0/Gfx_s/menu_slow.bmp"), QStringLiteral("db/eng_34/menu_slow.bmp"),
+                                    QStringLiteral("db/niem_1234/menu_slow.bmp")}) {
       const QImage menu = loadPicture(menuFile);
       for (const QPoint corner : {QPoint(0, 0), QPoint(hint.width() - 1, 0), QPoint(0, hint.height() - 1),
                                   QPoint(hint.width() - 1, hint.height() - 1)})

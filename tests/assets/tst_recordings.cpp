@@ -1,8 +1,9 @@
 // The spoken recordings of the demo bases, made at build time by
 // tools/make-recordings.sh with espeak-ng: every built-in entry's recording
 // number is its Id, and recording n lies in the program directory's
-// recordings medium at "media/nagrania/<base>/D_<2 digits>/dd_<3 digits>/<5
-// digits>.wav" of n written with five digits. Also runs the script on small
+// recordings medium at "media/nagrania/<folder>/D_<2 digits>/dd_<3 digits>/<5
+// digits>.wav" of n written with five digits, the folder being the base's own
+// on the medium (line 9 of its zavr_s.txt: "ang" for the base "eng_34"). Also runs the script on small
 // entry files of its own. Without espeak-ng the recordings are not made and
 // those tests are skipped.
 #include "wav_check.h"
@@ -19,8 +20,8 @@ namespace {
 
 QString programDir() { return QStringLiteral(ZV_PROGRAM_DIR); }
 
-QString recordingsRoot(const QString& base = QStringLiteral("ang")) {
-  return programDir() + QStringLiteral("/media/nagrania/") + base;
+QString recordingsRoot(const QString& folder = QStringLiteral("ang")) {
+  return programDir() + QStringLiteral("/media/nagrania/") + folder;
 }
 
 QString scriptPath() { return QDir::cleanPath(QStringLiteral(ZV_TEST_DATA "/../../../tools/make-recordings.sh")); }
@@ -142,15 +143,17 @@ class TestRecordings : public QObject {
   // its text; nothing else lies in the base's tree.
   void everyEntryIsSpoken_data() {
     QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("folder");  // on the recordings medium
     QTest::addColumn<QStringList>("entryFiles");
     QTest::addColumn<int>("atLeast");
-    QTest::newRow("English") << "ang" << QStringList{"b_sba_50.txt", "b_zda_50.txt"} << 400;
-    QTest::newRow("German") << "niem" << QStringList{"b_sbn_50.txt", "b_zdn_50.txt"} << 150;
+    QTest::newRow("English") << "eng_34" << "ang" << QStringList{"b_sba_50.txt", "b_zda_50.txt"} << 400;
+    QTest::newRow("German") << "niem_1234" << "niem" << QStringList{"b_sbn_50.txt", "b_zdn_50.txt"} << 150;
   }
 
   void everyEntryIsSpoken() {
     REQUIRE_ESPEAK();
     QFETCH(QString, base);
+    QFETCH(QString, folder);
     QFETCH(QStringList, entryFiles);
     QFETCH(int, atLeast);
     QList<EntryLine> entries;
@@ -160,7 +163,7 @@ class TestRecordings : public QObject {
     for (const EntryLine& e : entries) {
       const QString where = QStringLiteral("entry %1").arg(e.id);
       QVERIFY2(e.recording == e.id, qPrintable(where + QStringLiteral(": recording %1").arg(e.recording)));
-      const wav_check::Wav wav = wav_check::readWav(recordingPath(recordingsRoot(base), e.id));
+      const wav_check::Wav wav = wav_check::readWav(recordingPath(recordingsRoot(folder), e.id));
       QVERIFY2(wav.problem.isEmpty(), qPrintable(where + QStringLiteral(": ") + wav.problem));
       // At 150 words a minute: no more than a second per six characters
       // and a little, and at least a few hundredths for each.
@@ -169,13 +172,13 @@ class TestRecordings : public QObject {
                qPrintable(where + QStringLiteral(": %1 s for \"%2\"").arg(seconds).arg(QString::fromLatin1(e.text))));
     }
     int files = 0;
-    QDirIterator it(recordingsRoot(base), {QStringLiteral("*.wav")}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(recordingsRoot(folder), {QStringLiteral("*.wav")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
       it.next();
       ++files;
     }
     QCOMPARE(files, entries.size());
-    QVERIFY2(!QFile::exists(recordingsRoot(base) + QStringLiteral("/.unfinished")), "the last run did not finish");
+    QVERIFY2(!QFile::exists(recordingsRoot(folder) + QStringLiteral("/.unfinished")), "the last run did not finish");
   }
 
   // With "--voice" the script speaks in that voice; the text of the entry

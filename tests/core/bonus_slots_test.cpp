@@ -257,7 +257,7 @@ TEST_F(BonusSlotsTest, GlobalTableIsFilledByTheStartUpCall) {
 TEST(BonusSlotsDemoTest, DemoBaseHasItsSlots) {
   Paths = ProgramPathsData{};
   Paths.ProgramDir = ZV_SOURCE_DIR "/assets/demo/";
-  Paths.BaseDir = Paths.ProgramDir + "db\\ang\\";
+  Paths.BaseDir = Paths.ProgramDir + "db\\eng_34\\";
   ResetFileReports();
   TakeMessages();
   TBonusSlots s;

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "core/logic/base_parameters.h"
 #include "core/logic/bonus_slots.h"
+#include "core/logic/entry_line.h"
 #include "core/logic/exercise_list.h"
 #include "core/logic/groups.h"
 #include "core/logic/links.h"
@@ -43,7 +45,7 @@ void UseDemoBase(const test::TempDir& dir, const std::string& code) {
 
 TEST(DemoBaseTest, LoadsWholeAndSavesUnchanged) {
   test::TempDir dir;
-  UseDemoBase(dir, "ang");
+  UseDemoBase(dir, "eng_34");
 
   ASSERT_TRUE(LoadBaseParameters());
   EXPECT_EQ(BaseParams.CourseLanguage, 1);
@@ -68,9 +70,9 @@ TEST(DemoBaseTest, LoadsWholeAndSavesUnchanged) {
     EXPECT_NE(WordBase.WordKind[to], 1);
   }
 
-  const std::string params = test::TempDir::Read(dir / "db/ang/zavr_s.txt");
+  const std::string params = test::TempDir::Read(dir / "db/eng_34/zavr_s.txt");
   ASSERT_TRUE(SaveBaseParameters());
-  EXPECT_EQ(test::TempDir::Read(dir / "db/ang/zavr_s.txt"), params);
+  EXPECT_EQ(test::TempDir::Read(dir / "db/eng_34/zavr_s.txt"), params);
   // The groups are written without their second names; the groups read back
   // are the same.
   const TGroups before = Groups;
@@ -85,9 +87,9 @@ TEST(DemoBaseTest, LoadsWholeAndSavesUnchanged) {
 
 TEST(DemoBaseTest, BothBasesAreListed) {
   test::TempDir dir;
-  UseDemoBase(dir, "ang");
+  UseDemoBase(dir, "eng_34");
   const WordBaseListing listing = ScanWordBases();
-  EXPECT_EQ(listing.BaseListCodes, (std::vector<std::string>{"ang", "niem"}));
+  EXPECT_EQ(listing.BaseListCodes, (std::vector<std::string>{"eng_34", "niem_1234"}));
   ASSERT_EQ(listing.BaseListTitles.size(), 2u);
   // Windows-1250: "Niemiecki – słownictwo podstawowe".
   EXPECT_EQ(listing.BaseListTitles[1], "Niemiecki \x96 s\xB3ownictwo podstawowe");
@@ -117,7 +119,7 @@ bool StartsWithArticle(const std::string& text) {
 
 TEST(DemoBaseTest, GermanBaseLoadsWhole) {
   test::TempDir dir;
-  UseDemoBase(dir, "niem");
+  UseDemoBase(dir, "niem_1234");
 
   ASSERT_TRUE(LoadBaseParameters());
   EXPECT_EQ(BaseParams.CourseLanguage, 2);
@@ -224,9 +226,75 @@ TEST(DemoBaseTest, GermanBaseLoadsWhole) {
   EXPECT_EQ(BonusSlots.BonusSlotKind[2], kBonusMatching);
   EXPECT_TRUE(TakeMessages().empty());
 
-  const std::string params = test::TempDir::Read(dir / "db/niem/zavr_s.txt");
+  const std::string params = test::TempDir::Read(dir / "db/niem_1234/zavr_s.txt");
   ASSERT_TRUE(SaveBaseParameters());
-  EXPECT_EQ(test::TempDir::Read(dir / "db/niem/zavr_s.txt"), params);
+  EXPECT_EQ(test::TempDir::Read(dir / "db/niem_1234/zavr_s.txt"), params);
+}
+
+// The dictionary's word file of a base's language holds every word of the
+// base with its Id, its recording and the number of its trainer base (the
+// meaning behind the grammar marker of its class), and words of its own with
+// neither; its sentence file holds the base's sentences and questions with
+// their recordings in field 7, none with the Id of a word.
+TEST(DemoBaseTest, DictionaryFilesMatchTheBases) {
+  struct Case {
+    const char* code;
+    const char* words;
+    const char* sentences;
+    std::string_view trainerBase;
+  };
+  const std::map<int, std::string> markers = {{1, "[1] "}, {2, "[2] "}, {3, "[3] "}, {6, "[6] "}};
+  for (const Case& c : {Case{"eng_34", "sba_s.txt", "zda.txt", "1"},
+                        Case{"niem_1234", "sbn_s.txt", "zdn.txt", "2"}}) {
+    SCOPED_TRACE(c.code);
+    test::TempDir dir;
+    UseDemoBase(dir, c.code);
+    ASSERT_TRUE(LoadBaseParameters());
+    LoadWordBase();
+    const TWordBase& b = WordBase;
+
+    std::string bytes;
+    ASSERT_EQ(ReadDataFile(Paths.ProgramDir + c.words, bytes), ReadResult::Read);
+    std::set<int> wordIds, baseWords;
+    int own = 0;
+    for (const std::string& line : SplitLines(bytes)) {
+      EntryLineParts p;
+      ASSERT_EQ(ParseEntryLine(TrimView(line), EntryLineFormat::Current, p), nullptr) << line;
+      EXPECT_TRUE(wordIds.insert(p.id).second) << line;
+      const int w = IndexOfId(p.id);
+      if (p.field[8] == c.trainerBase) {
+        ASSERT_GE(w, 1) << line;
+        ASSERT_LE(w, b.WordSectionCount) << line;
+        baseWords.insert(p.id);
+        EXPECT_EQ(p.foreign, b.WordForeign[w]) << line;
+        EXPECT_EQ(p.field[6], b.WordSound[w]) << line;
+        const auto marker = markers.find(b.WordClass[w]);
+        const std::string before = marker == markers.end() ? "" : marker->second;
+        EXPECT_EQ(p.field[2], before + b.WordMeaning[w]) << line;
+      } else {
+        ++own;
+        EXPECT_EQ(p.field[8], "0") << line;
+        EXPECT_LT(w, 1) << line;
+        EXPECT_TRUE(p.field[6].empty()) << line;
+      }
+    }
+    EXPECT_EQ(static_cast<int>(baseWords.size()), b.WordSectionCount);
+    EXPECT_GE(own, 15);
+
+    ASSERT_EQ(ReadDataFile(Paths.ProgramDir + c.sentences, bytes), ReadResult::Read);
+    int sentences = 0;
+    for (const std::string& line : SplitLines(bytes)) {
+      EntryLineParts p;
+      ASSERT_EQ(ParseEntryLine(TrimView(line), EntryLineFormat::Current, p), nullptr) << line;
+      ++sentences;
+      EXPECT_FALSE(wordIds.count(p.id)) << line;
+      const int w = IndexOfId(p.id);
+      ASSERT_GT(w, b.WordSectionCount) << line;
+      EXPECT_EQ(p.field[7], b.WordSound[w]) << line;
+    }
+    EXPECT_EQ(sentences, b.WordCount - b.WordSectionCount);
+    EXPECT_TRUE(TakeMessages().empty());
+  }
 }
 
 }  // namespace

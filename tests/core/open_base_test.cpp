@@ -62,14 +62,14 @@ TEST_F(OpenBaseTest, FiftyBasesAtMost) {
 TEST_F(OpenBaseTest, AUserNewToTheBaseGetsADirectoryAndAnEmptyExerciseInfoFile) {
   std::filesystem::copy(ZV_SOURCE_DIR "/assets/demo", dir_.Path(),
                         std::filesystem::copy_options::recursive);
-  ASSERT_EQ(OpenBaseForUser("ang", "  Ala ", 7), OpenBaseResult::Opened);
-  EXPECT_EQ(Paths.BaseCode, "ang");
-  EXPECT_EQ(Paths.BaseDir, dir_.Path() + "db\\ang\\");
+  ASSERT_EQ(OpenBaseForUser("eng_34", "  Ala ", 7), OpenBaseResult::Opened);
+  EXPECT_EQ(Paths.BaseCode, "eng_34");
+  EXPECT_EQ(Paths.BaseDir, dir_.Path() + "db\\eng_34\\");
   EXPECT_EQ(Paths.UserName, "Ala");
   EXPECT_EQ(Paths.UserDir, dir_.Path() + "7\\");
   EXPECT_TRUE(std::filesystem::is_directory(dir_ / "7"));
-  EXPECT_TRUE(std::filesystem::exists(dir_ / "7/ang"));
-  EXPECT_EQ(std::filesystem::file_size(dir_ / "7/ang"), 0u);
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "7/eng_34"));
+  EXPECT_EQ(std::filesystem::file_size(dir_ / "7/eng_34"), 0u);
   EXPECT_EQ(WordBase.WordCount, 504);
   EXPECT_FALSE(WordBase.WordSearchText[WordBase.WordSectionCount + 1].empty());
   EXPECT_TRUE(TakeMessages().empty());
@@ -115,9 +115,9 @@ class UnreadableFileTest : public ::testing::Test {
     ASSERT_TRUE(test::UseAsProgramDir(dir_));
     TakeMessages();
     dir_.Write("korekta_panel.cfg", "");
-    dir_.Write("db/ang/korekta_dane.txt", "2 = popraw = 1000 =uwaga=\r\n");
-    dir_.Write("db/ang/sbusr.txt", "01 060001 11 own = w\xB3\x61sne = = = =1 = == n = =\r\n");
-    dir_.Write("db/ang/cwa_su.txt", "9=205-1-0001=Moje=00001=00002\r\n");
+    dir_.Write("db/eng_34/korekta_dane.txt", "2 = popraw = 1000 =uwaga=\r\n");
+    dir_.Write("db/eng_34/sbusr.txt", "01 060001 11 own = w\xB3\x61sne = = = =1 = == n = =\r\n");
+    dir_.Write("db/eng_34/cwa_su.txt", "9=205-1-0001=Moje=00001=00002\r\n");
     std::string results;
     for (const char* key : {"105-1", "205-1-0001"}) {
       TExerciseInfo info;
@@ -128,15 +128,15 @@ class UnreadableFileTest : public ::testing::Test {
       info.Percent = 80;
       AppendExerciseInfoRecord(results, info);
     }
-    dir_.Write("1/ang", results);
+    dir_.Write("1/eng_34", results);
     TUserSettings settings;
     settings.StartCounter = 11;
     settings.SavedRepetitionCount = 3;
     settings.HelpNoticeShown = true;
     std::string lines;
     for (const std::string& line : UserSettingsLines(settings)) lines += line + "\r\n";
-    dir_.Write("1/ang.ustaw", lines);
-    dir_.Write("1/angkom.txt", "1=m\xF3j komentarz=0=\r\n");
+    dir_.Write("1/eng_34.ustaw", lines);
+    dir_.Write("1/eng_34kom.txt", "1=m\xF3j komentarz=0=\r\n");
     std::string records;
     for (int id : {1, 2, 3}) {
       TRepetitionRecord r;
@@ -145,14 +145,16 @@ class UnreadableFileTest : public ::testing::Test {
       records += std::string(reinterpret_cast<const char*>(EncodeRepetitionRecord(r).data()),
                              kRepetitionRecordSize);
     }
-    for (const char* name : {"1/ang.p", "1/ang.pk", "1/ang.p5", "1/ang.p10"}) dir_.Write(name, records);
-    dir_.Write("1/ang.pi", "ang.pk=2026-12-01 10:00:00=3= \r\nang.p5=2026-12-05 10:00:00=3= \r\n"
-                           "ang.p10=2026-12-10 10:00:00=3= \r\nang.p=2026-12-10 10:00:00=3= \r\n");
+    for (const char* name : {"1/eng_34.p", "1/eng_34.pk", "1/eng_34.p5", "1/eng_34.p10"})
+      dir_.Write(name, records);
+    dir_.Write("1/eng_34.pi",
+               "eng_34.pk=2026-12-01 10:00:00=3= \r\neng_34.p5=2026-12-05 10:00:00=3= \r\n"
+               "eng_34.p10=2026-12-10 10:00:00=3= \r\neng_34.p=2026-12-10 10:00:00=3= \r\n");
   }
 
   // A login, what a run's work saves, and the end of the run.
   static void LoginWorkAndLeave() {
-    ASSERT_EQ(OpenBaseForUser("ang", "Ala", 1), OpenBaseResult::Opened);
+    ASSERT_EQ(OpenBaseForUser("eng_34", "Ala", 1), OpenBaseResult::Opened);
     WordBase.WordUserComment[2] = "nowy komentarz";
     SaveUserComments();
     Groups.GroupName[1] = "Zmieniona";
@@ -176,14 +178,14 @@ TEST_F(UnreadableFileTest, IsToldOnceAndLeftAsItWasThroughTheWholeRun) {
     const char* file;
     std::vector<const char*> copies;  // written from its table, so left alone too
   } cases[] = {
-      {"1/ang", {"1/ang.cwinfok"}},
-      {"db/ang/korekta_dane.txt", {}},
-      {"1/angkom.txt", {}},
-      {"db/ang/gt_s.txt", {}},
-      {"1/ang.ustaw", {}},
-      {"1/ang.pi", {}},
-      {"1/ang.p", {"1/ang.pk", "1/ang.p5", "1/ang.p10"}},
-      {"db/ang/sbusr.txt", {}},
+      {"1/eng_34", {"1/eng_34.cwinfok"}},
+      {"db/eng_34/korekta_dane.txt", {}},
+      {"1/eng_34kom.txt", {}},
+      {"db/eng_34/gt_s.txt", {}},
+      {"1/eng_34.ustaw", {}},
+      {"1/eng_34.pi", {}},
+      {"1/eng_34.p", {"1/eng_34.pk", "1/eng_34.p5", "1/eng_34.p10"}},
+      {"db/eng_34/sbusr.txt", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);

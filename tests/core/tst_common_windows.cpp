@@ -157,7 +157,7 @@ class CommonWindowsTest : public QObject {
     row("name taken", false, "Wpisany identyfikator już istnieje. Proszę wprowadzić inny.", 14);
     row("font warning", false, kDpiWarning, 14);
     row("a loader's report", false,
-        "Plik /home/uczen/zavrotel/db/ang/b_sba_50.txt, wiersz 1234: nie można odczytać wiersza "
+        "Plik /home/uczen/zavrotel/db/eng_34/b_sba_50.txt, wiersz 1234: nie można odczytać wiersza "
         "\"ZZZ=jakiś bardzo długi tekst, który ktoś wpisał ręcznie w edytorze i zapisał w złym "
         "kodowaniu=\". Wiersz pominięto; pozostałe wiersze wczytano, a plik nie zostanie "
         "zapisany, dopóki błąd nie zostanie poprawiony w pliku bazy.", 0);

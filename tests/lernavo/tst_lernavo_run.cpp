@@ -108,10 +108,10 @@ class LernavoRunTest : public QObject {
     QVERIFY(script.Finished());
 
     QCOMPARE(test::TempDir::Read(dir_ / "usr.t"), std::string("1=\xA3ucja\r\n"));
-    QVERIFY(std::filesystem::exists(dir_ / "1/ang.ustaw"));
-    QVERIFY(std::filesystem::exists(dir_ / "1/ang"));      // the empty exercise-info table
-    QVERIFY(!std::filesystem::exists(dir_ / "1/ang.pk"));  // no repetitions: no copies
-    QVERIFY(!std::filesystem::exists(dir_ / "1/ang.cwinfok"));
+    QVERIFY(std::filesystem::exists(dir_ / "1/eng_34.ustaw"));
+    QVERIFY(std::filesystem::exists(dir_ / "1/eng_34"));      // the empty exercise-info table
+    QVERIFY(!std::filesystem::exists(dir_ / "1/eng_34.pk"));  // no repetitions: no copies
+    QVERIFY(!std::filesystem::exists(dir_ / "1/eng_34.cwinfok"));
   }
 
   // The second run finds the user and the settings; with repetition records the
@@ -140,20 +140,20 @@ class LernavoRunTest : public QObject {
     });
     QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
     QVERIFY(script.Finished());
-    QVERIFY(std::filesystem::exists(dir_ / "1/ang.p"));
-    QVERIFY(std::filesystem::exists(dir_ / "1/ang.pk"));
-    QVERIFY(std::filesystem::exists(dir_ / "1/ang.cwinfok"));
-    QCOMPARE(std::filesystem::file_size(dir_ / "1/ang.pk"), 64u);
+    QVERIFY(std::filesystem::exists(dir_ / "1/eng_34.p"));
+    QVERIFY(std::filesystem::exists(dir_ / "1/eng_34.pk"));
+    QVERIFY(std::filesystem::exists(dir_ / "1/eng_34.cwinfok"));
+    QCOMPARE(std::filesystem::file_size(dir_ / "1/eng_34.pk"), 64u);
   }
 
   // Ending in the start-up dialog writes nothing.
   void endingInTheStartUpDialogWritesNothing() {
-    const auto before = std::filesystem::last_write_time(dir_ / "1/ang.ustaw");
+    const auto before = std::filesystem::last_write_time(dir_ / "1/eng_34.ustaw");
     EndOfRunSaving = BaseEndOfRunSteps();
     Script script({{[] { return Showing(Form9); }, [] { QTest::keyClick(Form9, Qt::Key_Escape); }}});
     QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
     QVERIFY(script.Finished());
-    QCOMPARE(std::filesystem::last_write_time(dir_ / "1/ang.ustaw"), before);
+    QCOMPARE(std::filesystem::last_write_time(dir_ / "1/eng_34.ustaw"), before);
   }
 
   // Learning needs 10 entries that are not sentences; the user's exercises

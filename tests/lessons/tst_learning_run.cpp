@@ -143,7 +143,7 @@ class LearningRunTest : public QObject {
     QCOMPARE(lines.front().count, kRepeated);
     QCOMPARE(dueAfter, QString::fromUtf8("Do powtórzenia: 35 jednostek."));
 
-    const auto records = RecordsOnDisk(dir_ / "1/ang.p");
+    const auto records = RecordsOnDisk(dir_ / "1/eng_34.p");
     QCOMPARE(records.size(), size_t(kDue));
     for (int i = 0; i < kDue; ++i) {
       const TRepetitionRecord& r = records.at(dueIds_[static_cast<size_t>(i)]);
@@ -164,8 +164,8 @@ class LearningRunTest : public QObject {
         QCOMPARE(int(r.TypeStatus[kDecidingType]), 2);
       }
     }
-    const std::string index = test::TempDir::Read(dir_ / "1/ang.pi");
-    QVERIFY2(index.find("ang.p") != std::string::npos, index.c_str());
+    const std::string index = test::TempDir::Read(dir_ / "1/eng_34.pi");
+    QVERIFY2(index.find("eng_34.p") != std::string::npos, index.c_str());
     QVERIFY2(index.find(DateToText(today)) != std::string::npos, index.c_str());
   }
 
@@ -174,7 +174,7 @@ class LearningRunTest : public QObject {
   void newMaterialIsDrawnAndScheduledUnlessTheLearnerSaysNo() {
     EndOfRunSaving = BaseEndOfRunSteps();
     const DayNumber today = Today();
-    const auto before = RecordsOnDisk(dir_ / "1/ang.p");
+    const auto before = RecordsOnDisk(dir_ / "1/eng_34.p");
     QString drawnText, afterFirst, afterSecond;
     bool skipBoxShown = false, learnShown = false;
     int firstWord = 0;
@@ -231,7 +231,7 @@ class LearningRunTest : public QObject {
     QCOMPARE(afterSecond, QString::fromUtf8("Trwa nauka 10 jednostek."));
     QVERIFY(firstWord > kDue);  // new material: no record before
 
-    const auto after = RecordsOnDisk(dir_ / "1/ang.p");
+    const auto after = RecordsOnDisk(dir_ / "1/eng_34.p");
     QCOMPARE(after.size(), before.size() + 1);
     const TRepetitionRecord& r = after.at(WordBase.WordId[firstWord]);
     QCOMPARE(r.RepeatCount, 1);

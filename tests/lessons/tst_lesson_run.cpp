@@ -147,7 +147,7 @@ class LessonRunTest : public QObject {
 
     // The result, on disk.
     TExerciseInfoTable table;
-    LoadExerciseInfo(table, dir_ / "1/ang");
+    LoadExerciseInfo(table, dir_ / "1/eng_34");
     bool found = false;
     for (int i = 1; i <= table.ExerciseInfoCount; ++i) {
       const TExerciseInfo& info = table.ExerciseInfo[static_cast<size_t>(i)];
@@ -161,7 +161,7 @@ class LessonRunTest : public QObject {
     QVERIFY(found);
 
     // The words were scheduled by the lesson's answers.
-    const auto records = RecordsOnDisk(dir_ / "1/ang.p");
+    const auto records = RecordsOnDisk(dir_ / "1/eng_34.p");
     QCOMPARE(int(records.size()), items);
     for (const auto& [id, r] : records) {
       QCOMPARE(r.FirstDate, today);
@@ -250,7 +250,7 @@ class LessonRunTest : public QObject {
     QCOMPARE(int(binRecord.InBin), 1);
     QVERIFY(!commentAsked);
 
-    const auto records = RecordsOnDisk(dir_ / "1/ang.p");
+    const auto records = RecordsOnDisk(dir_ / "1/eng_34.p");
     const TRepetitionRecord& known = records.at(knownId);
     QCOMPARE(known.Interval, UserSettings.KnownInterval);
     QCOMPARE(int(known.Known), 0);

@@ -225,7 +225,7 @@ class QuestionTypesRunTest : public QObject {
         {[] { return Showing(Form20); }, [] { Form20->close(); }},
         {[] { return Showing(Form1) && !Showing(Form20); },
          [&] {
-           QCOMPARE(QString::fromStdString(Paths.BaseCode), QStringLiteral("ang"));
+           QCOMPARE(QString::fromStdString(Paths.BaseCode), QStringLiteral("eng_34"));
            runs = RunEveryType();
            Form1->B_ZamknijClick();
          }},
@@ -250,7 +250,7 @@ class QuestionTypesRunTest : public QObject {
         {[] { return Showing(Form1); },
          [&] {
            if (Showing(Form20)) Form20->close();  // the F1 notice of a base opened for the first time
-           QCOMPARE(QString::fromStdString(Paths.BaseCode), QStringLiteral("niem"));
+           QCOMPARE(QString::fromStdString(Paths.BaseCode), QStringLiteral("niem_1234"));
            runs = RunEveryType();
            Form1->B_ZamknijClick();
          }},

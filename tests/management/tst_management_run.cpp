@@ -151,11 +151,11 @@ class ManagementRunTest : public QObject {
     QVERIFY(slot > 0);
     QCOMPARE(foreign, std::string("quokka island"));
     QCOMPARE(sound, std::to_string(newId_) + ".wav");
-    QVERIFY(std::filesystem::exists(dir_ / ("db/ang/wav/" + sound)));
-    const std::string entries = test::TempDir::Read(dir_ / "db/ang/sbusr.txt");
+    QVERIFY(std::filesystem::exists(dir_ / ("db/eng_34/wav/" + sound)));
+    const std::string entries = test::TempDir::Read(dir_ / "db/eng_34/sbusr.txt");
     QVERIFY2(entries.find("quokka island") != std::string::npos, entries.c_str());
     QVERIFY(entries.find(std::to_string(newId_)) != std::string::npos);
-    const std::string exercises = test::TempDir::Read(dir_ / "db/ang/cwa_su.txt");
+    const std::string exercises = test::TempDir::Read(dir_ / "db/eng_34/cwa_su.txt");
     QVERIFY2(exercises.find("Na ulicy") != std::string::npos, exercises.c_str());
     QVERIFY(exercises.find(std::to_string(newId_)) != std::string::npos);
   }
