@@ -6,6 +6,7 @@
 #include "core/ui/common_windows.h"
 #include "core/ui/holder_window.h"
 #include "core/ui/new_user_dialog.h"
+#include "core/ui/transparent_button.h"
 #include "dictionary/ui/dictionary_look.h"
 #include "dictionary/ui/dictionary_window.h"
 #include "dictionary/ui/user_choice_dialog.h"
