@@ -253,12 +253,19 @@ void TExerciseChooser::SelectExerciseRow(int visibleRow) {
   SelectExercise(row);
 }
 
+const TExerciseInfo* TExerciseChooser::RecordOfRow(int row) const {
+  if (row < 1 || static_cast<size_t>(row) > exerciseRows_.size()) return nullptr;
+  const int record = exerciseRows_[static_cast<size_t>(row) - 1].Record;
+  if (record < 0 || static_cast<size_t>(record) >= results_->ExerciseInfo.size()) return nullptr;
+  return &results_->ExerciseInfo[static_cast<size_t>(record)];
+}
+
 void TExerciseChooser::SelectExercise(int row) {
   selectedExercise_ = row;
   focusTag_ = 2;
-  const int record = exerciseRows_[static_cast<size_t>(row) - 1].Record;
-  const TExerciseInfo& info = results_->ExerciseInfo[static_cast<size_t>(record)];
-  info_ = FormatExerciseResults(*results_, info.Key, info.Kind, data_->CourseLanguage);
+  const TExerciseInfo* info = RecordOfRow(row);
+  info_ = info ? FormatExerciseResults(*results_, info->Key, info->Kind, data_->CourseLanguage)
+               : std::string();
 }
 
 bool TExerciseChooser::ExerciseBarShown() const {
@@ -284,9 +291,9 @@ bool TExerciseChooser::FocusFrameShown() const {
 
 TOpenRequest TExerciseChooser::Open() {
   TOpenRequest request;
-  if (!ExerciseBarShown()) return request;
-  const int record = exerciseRows_[static_cast<size_t>(selectedExercise_) - 1].Record;
-  const TExerciseInfo& info = results_->ExerciseInfo[static_cast<size_t>(record)];
+  const TExerciseInfo* record = ExerciseBarShown() ? RecordOfRow(selectedExercise_) : nullptr;
+  if (!record) return request;
+  const TExerciseInfo& info = *record;
   CurrentExerciseKey = info.Key;
   CurrentExerciseKind = info.Kind;
   CurrentExerciseVariant = info.Variant;

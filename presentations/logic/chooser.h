@@ -23,6 +23,7 @@
 
 namespace zv {
 
+struct TExerciseInfo;
 struct TPresentationData;
 struct TPresentationResults;
 
@@ -145,10 +146,11 @@ class TExerciseChooser {
   TExerciseChooser(const TPresentationData& data, const TPresentationResults& results)
       : data_(&data), results_(&results) {}
 
-  // The chooser is shown (the caller has just reloaded the results table):
-  // the group list scrolls to its top and the rows are emptied. True when the
-  // table holds records (the caller then sets exercise mode); false: tell
-  // kNoExerciseInfoMessage.
+  // The chooser is shown from the main menu: the window reloads the results
+  // table (LoadStatFile), calls Show, tells kNoExerciseInfoMessage when it
+  // returns false (an empty table), and then sets the mode of the menu entry
+  // (btn_cwicz exercise mode, btn_wyn results mode). Show scrolls the group
+  // list to its top and empties the rows, which point into the table.
   bool Show();
 
   // Exercise or results mode: the group rows with their averages are built
@@ -223,6 +225,9 @@ class TExerciseChooser {
   void SelectExercise(int row);
   void RecomputeGroupAverages();
   TExerciseRowView ViewOf(const TExerciseRow& row) const;
+  // The record of a 1-based exercise row; nullptr when there is none (the
+  // table changed under the rows).
+  const TExerciseInfo* RecordOfRow(int row) const;
 
   const TPresentationData* data_;
   const TPresentationResults* results_;

@@ -115,8 +115,10 @@ std::string FormatExerciseResults(std::string_view key, int kind);
 // ---- Login ------------------------------------------------------------------
 //
 // The login window lists the users of the shared user list (core's
-// TUserList, read with LoadUserList) and, on confirmation, calls LogInUser
-// with the chosen user's name and number.
+// TUserList, read with LoadUserList, names in list order, the last one
+// selected when shown, confirming offered while the selected name has text)
+// and, on confirmation, calls LogInUser with the chosen user; after the
+// new-user dialog added a user, that user is logged in at once.
 
 struct LoginOutcome {
   bool loggedIn = false;  // false: the user directory could not be made (the user was told)
@@ -133,5 +135,9 @@ struct LoginOutcome {
 LoginOutcome LogInUser(TPresentationResults& results, const TPresentationData& data,
                        std::string_view userName, int userNumber, DayNumber now);
 LoginOutcome LogInUser(std::string_view userName, int userNumber);
+// The user at a 0-based index of the user list (the login list shows the
+// names in list order); not logged in for an index outside the list.
+LoginOutcome LogInUser(TPresentationResults& results, const TPresentationData& data,
+                       const TUserList& users, int index, DayNumber now);
 
 }  // namespace zv
