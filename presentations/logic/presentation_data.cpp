@@ -258,6 +258,14 @@ std::string WordSearchTopicHeading(const TPresentationData& data, std::string_vi
   return "Zaznacz s\xB3owa z grupy tematycznej: " + entry->Topic;
 }
 
+std::string WordSearchTopicHeading(std::string_view name) {
+  return WordSearchTopicHeading(Presentations, name);
+}
+
+std::string PrezExerciseTypeName(int kind) {
+  return PrezExerciseTypeName(kind, Presentations.CourseLanguage);
+}
+
 std::string PrezExerciseTypeName(int kind, int courseLanguage) {
   // Windows-1250; a literal is split where a letter would extend an escape.
   switch (kind) {

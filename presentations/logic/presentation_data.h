@@ -198,10 +198,12 @@ std::string GroupCodeOf(const TPresentationData& data, int group);
 // tematycznej: " + Topic of the last word search of that name (names compared
 // exactly); empty when no word search has it. Windows-1250 bytes.
 std::string WordSearchTopicHeading(const TPresentationData& data, std::string_view name);
+std::string WordSearchTopicHeading(std::string_view name);  // of Presentations
 
 // The Polish name of an exercise kind (Windows-1250 bytes); "CW numer" + the
 // number for a kind without a name. Kinds 13 and 14 name the course language
 // (a, n, f).
 std::string PrezExerciseTypeName(int kind, int courseLanguage);
+std::string PrezExerciseTypeName(int kind);  // Presentations.CourseLanguage
 
 }  // namespace zv

@@ -53,9 +53,12 @@ bool LoadStatFile(TPresentationResults& results, const std::string& file) {
                              std::to_string(kMaxPresentationResults) +
                              "); zapis utraciłby pozostałe.");
   }
-  if (read.partialRecord)
+  if (read.partialRecord) {
+    // The table does not hold all of the file: the file stays as it is.
     ReportBadLine(file, static_cast<int>(read.wholeRecords) + 1,
                   "niepełny rekord na końcu pliku, pominięty");
+    KeepFileAsItIs(file, "plik wyników kończy się niepełnym rekordem; zapis utraciłby jego resztę.");
+  }
   return true;
 }
 

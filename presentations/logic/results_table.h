@@ -21,9 +21,9 @@
 //
 // The table is read at login and each time the exercise chooser is shown;
 // every exercise window records its result under CurrentExerciseKey and then
-// saves the table. A file that could not be read, or holds more records than
-// the table, is never written over (core/logic/problems.h keeps it); a part
-// of a record at the end of the file is told and left out.
+// saves the table. A file that could not be read, holds more records than
+// the table, or ends in a part of a record (told and left out) is never
+// written over from the table (core/logic/problems.h keeps it).
 #pragma once
 
 #include <cstdint>
@@ -73,8 +73,9 @@ std::string PresentationResultFile();
 // Replaces the table by the file's records (an empty table when there is no
 // file). False when the file is there but could not be read: the table is
 // empty, the user is told, and the file is kept from every save of this run.
-// Records beyond the 1000th are not read, and the file is then kept too (the
-// user is told once); a part of a record at the end is told and left out.
+// Records beyond the 1000th are not read, and a part of a record at the end
+// is told and left out; either way the file is kept too (the first refused
+// save tells the user why).
 bool LoadStatFile(TPresentationResults& results, const std::string& file);
 bool LoadStatFile();
 

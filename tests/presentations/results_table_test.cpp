@@ -170,21 +170,35 @@ TEST_F(ResultsTableTest, MissingFileGivesAnEmptyTable) {
   EXPECT_TRUE(TakeMessages().empty());
 }
 
-TEST_F(ResultsTableTest, PartialRecordAtTheEndIsToldAndLeftOut) {
+TEST_F(ResultsTableTest, PartialRecordAtTheEndIsLeftOutAndTheFileKept) {
   std::string bytes;
   AppendExerciseInfoRecord(bytes, Record("pre_a", 60, 50, 1, 1, Day(2024, 1, 2)));
   AppendExerciseInfoRecord(bytes, Record("pre_b", 62, 20, 2, 0, Day(2024, 1, 3)));
-  dir_.Write("zqw1_50_prez", bytes + std::string(100, '\x07'));
+  bytes += std::string(100, '\x07');
+  dir_.Write("zqw1_50_prez", bytes);
   TPresentationResults results;
   EXPECT_TRUE(LoadStatFile(results, File()));
   ASSERT_EQ(results.ExerciseInfo.size(), 2u);
   EXPECT_EQ(results.ExerciseInfo[1].Key, "pre_b");
-  const std::vector<std::string> messages = TakeMessages();
+  EXPECT_EQ(results.ExerciseInfo[1].TimesDone, 2);
+  std::vector<std::string> messages = TakeMessages();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_NE(messages[0].find("linii 3"), std::string::npos);
-  // The whole records are the table: saving writes them without the rest.
-  ASSERT_TRUE(SaveStatFile(results, File()));
+
+  // The table is not all of the file: a save is refused and told once.
+  EXPECT_TRUE(UpdateStatRecord(results, 90, "pre_a", 60, 0, 1, Day(2024, 2, 2)));
+  EXPECT_FALSE(SaveStatFile(results, File()));
+  EXPECT_FALSE(SaveStatFile(results, File()));
   EXPECT_EQ(test::TempDir::Read(File()), bytes);
+  messages = TakeMessages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("niepełnym rekordem"), std::string::npos);
+
+  // Once the file is whole again (read afresh), it is saved as usual.
+  bytes.resize(2 * kExerciseInfoRecordSize);
+  dir_.Write("zqw1_50_prez", bytes);
+  EXPECT_TRUE(LoadStatFile(results, File()));
+  EXPECT_TRUE(SaveStatFile(results, File()));
 }
 
 TEST_F(ResultsTableTest, FileOfMoreThanAThousandRecordsIsNeverRewritten) {
