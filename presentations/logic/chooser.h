@@ -35,6 +35,13 @@ inline constexpr int kVisibleExerciseRows = 16;
 inline constexpr int kVisibleGroupRows = 17;
 inline constexpr int kMaxExerciseRows = 150;
 
+// Pictures of the main menu and the chooser, below the program directory,
+// and the help page the main menu opens (its help label and F1).
+inline constexpr const char* kMainMenuPicture = "gfx_prez\\main.bmp";
+inline constexpr const char* kMainMenuClip = "gfx_prez\\kropka.avi";
+inline constexpr const char* kChooserPicture = "gfx_prez\\wybor_cw.bmp";
+inline constexpr const char* kMainMenuHelpPage = "index.html";
+
 // Told (plain message box) when the chooser is shown for an empty table.
 inline constexpr const char* kNoExerciseInfoMessage = "brak info o cw - wygeneruj!";
 

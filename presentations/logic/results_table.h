@@ -121,6 +121,10 @@ std::string FormatExerciseResults(std::string_view key, int kind);
 // and, on confirmation, calls LogInUser with the chosen user; after the
 // new-user dialog added a user, that user is logged in at once.
 
+// Pictures of the login and new-user windows, below the program directory.
+inline constexpr const char* kLoginPicture = "gfx_prez\\logowanie.bmp";
+inline constexpr const char* kNewUserPicture = "gfx_prez\\logow_new.bmp";
+
 struct LoginOutcome {
   bool loggedIn = false;  // false: the user directory could not be made (the user was told)
   bool freshTable = false;  // the table was built for a new user
