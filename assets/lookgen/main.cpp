@@ -12,6 +12,7 @@
 
 #include "backgrounds.h"
 #include "clips.h"
+#include "dictionary_look.h"
 #include "gif_writer.h"
 #include "help_pictures.h"
 #include "lesson_backgrounds.h"
@@ -68,7 +69,9 @@ QImage contactSheet() {
   struct Placed { QImage strip; QPoint at; };
   std::vector<Placed> placed;
   int x = kMargin, y = kMargin, rowHeight = 0;
-  for (const StripDef& spec : lernavoStrips()) {
+  std::vector<StripDef> strips(lernavoStrips().begin(), lernavoStrips().end());
+  strips.insert(strips.end(), dictionaryStrips().begin(), dictionaryStrips().end());  // Dikteron's own
+  for (const StripDef& spec : strips) {
     const QImage strip = drawStrip(spec);
     const QSize cell(strip.width() * kScale + kMargin, (strip.height() * kScale + 4) * 2 + kMargin);
     if (x + cell.width() > kWidth) {
@@ -132,6 +135,11 @@ int main(int argc, char* argv[]) {
     if (!writeImage(drawStrip(spec), path, "BMP")) return 1;
   }
   for (const BackgroundDef& spec : lernavoBackgrounds()) {
+    if (!writeImage(spec.draw(spec.size), dir.filePath(QLatin1String(spec.path)), "BMP")) return 1;
+  }
+  // Dikteron's strip, window backgrounds and button pictures ("but_s/",
+  // "but_slow/").
+  for (const BackgroundDef& spec : dictionaryLook()) {
     if (!writeImage(spec.draw(spec.size), dir.filePath(QLatin1String(spec.path)), "BMP")) return 1;
   }
   for (const ClipDef& spec : lernavoClips()) {

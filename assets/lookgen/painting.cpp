@@ -189,6 +189,24 @@ void drawPerson(QPainter& p, const UnitBox& u, const QColor& ink) {
   p.drawPath(shoulders);
 }
 
+void drawMinimise(QPainter& p, const UnitBox& u, const QColor& ink) {
+  p.setPen(Qt::NoPen);
+  p.setBrush(ink);
+  const qreal thickness = std::max<qreal>(2.0, u.len(0.18));
+  const QRectF bar(u.at(0.18, 0.8).x(), u.at(0, 0.8).y() - thickness / 2, u.len(0.64), thickness);
+  p.drawRoundedRect(bar, thickness / 3, thickness / 3);
+}
+
+void drawMagnifier(QPainter& p, const UnitBox& u, const QColor& ink) {
+  const qreal ring = std::max<qreal>(1.6, u.len(0.11));
+  p.setPen(inkPen(ink, ring));
+  p.setBrush(Qt::NoBrush);
+  const QPointF centre = u.at(0.42, 0.42);
+  p.drawEllipse(centre, u.len(0.27), u.len(0.27));
+  p.setPen(inkPen(ink, std::max<qreal>(2.2, u.len(0.17))));
+  p.drawLine(u.at(0.63, 0.63), u.at(0.88, 0.88));
+}
+
 }  // namespace
 
 void drawIcon(QPainter& painter, Icon icon, const QRectF& box, const QColor& ink, const QColor& paper) {
@@ -210,6 +228,8 @@ void drawIcon(QPainter& painter, Icon icon, const QRectF& box, const QColor& ink
     case Icon::Plus: drawPlus(painter, u, ink); break;
     case Icon::Checklist: drawChecklist(painter, u, ink); break;
     case Icon::Person: drawPerson(painter, u, ink); break;
+    case Icon::Minimise: drawMinimise(painter, u, ink); break;
+    case Icon::Magnifier: drawMagnifier(painter, u, ink); break;
   }
   painter.restore();
 }

@@ -38,6 +38,8 @@ enum class Icon {
   Plus,
   Checklist,  // list with check marks
   Person,
+  Minimise,   // a short bar low in the box
+  Magnifier,  // a lens with a handle towards the lower right
 };
 
 // Draws `icon` into the square `box` with ink `ink`; `paper` is the colour

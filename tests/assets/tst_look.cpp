@@ -3,6 +3,7 @@
 // highlight), the window backgrounds the windows lay their controls on, the
 // main menu's hint pictures and animated dot, the demo base's own menu
 // picture and the pictures of the help pages.
+// Dikteron's strip, its window backgrounds and its button pictures likewise.
 // Also runs the generator itself to check that its output is reproducible and
 // that a failure to write is reported.
 #include <QCryptographicHash>
@@ -153,6 +154,8 @@ class TestLook : public QObject {
       seen << QLatin1String(name);
       QTest::newRow(name) << QString::fromLatin1(name);
     }
+    // Dikteron's holder loads it besides "zamknij_rog", "ok2" and "nowy_user".
+    QTest::newRow("minim") << QStringLiteral("minim");
   }
 
   // Loads as a strip of two frames with the key colour around a filled,
@@ -198,6 +201,9 @@ class TestLook : public QObject {
     QTest::addColumn<QSize>("frame");
     QTest::newRow("ok2") << "ok2" << QSize(90, 28);
     QTest::newRow("anuluj2") << "anuluj2" << QSize(90, 28);
+    // The dictionary window's corners at (548, 6) and (574, 6).
+    QTest::newRow("minim") << "minim" << QSize(22, 22);
+    QTest::newRow("zamknij_rog") << "zamknij_rog" << QSize(22, 22);
   }
 
   void fixedFrameSizes() {
@@ -322,6 +328,94 @@ class TestLook : public QObject {
           if (luminance(picture.pixel(x, y)) > 230) ++ink;
       QVERIFY2(ink >= 80, "no white title text where the title belongs");
     }
+  }
+
+  // Dikteron's pictures below "but_slow/": the windows lay their labels,
+  // boxes and buttons at fixed places, so those stay plain (and light under
+  // dark text), and the title is white on the band.
+  void dictionaryBackground_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QList<QRect>>("labels");
+    QTest::addColumn<QList<QRect>>("buttons");
+    QTest::addColumn<QRect>("title");
+
+    // The dictionary window: the typing box, the count text and the note on
+    // the line under the buttons; every painted row of the list, its two
+    // columns either side of the divider at x 230, 2 px in from the card's
+    // rounded edge.
+    QList<QRect> windowLabels{QRect(26, 66, 160, 19), QRect(206, 90, 237, 13), QRect(446, 90, 131, 13)};
+    for (int row = 0; row < 10; ++row) {
+      windowLabels << QRect(10, 106 + 20 * row, 218, 16) << QRect(232, 106 + 20 * row, 339, 16);
+    }
+    QTest::newRow("dictionary window") << "but_slow/slownik_t.bmp" << QSize(600, 320) << windowLabels
+                                       << QList<QRect>{QRect(548, 6, 22, 22), QRect(574, 6, 22, 22),
+                                                       QRect(206, 60, 110, 30), QRect(446, 60, 130, 30)}
+                                       << QRect(60, 3, 130, 37);
+    QTest::newRow("user choice") << "but_slow/uzytkownik.bmp" << QSize(300, 229)
+                                 << QList<QRect>{QRect(24, 52, 252, 116)}
+                                 << QList<QRect>{QRect(20, 184, 160, 30), QRect(200, 184, 90, 28),
+                                                 QRect(274, 4, 22, 22)}
+                                 << QRect(30, 3, 170, 21);
+  }
+
+  void dictionaryBackground() {
+    QFETCH(QString, file);
+    QFETCH(QSize, size);
+    QFETCH(QList<QRect>, labels);
+    QFETCH(QList<QRect>, buttons);
+    QFETCH(QRect, title);
+    const QImage picture = loadPicture(file);
+    QVERIFY2(!picture.isNull(), "missing or unreadable background");
+    QCOMPARE(picture.size(), size);
+
+    for (const QRect& area : labels) {
+      QVERIFY2(picture.rect().contains(area), "label area outside the picture");
+      const QString where = QStringLiteral("label area %1,%2 %3x%4")
+                                .arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
+      QVERIFY2(largestStep(picture, area) <= 6, qPrintable(where + " is not plain"));
+      QVERIFY2(luminanceRange(picture, area).first >= 200, qPrintable(where + " is too dark for dark text"));
+    }
+    for (const QRect& area : buttons) {
+      QVERIFY2(picture.rect().contains(area), "button area outside the picture");
+      QVERIFY2(largestStep(picture, area) <= 6,
+               qPrintable(QStringLiteral("something is drawn under the button at %1,%2").arg(area.x()).arg(area.y())));
+    }
+    int ink = 0;
+    for (int y = title.top(); y <= title.bottom(); ++y)
+      for (int x = title.left(); x <= title.right(); ++x)
+        if (luminance(picture.pixel(x, y)) > 230) ++ink;
+    QVERIFY2(ink >= 80, "no white title text where the title belongs");
+  }
+
+  // The dictionary window's button pictures: each a button like a strip's
+  // normal frame, the key colour around it; placed at y = 60 they keep above
+  // the text line at y 90 and clear of each other, and "Wszystkie słowa",
+  // shown instead of the typing box, covers it.
+  void dictionaryButtonPictures() {
+    const struct {
+      const char* file;
+      QPoint at;
+    } buttons[] = {{"wszystkie", {26, 60}}, {"szukaj", {206, 60}}, {"do_nauki", {446, 60}}};
+    QList<QRect> placed;
+    for (const auto& button : buttons) {
+      const QImage picture = loadPicture(QStringLiteral("but_slow/%1.bmp").arg(QLatin1String(button.file)));
+      QVERIFY2(!picture.isNull(), button.file);
+      const int w = picture.width(), h = picture.height();
+      for (const QPoint corner : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)})
+        QCOMPARE(picture.pixel(corner), kKey);
+      const FrameStats stats = measure(picture);
+      QVERIFY2(stats.covered * 10 >= w * h * 8, button.file);
+      QVERIFY2(stats.pink == 0, button.file);
+      QVERIFY2(stats.lightInside >= 40, button.file);
+      QVERIFY2(stats.darkInside * 3 >= stats.covered, button.file);
+
+      const QRect rect(button.at, picture.size());
+      QVERIFY2(rect.bottom() < 90 && rect.right() < 580, button.file);
+      for (const QRect& other : placed) QVERIFY2(!rect.intersects(other), button.file);
+      placed << rect;
+    }
+    QVERIFY(placed.front().contains(QRect(26, 66, 160, 19)));
   }
 
   // The lesson screen's backgrounds: full-screen pictures whose middle stays
