@@ -4,7 +4,6 @@
 #include "core/logic/problems.h"
 #include "core/logic/program_paths.h"
 #include "core/logic/text_helpers.h"
-#include "core/logic/user_list.h"
 #include "core/logic/word_base.h"
 #include "platform/file_paths.h"
 
@@ -44,46 +43,6 @@ HandoverResult AppendToLearningFile(const TWordBase& base, int slot,
   if (!AppendToHandoverList(HandoverWordListFile(), base.WordId[static_cast<size_t>(slot)]))
     return HandoverResult::NotSaved;
   return HandoverResult::Added;
-}
-
-void TUserChoice::Fill(const TUserList& list) {
-  list_ = &list;
-  names_.clear();
-  numbers_.clear();
-  for (int i = 0; i < list.UserCount; ++i) {
-    names_.push_back(list.UserNames[static_cast<size_t>(i)]);
-    numbers_.push_back(list.UserNumbers[static_cast<size_t>(i)]);
-  }
-  selected_ = -1;
-  confirmShown_ = false;
-}
-
-void TUserChoice::Show() {
-  confirmShown_ = false;
-  selected_ = -1;
-  if (!names_.empty()) Select(static_cast<int>(names_.size()) - 1);
-}
-
-void TUserChoice::Select(int index) {
-  if (index < 0 || index >= static_cast<int>(names_.size())) return;
-  selected_ = index;
-  confirmShown_ = !TrimView(names_[static_cast<size_t>(index)]).empty();
-}
-
-bool TUserChoice::Confirm() {
-  if (!confirmShown_ || selected_ < 0) return false;
-  const size_t i = static_cast<size_t>(selected_);
-  Paths.UserName = Trim(names_[i]);
-  Paths.UserDir = UserDirectoryOf(numbers_[i]);
-  MakeDirectories(Paths.UserDir);
-  return true;
-}
-
-bool TUserChoice::AfterNewUser(int usersBefore) {
-  if (list_) Fill(*list_);
-  Show();
-  if (static_cast<int>(names_.size()) > usersBefore) return Confirm();
-  return false;
 }
 
 }  // namespace zv

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/ui/zform.h"
-#include "dictionary/logic/handover.h"
+#include "core/logic/user_choice.h"
 
 class QListWidget;
 
