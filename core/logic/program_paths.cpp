@@ -33,19 +33,24 @@ bool ReadInstallIni() {
   return true;
 }
 
-ProgramPathsOutcome InitProgramPaths(const std::string& programDir) {
-  ProgramPathsOutcome outcome;
+bool EnterProgramDirectory(const std::string& programDir) {
+  bool made = true;
   Paths.ProgramDir = programDir;
-  if (!Paths.ProgramDir.empty() && ::chdir(ResolvePath(Paths.ProgramDir).c_str()) != 0)
-    outcome.directoryMade = false;
+  if (!Paths.ProgramDir.empty() && ::chdir(ResolvePath(Paths.ProgramDir).c_str()) != 0) made = false;
   if (!Paths.ProgramDir.empty() && Paths.ProgramDir.back() != '/' && Paths.ProgramDir.back() != '\\')
     Paths.ProgramDir += '/';
   SetPathBase(Paths.ProgramDir);
-  outcome.installFileFound = ReadInstallIni();
-  Paths.SkinDir = "Lang_s\\0\\";
   // Dates are always "yyyy-mm-dd" (platform/dates.h); numbers use "." even when
   // the windowing library has switched the process to the user's locale.
   std::setlocale(LC_NUMERIC, "C");
+  return made;
+}
+
+ProgramPathsOutcome InitProgramPaths(const std::string& programDir) {
+  ProgramPathsOutcome outcome;
+  outcome.directoryMade = EnterProgramDirectory(programDir);
+  outcome.installFileFound = ReadInstallIni();
+  Paths.SkinDir = "Lang_s\\0\\";
   return outcome;
 }
 

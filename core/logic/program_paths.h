@@ -61,6 +61,10 @@ struct ProgramPathsOutcome {
 // installation file and sets SkinDir; numbers are read and written with "."
 // whatever the user's locale. The caller reports what failed.
 ProgramPathsOutcome InitProgramPaths(const std::string& programDir);
+// The first steps of every program's start: ProgramDir (ending in a
+// separator) made the current directory and the base of program paths, and
+// numbers written with ".". False when the directory cannot be made current.
+bool EnterProgramDirectory(const std::string& programDir);
 
 // The program directory to use: ZAVROTEL_DIR when set, else the directory of
 // the running executable.

@@ -1,9 +1,5 @@
 #include "presentations/logic/presentation_data.h"
 
-#include <unistd.h>
-
-#include <clocale>
-
 #include "core/logic/base_parameters.h"
 #include "core/logic/problems.h"
 #include "core/logic/program_paths.h"
@@ -94,14 +90,7 @@ PresentationProfileResult ReadPresentationProfile(TPresentationData& data,
 
 PresentationStartOutcome InitPresentationPaths(const std::string& programDir) {
   PresentationStartOutcome outcome;
-  Paths.ProgramDir = programDir;
-  if (!Paths.ProgramDir.empty() && ::chdir(ResolvePath(Paths.ProgramDir).c_str()) != 0)
-    outcome.directoryMade = false;
-  if (!Paths.ProgramDir.empty() && Paths.ProgramDir.back() != '/' && Paths.ProgramDir.back() != '\\')
-    Paths.ProgramDir += '/';
-  SetPathBase(Paths.ProgramDir);
-  // Dates are always "yyyy-mm-dd" (platform/dates.h); numbers use ".".
-  std::setlocale(LC_NUMERIC, "C");
+  outcome.directoryMade = EnterProgramDirectory(programDir);
   outcome.profile = ReadPresentationProfile(Presentations, Paths.ProgramDir);
   return outcome;
 }

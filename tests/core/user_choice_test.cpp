@@ -21,6 +21,9 @@ class UserChoiceTest : public ::testing::Test {
     Paths.UserDir.clear();
     UserList = TUserList{};
   }
+  // The temporary folder goes: the tests after this one need a current directory.
+  void TearDown() override { std::filesystem::current_path(before_); }
+  std::filesystem::path before_ = std::filesystem::current_path();
   test::TempDir dir_;
 };
 
