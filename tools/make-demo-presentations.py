@@ -99,7 +99,7 @@ PRESENTATIONS = [
         Item('door', 'drzwi', (26, 398), (22, 118, 108, 262)),
         Item('window', 'okno', (222, 200), (190, 46, 164, 140)),
         Item('clock', 'zegar', (389, 122), (398, 36, 76, 76)),
-        Item('picture', 'obraz', (520, 152), (500, 40, 132, 100)),
+        Item('picture', 'obraz', (488, 152), (500, 40, 132, 100)),
         Item('chair', 'krzesło', (132, 446), (140, 262, 74, 128)),
         Item('table', 'stół', (238, 406), (218, 292, 150, 96)),
         Item('sofa', 'kanapa', (440, 398), (386, 248, 196, 132)),
@@ -121,7 +121,7 @@ PRESENTATIONS = [
         Item('bird', 'ptak', (96, 118), (70, 30, 110, 74)),
         Item('horse', 'koń', (262, 300), (214, 96, 196, 190)),
         Item('cow', 'krowa', (500, 300), (440, 150, 206, 136)),
-        Item('dog', 'pies', (156, 420), (24, 248, 140, 112)),
+        Item('dog', 'pies', (40, 366), (24, 248, 140, 112)),
         Item('cat', 'kot', (190, 486), (184, 364, 96, 100)),
         Item('pig', 'świnia', (330, 486), (310, 350, 150, 104)),
         Item('sheep', 'owca', (520, 486), (494, 340, 160, 118)),
@@ -301,6 +301,9 @@ def check_presentation(p, words_by_key):
             if overlaps(plate, other):
                 error(w, 'the label plate of %r overlaps that of %r' % (item.word, other_word))
         plates.append((item.word, plate))
+        for other in p.items:
+            if overlaps(plate, other.area):
+                error(w, 'the label plate of %r covers the area of %r' % (item.word, other.word))
     for i, a in enumerate(p.items):
         for b in p.items[i + 1:]:
             if overlaps(a.area, b.area):
