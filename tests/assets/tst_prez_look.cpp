@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -191,6 +192,18 @@ class TestPrezLook : public QObject {
       QVERIFY2(wav.problem.isEmpty(), qPrintable(path + QStringLiteral(": ") + wav.problem));
       QVERIFY2(wav.seconds() > 0.2, qPrintable(path));
     }
+  }
+
+  // The committed lists, presentations, grids and crosswords are what the
+  // generator writes from its tables.
+  void generatedFilesAreUpToDate() {
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty()) QSKIP("python3 is not installed");
+    QProcess run;
+    run.start(python, {QDir::cleanPath(QStringLiteral(ZV_TEST_DATA "/../../../tools/make-demo-presentations.py")),
+                       QStringLiteral("--check")});
+    QVERIFY(run.waitForFinished(60000));
+    QVERIFY2(run.exitCode() == 0, run.readAllStandardError().constData());
   }
 };
 
