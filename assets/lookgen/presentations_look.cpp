@@ -42,7 +42,7 @@ constexpr std::array kPresentationStrips{
     StripDef{"Anuluj", 90, 30, Inline, "Anuluj", None, Cancel},
     StripDef{"cw_back", 100, 30, Inline, "Wróć", Back, Primary},
     StripDef{"Ok", 90, 30, Inline, "OK", None, Accept},
-    StripDef{"ok_wybor", 100, 30, Inline, "Otwórz", None, Accept},
+    StripDef{"ok_wybor", 100, 30, Inline, "OK", None, Accept},
     StripDef{"zamknij_rog", 22, 22, IconOnly, "", Close, Cancel},
     StripDef{"nowy_user", 160, 30, Inline, "Nowy użytkownik", Person, Primary},
     StripDef{"menu_cwiczenia", 220, 50, Menu, "Ćwiczenia", Pencil, Primary},

@@ -32,7 +32,7 @@ namespace zv::look {
 //   0 Nastep 90x30 "Dalej"        1 play 90x30 speaker "Słuchaj"
 //   2 Start 110x30 "Start"        3 btn_help_pseudo 90x30 "Pomoc"
 //   4 Anuluj 90x30                5 cw_back 100x30 "Wróć"
-//   6 Ok 90x30                    7 ok_wybor 100x30 "Otwórz"
+//   6 Ok 90x30                    7 ok_wybor 100x30 "OK"
 //   8 zamknij_rog 22x22 cross     9 nowy_user 160x30
 //   10 menu_cwiczenia 220x50      11 menu_wyniki 220x50
 //   12 prez_graj 110x30 "Czytaj wszystko"
