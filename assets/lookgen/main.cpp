@@ -17,6 +17,7 @@
 #include "help_pictures.h"
 #include "lesson_backgrounds.h"
 #include "painting.h"
+#include "presentations_look.h"
 #include "strips.h"
 
 #include <QDir>
@@ -156,6 +157,18 @@ int main(int argc, char* argv[]) {
   for (const HelpPictureDef& spec : helpPictures()) {
     if (!writeImage(spec.draw(spec.size), dir.filePath(QLatin1String(spec.path)), "JPG", kHelpPictureQuality))
       return 1;
+  }
+  // Prezentacje's strips and window pictures, and the demo presentations'
+  // pictures drawn from the demo's presentation and grid files.
+  QString prezError;
+  const std::vector<LookFile> prezLook = presentationLook(QStringLiteral(ZV_DEMO_SOURCE_DIR), &prezError);
+  if (prezLook.empty()) {
+    std::fprintf(stderr, "zv_lookgen: %s\n", qPrintable(prezError));
+    return 1;
+  }
+  for (const LookFile& file : prezLook) {
+    const QString path = dir.filePath(file.path);
+    if (file.bytes.isEmpty() ? !writeImage(file.image, path, "BMP") : !writeBytes(file.bytes, path)) return 1;
   }
   if (sheetPath && !writeImage(contactSheet(), *sheetPath, "PNG")) return 1;
   return 0;

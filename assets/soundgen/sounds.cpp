@@ -13,6 +13,8 @@ constexpr std::array kSoundEffects{
     SoundDef{"sent.wav", makeCardPop},
     SoundDef{"klik.wav", makeClick},
     SoundDef{"db/eng_34/b2.wav", makeBonusJingle},
+    SoundDef{"Wav_prez/Ok.wav", makePresentationOk},
+    SoundDef{"Wav_prez/No.wav", makePresentationNo},
 };
 
 // Note frequencies (equal temperament, A4 = 440 Hz).

@@ -24,5 +24,7 @@ Samples makeRightAnswer();   // b_ok.wav, 0.6 s: two bright notes a fourth apart
 Samples makeCardPop();       // sent.wav, 0.15 s: a soft falling pop
 Samples makeClick();         // klik.wav, 40 ms: a short click
 Samples makeBonusJingle();   // db/eng_34/b2.wav, 0.7 s: a quick arpeggio and a chord
+Samples makePresentationOk();  // Wav_prez/Ok.wav, 0.28 s: two quick marimba notes rising a fourth
+Samples makePresentationNo();  // Wav_prez/No.wav, 0.3 s: two soft low tones falling
 
 }  // namespace zv::sound

@@ -35,6 +35,7 @@ struct Effect {
 const Effect kEffects[] = {
     {"start.wav", 0.8}, {"zla.wav", 0.35}, {"b_ok.wav", 0.6},
     {"sent.wav", 0.15}, {"klik.wav", 0.04}, {"db/eng_34/b2.wav", 0.7},
+    {"Wav_prez/Ok.wav", 0.28}, {"Wav_prez/No.wav", 0.3},
 };
 
 std::map<QString, QByteArray> readTree(const QString& root) {
