@@ -7,6 +7,7 @@
 #include "palette.h"
 
 #include "presentations/logic/picture_presentation.h"
+#include "presentations/logic/presentation_data.h"
 #include "presentations/logic/word_search_grid.h"
 
 #include <QDir>
@@ -950,35 +951,13 @@ std::string readAll(const QString& path, bool* ok) {
   return std::string(bytes.constData(), size_t(bytes.size()));
 }
 
-// The presentation words of the demo: key (origin digit and Id) to English
-// word, read as the program reads "sbn_prez.txt": the key between the first
-// and the second blank, the word from the third blank to the first "=".
-std::map<std::string, QString> presentationWords(const std::string& bytes) {
-  std::map<std::string, QString> words;
-  size_t start = 0;
-  while (start < bytes.size()) {
-    size_t end = bytes.find('\n', start);
-    if (end == std::string::npos) end = bytes.size();
-    const std::string line = bytes.substr(start, end - start);
-    start = end + 1;
-    std::vector<size_t> blanks;
-    for (size_t i = 0; i < line.size() && blanks.size() < 3; ++i)
-      if (line[i] == ' ') blanks.push_back(i);
-    if (blanks.size() < 3) continue;
-    const size_t equals = line.find('=', blanks[2]);
-    if (equals == std::string::npos) continue;
-    const QString key = QString::fromLatin1(line.substr(blanks[0] + 1, blanks[1] - blanks[0] - 1)).trimmed();
-    const QString word = QString::fromLatin1(line.substr(blanks[2] + 1, equals - blanks[2] - 1)).trimmed();
-    words[key.toStdString()] = word;
-  }
-  return words;
-}
-
 bool drawPresentationPictures(const QDir& demo, std::vector<LookFile>& out, QString* error) {
   bool ok = false;
-  const std::map<std::string, QString> words = presentationWords(readAll(demo.filePath("sbn_prez.txt"), &ok));
-  if (!ok) {
-    *error = QStringLiteral("cannot read %1").arg(demo.filePath("sbn_prez.txt"));
+  // The words as the program reads them.
+  TPresentationData data;
+  LoadPresentationWords(data, demo.path().toStdString() + "/");
+  if (data.PresentationWords.empty()) {
+    *error = QStringLiteral("no words in %1").arg(demo.filePath(QLatin1String(kPresentationWordsFile)));
     return false;
   }
   for (const SceneDef& scene : kScenes) {
@@ -998,8 +977,8 @@ bool drawPresentationPictures(const QDir& demo, std::vector<LookFile>& out, QStr
     begin(p);
     scene.ground(p, kPictureSize);
     for (const TPresentationItem& item : file.Items) {
-      const auto word = words.find(item.Key);
-      const ObjectDef* object = word == words.end() ? nullptr : findObject(word->second);
+      const TPresentationWord* word = FindPresentationWord(data, item.Key);
+      const ObjectDef* object = word ? findObject(QString::fromLatin1(word->Text.c_str())) : nullptr;
       if (!object) {
         *error = QStringLiteral("%1: no drawing for the item %2").arg(path, QString::fromStdString(item.Key));
         return false;
