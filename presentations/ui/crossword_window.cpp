@@ -133,6 +133,9 @@ bool TCw3Form::LoadCrossword(const std::string& path) {
     ShowPlainMessage(QString::fromStdString(loaded.Message));
     return false;
   }
+  // A crossword opened over another starts with no line being typed.
+  Edit_Krz->hide();
+  Edit_Krz->setEnabled(false);
   LinePicture = QPixmap();
   LinePicture.load(QString::fromStdString(ResolvePath(CrosswordLinePicture(Paths.ProgramDir))));
   LayOut();
