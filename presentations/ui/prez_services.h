@@ -2,7 +2,12 @@
 // user's results table, the data lists and the end of the program. The
 // program's start-up sets these once, before any exercise opens; each has a
 // harmless default (nothing stored, no lists), so the windows also run on
-// their own (tests).
+// their own (tests). The start-up binds them to the results table and the
+// lists, for example
+//   prez::RecordResult = [](int percent, const std::string& key, int kind, int variant, int done) {
+//     UpdateStatRecord(percent, key, kind, variant, done);
+//   };
+//   prez::FindWord = [](std::string_view key) { return FindPresentationWord(Presentations, key); };
 #pragma once
 
 #include <functional>

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <QtTest>
 
 #include "core/ui/transparent_button.h"
@@ -91,6 +92,30 @@ class TstCrosswordWindow : public QObject {
     QCOMPARE(program_->Saves, 1);
     QVERIFY(W()->Background().isNull());
     QVERIFY2(program_->Messages.isEmpty(), qPrintable(program_->Messages.join('\n')));
+  }
+
+  void theFinalWaitIgnoresInputAndAClosingStoresOnce() {
+    QVERIFY(W()->Open("dom"));
+    test::Click(W()->Line[1]);
+    Type("dom");
+    Type("okno");
+    bool ignored = false;
+    QTimer::singleShot(300, [&] {
+      QVERIFY(W()->Model.Waiting());
+      const int active = W()->Model.ActiveLine();
+      test::Click(W()->Line[2]);
+      Type("o");
+      ignored = W()->Model.ActiveLine() == active && !W()->Edit_Krz->isVisible() &&
+                W()->Model.ErrorCount() == 0;
+    });
+    QTimer::singleShot(600, [] { test::Click(W()->button1); });
+    Type("dach");
+    QVERIFY(ignored);
+    QVERIFY(!W()->isVisible());
+    QCOMPARE(program_->Results.size(), size_t(1));
+    QCOMPARE(program_->Results[0].Percent, 100);
+    QCOMPARE(program_->Results[0].Done, 1);
+    QCOMPARE(program_->Saves, 1);
   }
 
   void closingAfterOneLine() {
