@@ -118,6 +118,18 @@ class TstCrosswordWindow : public QObject {
     QCOMPARE(program_->Saves, 1);
   }
 
+  void accentedLettersBecomeCapitals() {
+    QVERIFY(W()->Open("dom"));
+    test::Click(W()->Line[2]);
+    for (const QString& letter : {QString::fromUtf8("ü"), QString::fromUtf8("ß")}) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, letter);
+      QApplication::sendEvent(W()->Edit_Krz, &press);
+    }
+    // ü becomes Ü, ß stays
+    QCOMPARE(W()->Model.TypedAnswer(), std::string("\xDC\xDF"));
+    QCOMPARE(W()->Model.DisplayedLetter(2, 1), '\xDC');
+  }
+
   void closingAfterOneLine() {
     QVERIFY(W()->Open("dom", "krz_DOM"));
     test::Click(W()->Line[3]);
