@@ -36,7 +36,9 @@ void ShowHelpWindow(const std::string& page) {
   if (Form28) Form28->ShowModal();
 }
 
-TForm28::TForm28(QWidget* parent) : ZForm(parent) {
+TForm28::TForm28(QWidget* parent) : TForm28(THelpWindowLook{}, parent) {}
+
+TForm28::TForm28(const THelpWindowLook& look, QWidget* parent) : ZForm(parent), look_(look) {
   SetClientSize(800, 600);
 
   HTMLViewer1 = new QTextBrowser(this);
@@ -60,13 +62,15 @@ TForm28::TForm28(QWidget* parent) : ZForm(parent) {
   img_tlo->setGeometry(700, 0, 100, 600);
   img_tlo->lower();
 
-  K_Wroc = AddButton(9, 710, 60, [this] { K_WrocClick(); });
-  K_Wroc->setToolTip(QString::fromUtf8("Wróć"));
-  btn_spis = AddButton(22, 710, 124, [this] { btn_spisClick(); });
-  btn_spis->setToolTip(QString::fromUtf8("Spis treści"));
-  K_Drukuj = AddButton(10, 710, 188, [this] { K_DrukujClick(); });
-  K_Drukuj->setToolTip(QStringLiteral("Drukuj"));
-  btn_exit = AddButton(18, 774, 4, [this] { close(); });
+  K_Wroc = AddButton(look_.BackStrip, 710, 60, [this] { K_WrocClick(); });
+  btn_spis = AddButton(look_.ContentsStrip, 710, 124, [this] { btn_spisClick(); });
+  K_Drukuj = AddButton(look_.PrintStrip, 710, 188, [this] { K_DrukujClick(); });
+  if (look_.Hints) {
+    K_Wroc->setToolTip(QString::fromUtf8("Wróć"));
+    btn_spis->setToolTip(QString::fromUtf8("Spis treści"));
+    K_Drukuj->setToolTip(QStringLiteral("Drukuj"));
+  }
+  btn_exit = AddButton(look_.CloseStrip, 774, 4, [this] { close(); });
   CenterOnScreen();
 }
 
@@ -92,7 +96,9 @@ void TForm28::LoadFile(const std::string& fileWithAnchor) {
 void TForm28::UpdateContentsButton() { btn_spis->setVisible(OffersContentsButton(CurrentFile())); }
 
 void TForm28::showEvent(QShowEvent* event) {
-  img_tlo->LoadFromFile(Paths.ProgramDir + Paths.SkinDir + "Gfx_s\\pod_pasek.bmp");
+  img_tlo->LoadFromFile(look_.SidePicture.empty()
+                            ? Paths.ProgramDir + Paths.SkinDir + "Gfx_s\\pod_pasek.bmp"
+                            : look_.SidePicture);
   LoadFile(FirstHelpFile(HelpPage, HelpDir()));
   history_.Reset(CurrentFile(), ScrollPosition());
   ZForm::showEvent(event);

@@ -16,10 +16,22 @@ namespace zv {
 class TImage;
 class TTransparentButton;
 
+// What differs between the programs' help windows: the strips of the four
+// buttons, the picture at the right and whether the buttons show hints.
+struct THelpWindowLook {
+  int BackStrip = 9;
+  int ContentsStrip = 22;
+  int PrintStrip = 10;
+  int CloseStrip = 18;
+  std::string SidePicture;  // a program path; empty: the skin's "Gfx_s\pod_pasek.bmp"
+  bool Hints = true;
+};
+
 class TForm28 : public ZForm {
   Q_OBJECT
  public:
   explicit TForm28(QWidget* parent = nullptr);
+  explicit TForm28(const THelpWindowLook& look, QWidget* parent = nullptr);
 
   QTextBrowser* HTMLViewer1;
   TImage* img_tlo;
@@ -51,6 +63,7 @@ class TForm28 : public ZForm {
   std::string HelpDir() const;
 
   HelpHistory history_;
+  THelpWindowLook look_;
 };
 
 extern TForm28* Form28;

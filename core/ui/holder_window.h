@@ -3,8 +3,11 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "core/ui/image_strips.h"
 
@@ -23,12 +26,24 @@ inline constexpr const char* kButtonStripNames[32] = {
     "wylacz_filtr", "statystyka",
 };
 
+// Where a program keeps its strips and how it tells those that could not be
+// loaded.
+struct TStripFiles {
+  std::string Folder = "but_s\\";   // before each name
+  std::string Extension = ".bmp";    // after it
+  // Gets the problems of the strips that could not be loaded (each strip's
+  // file may come more than once); none: one warning box names each file once.
+  std::function<void(const std::vector<std::string>& errors)> Report;
+};
+
 class TForm5 : public QWidget {
   Q_OBJECT
  public:
   // Loads the strips "but_s\<name>.bmp" of the list, in its order (Lernavo's
   // 32 by default; the dictionary has its own five).
   explicit TForm5(std::span<const char* const> stripNames = kButtonStripNames, QWidget* parent = nullptr);
+  // The same from another folder (the presentations program's "but_prez\").
+  TForm5(std::span<const char* const> stripNames, const TStripFiles& files, QWidget* parent = nullptr);
   ~TForm5() override;
 
   TMyImageList MyImageList1;

@@ -1,0 +1,163 @@
+#include "presentations/ui/prez_windows.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+
+#include "core/logic/help_history.h"
+#include "core/logic/program_paths.h"
+#include "core/ui/image_widgets.h"
+#include "core/ui/message_box.h"
+#include "core/ui/transparent_button.h"
+#include "presentations/ui/prez_look.h"
+
+namespace zv::prez {
+
+TForm20* Form20 = nullptr;
+TForm25* Form25 = nullptr;
+TForm28* Form28 = nullptr;
+
+namespace {
+
+TWindowKey KeyOf(const QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) return TWindowKey::Escape;
+  if (IsEnterKey(event)) return TWindowKey::Enter;
+  return TWindowKey::Other;
+}
+
+THelpWindowLook PresentationHelpLook() {
+  THelpWindowLook look;
+  look.BackStrip = kHelpBackStrip;
+  look.ContentsStrip = kHelpContentsStrip;
+  look.PrintStrip = kHelpPrintStrip;
+  look.CloseStrip = kCloseStrip;
+  look.SidePicture = HelpSidePicturePath(Paths.ProgramDir);
+  look.Hints = kPresentationHelpHints;
+  return look;
+}
+
+}  // namespace
+
+// --- Message window ---------------------------------------------------------
+
+TForm20::TForm20(QWidget* parent) : zv::TForm20(parent) {
+  LoadBackground(Paths.ProgramDir + kMessagePicture);
+  B_OK->SetBitmapNormal(kCloseStrip);
+}
+
+bool TForm20::PreviewKey(QKeyEvent* event) {
+  const TWindowKey key = KeyOf(event);
+  if (key == TWindowKey::Other) return false;  // no Space, no help
+  if (MessageWindowClosesOnKey(key, !B_OK->isHidden())) close();
+  return true;
+}
+
+void ShowMessage(const QString& text) {
+  if (!Form20) {
+    ShowPlainMessage(text);
+    return;
+  }
+  Form20->Label1->setText(text);
+  Form20->ShowModal();
+}
+
+// --- Result summary ---------------------------------------------------------
+
+TForm25::TForm25(QWidget* parent) : ZForm(parent) {
+  SetClientSize(300, 240);
+  setWindowTitle(QString());
+  auto value = [this](int top) { return MakeLabel(this, QRect(170, top, 120, 24), 16, true, false); };
+  l_Stat1 = value(62);
+  L_Stat2 = value(92);
+  L_Stat3 = value(122);
+  L_stat4 = value(152);
+  Label1 = new QLabel(this);
+  Label1->setGeometry(0, 0, 177, 29);
+  Label1->setStyleSheet(QStringLiteral("background: transparent;"));
+  Label1->installEventFilter(this);
+  B_OK = AddButton(kOkStrip, 170, 196, [this] {
+    state_.OkClicked();
+    close();
+  });
+  K_wroc = AddButton(kBackStrip, 30, 196, [this] {
+    state_.BackClicked();
+    close();
+  });
+  K_wroc_old = AddButton(kBackStrip, 30, 196, [this] {
+    state_.BackClicked();
+    close();
+  });
+  K_wroc_old->hide();
+  K_next_cw = AddButton(kNextStrip, 100, 196, [] {});
+  K_next_cw->hide();
+  CenterOnScreen();
+}
+
+void TForm25::SetValues(const TSummaryValues& values) {
+  l_Stat1->setText(QString::fromStdString(values.Stat1));
+  L_Stat2->setText(QString::fromStdString(values.Stat2));
+  L_Stat3->setText(QString::fromStdString(values.Stat3));
+  L_stat4->setText(QString::fromStdString(values.Stat4));
+  K_wroc->setVisible(values.BackVisible);
+}
+
+void TForm25::showEvent(QShowEvent* event) {
+  LoadBackground(SummaryPicturePath(Paths.ProgramDir));
+  ZForm::showEvent(event);
+}
+
+void TForm25::closeEvent(QCloseEvent* event) {
+  drag_.Release();
+  LoadBackground({});  // the picture is let go
+  ZForm::closeEvent(event);
+}
+
+bool TForm25::PreviewKey(QKeyEvent* event) {
+  if (!TSummaryWindowState::ClosesOnKey(KeyOf(event))) return false;
+  close();  // Tag stays as it was
+  return true;
+}
+
+bool TForm25::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Label1) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+        if (mouse->button() == Qt::LeftButton) drag_.Press(mouse->pos().x(), mouse->pos().y());
+        return true;
+      case QEvent::MouseMove:
+        if (drag_.Active) {
+          const auto to = drag_.Move(x(), y(), mouse->pos().x(), mouse->pos().y());
+          move(to[0], to[1]);
+        }
+        return true;
+      case QEvent::MouseButtonRelease:
+        drag_.Release();
+        return true;
+      default: break;
+    }
+  }
+  return ZForm::eventFilter(watched, event);
+}
+
+int ShowSummary(const TSummaryValues& values) {
+  if (!Form25) return 1;
+  Form25->SetValues(values);
+  Form25->ShowModal();
+  return Form25->Tag();
+}
+
+// --- Help window ------------------------------------------------------------
+
+TForm28::TForm28(QWidget* parent) : zv::TForm28(PresentationHelpLook(), parent) {}
+
+void ShowHelp() {
+  HelpPage = kPresentationHelpPage;
+  if (!Form28) return;
+  Form28->show();
+  Form28->raise();
+  Form28->activateWindow();
+}
+
+}  // namespace zv::prez

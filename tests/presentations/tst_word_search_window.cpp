@@ -1,0 +1,188 @@
+// The word-search window on a small grid (10 by 12 letters, six words): a
+// grid solved by presses with one wrong try, the texts, frames and the
+// result; the help and its cost; closing early with the back button; presses
+// and a close during the wait after a try.
+#include <QLabel>
+#include <QTimer>
+#include <QtTest>
+
+#include "core/ui/transparent_button.h"
+#include "tests/presentations/h7_program.h"
+#include "tests/support/qt_clicks.h"
+#include "tests/support/window_script.h"
+
+using namespace zv;
+using zv::test::PrezProgram;
+
+namespace {
+
+prez::TPseudo_Form* W() { return prez::Pseudo_Form; }
+
+// The centre of a cell of the paint box.
+QPoint Cell(int row, int column) {
+  return QPoint((column - 1) * kGridCellWidth + 14, (row - 1) * kGridCellHeight + 13);
+}
+
+void Press(int row, int column) { QTest::mouseClick(W()->DxRamka, Qt::LeftButton, {}, Cell(row, column)); }
+
+// One try: its first and its last letter.
+void Try(int row1, int column1, int row2, int column2) {
+  Press(row1, column1);
+  Press(row2, column2);
+}
+
+// The five words other than RYBA.
+void FindFiveWords() {
+  Try(1, 1, 1, 3);   // KOT
+  Try(2, 5, 2, 2);   // PIES, from its last letter
+  Try(3, 1, 5, 1);   // DOM
+  Try(5, 10, 3, 10); // LAS, upwards
+  Try(6, 4, 6, 7);   // MYSZ
+}
+
+}  // namespace
+
+class TstWordSearchWindow : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<PrezProgram> program_;
+
+ private slots:
+  void init() {
+    program_ = std::make_unique<PrezProgram>();
+    program_->CreateWindows();
+  }
+  void cleanup() { program_.reset(); }
+
+  void solvingTheGrid() {
+    QVERIFY(W()->Open("zwierzeta"));
+    QVERIFY(W()->isVisible());
+    QCOMPARE(W()->lbl_tekst->text(), QString::fromUtf8("Zaznacz słowa z grupy tematycznej: zwierzeta"));
+    QCOMPARE(W()->DxRamka->geometry(), QRect(40, 120, 10 * kGridCellWidth, 12 * kGridCellHeight));
+    QCOMPARE(W()->Label1->pos(), QPoint(514, 136));
+    QCOMPARE(W()->Label1->text(), QString::fromUtf8("Wyrazów do odnalezienia: 6"));
+    QCOMPARE(W()->Label2->text(), QString::fromUtf8("Próby: 0"));
+    QVERIFY(!W()->btn_help->isHidden());
+
+    Press(1, 1);
+    QVERIFY(QString::fromStdString(prez::Form5->Player.CurrentFile()).endsWith("ok.wav"));
+    QCOMPARE(W()->Model.CellColour(1, 1), kWordSearchMarkColour);
+    Press(2, 2);  // "KX" down the first cell's column: no word
+    QCOMPARE(W()->Model.ErrorCount(), 1);
+    QCOMPARE(W()->Label2->text(), QString::fromUtf8("Próby: 1"));
+    QCOMPARE(W()->Model.CellColour(1, 1), 0);  // the try's marks are gone
+
+    FindFiveWords();
+    QCOMPARE(W()->Model.FoundCount(), 5);
+    QCOMPARE(W()->Label1->text(), QString::fromUtf8("Wyrazów do odnalezienia: 1"));
+    QVERIFY(W()->shp[1]->isVisible());
+    QCOMPARE(W()->shp[1]->geometry(), QRect(40, 120, 3 * kGridCellWidth, kGridCellHeight));
+    QCOMPARE(W()->shp[4]->geometry(), QRect(40 + 9 * kGridCellWidth, 120 + 2 * kGridCellHeight,
+                                           kGridCellWidth, 3 * kGridCellHeight));
+    QVERIFY(!W()->shp[6]->isVisible());
+    QVERIFY(program_->Results.empty());
+
+    QStringList values;
+    test::Script script({{[] { return test::Showing(prez::Form25); },
+                          [&] {
+                            values << prez::Form25->l_Stat1->text() << prez::Form25->L_Stat2->text()
+                                   << prez::Form25->L_Stat3->text();
+                            QVERIFY(prez::Form25->K_wroc->isHidden());
+                            test::Click(prez::Form25->B_OK);
+                          }}});
+    Try(10, 10, 7, 10);  // RYBA
+    QVERIFY(script.Finished());
+    QCOMPARE(values, QStringList({"6", "1", "86 %"}));
+    QVERIFY(!W()->isVisible());  // the end closes the window
+    QCOMPARE(program_->Results.size(), size_t(1));
+    const auto& r = program_->Results[0];
+    QCOMPARE(r.Key, std::string("pse_zwierzeta"));
+    QCOMPARE(r.Kind, 80);
+    QCOMPARE(r.Percent, 86);
+    QCOMPARE(r.Done, 1);
+    QCOMPARE(program_->Saves, 1);
+    QVERIFY2(program_->Messages.isEmpty(), qPrintable(program_->Messages.join('\n')));
+  }
+
+  void helpCostsThirtyAndTheBackButtonKeepsTheGrid() {
+    QVERIFY(W()->Open("zwierzeta", "pse_Zwierzeta"));
+    QString help;
+    test::Script helpScript({{[] { return test::Showing(prez::Form20); },
+                              [&] {
+                                help = prez::Form20->Label1->text();
+                                QTest::keyClick(prez::Form20, Qt::Key_Escape);
+                              }}});
+    test::Click(W()->btn_help);
+    QVERIFY(helpScript.Finished());
+    QVERIFY(help.contains(QString::fromUtf8("Szukaj zwierząt")));
+    QCOMPARE(W()->Model.HelpCount(), 1);
+    Try(1, 1, 1, 3);
+
+    QStringList values;
+    test::Script back({{[] { return test::Showing(prez::Form25); },
+                        [&] {
+                          values << prez::Form25->l_Stat1->text() << prez::Form25->L_Stat2->text()
+                                 << prez::Form25->L_Stat3->text();
+                          test::Click(prez::Form25->K_wroc);
+                        }}});
+    test::Click(W()->lbl_exit);
+    QVERIFY(back.Finished());
+    QCOMPARE(values, QStringList({"Poprawne: 1", "Niepoprawne: 0", "Wynik: 0 %"}));
+    QVERIFY(W()->isVisible());
+    QVERIFY(program_->Results.empty());
+    QCOMPARE(program_->Saves, 0);
+    Try(3, 1, 5, 1);  // the exercise goes on with its counts
+    QCOMPARE(W()->Model.FoundCount(), 2);
+
+    test::Script end({{[] { return test::Showing(prez::Form25); }, [] { test::Click(prez::Form25->B_OK); }}});
+    test::Click(W()->lbl_exit);
+    QVERIFY(end.Finished());
+    QVERIFY(!W()->isVisible());
+    QCOMPARE(program_->Results.size(), size_t(1));
+    QCOMPARE(program_->Results[0].Key, std::string("pse_Zwierzeta"));
+    QCOMPARE(program_->Results[0].Percent, 3);  // 2 of 6 is 33, less 30
+    QCOMPARE(program_->Results[0].Done, 0);
+  }
+
+  void closingWithoutAPressStoresNothing() {
+    QVERIFY(W()->Open("zwierzeta"));
+    test::Click(W()->lbl_exit);
+    QVERIFY(!W()->isVisible());
+    QVERIFY(program_->Results.empty());
+    QCOMPARE(program_->Saves, 1);  // the table is still written
+  }
+
+  void pressesAndACloseDuringTheWait() {
+    QVERIFY(W()->Open("zwierzeta"));
+    FindFiveWords();
+    Press(10, 10);
+    // During the wait after the last try a press is ignored and a close
+    // stores the result at once, and only once.
+    int triesDuringWait = -1;
+    QTimer::singleShot(100, [&] {
+      QVERIFY(W()->Model.Waiting());
+      Press(1, 1);
+      triesDuringWait = W()->Model.TryCount();
+    });
+    QTimer::singleShot(200, [] { W()->close(); });
+    Press(7, 10);
+    QCOMPARE(triesDuringWait, 6);
+    QVERIFY(W()->Model.FirstCell() == std::nullopt);
+    QVERIFY(!W()->isVisible());
+    QVERIFY(!prez::Form25->isVisible());
+    QCOMPARE(program_->Results.size(), size_t(1));
+    QCOMPARE(program_->Results[0].Percent, 100);
+    QCOMPARE(program_->Results[0].Done, 1);
+    W()->close();
+    QCOMPARE(program_->Results.size(), size_t(1));
+  }
+
+  void aGridThatCannotBeReadDoesNotOpen() {
+    QVERIFY(!W()->Open("nothing"));
+    QVERIFY(!W()->isVisible());
+    QCOMPARE(program_->Messages.size(), 1);
+  }
+};
+
+QTEST_MAIN(TstWordSearchWindow)
+#include "tst_word_search_window.moc"
