@@ -82,11 +82,11 @@ TForm33::TForm33(QWidget* parent) : ZForm(parent) {
   const char* const reveal[5] = {"po chwili", "1 sek.", "2 sek.", "3 sek.", "4 sek."};
   const char* const next[5] = {"1 sek.", "2 sek.", "3 sek.", "4 sek.", "5 sek."};
   const char* const grounds[3] = {"Tło 1", "Tło 2", "Bez tła"};
-  cb_tlum = AddCombo(Panel, QRect(112, 14, 130, 24), reveal, 5);
-  CB_Nast = AddCombo(Panel, QRect(112, 50, 130, 24), next, 5);
-  CB_Tlo = AddCombo(Panel, QRect(112, 86, 130, 24), grounds, 3);
+  cb_tlum = AddCombo(Panel, QRect(112, 14, 112, 24), reveal, 5);
+  CB_Nast = AddCombo(Panel, QRect(112, 50, 112, 24), next, 5);
+  CB_Tlo = AddCombo(Panel, QRect(112, 86, 112, 24), grounds, 3);
   k_Zatwierdz = AddButton(Panel, kStripOk, 40, 136, [this] { k_ZatwierdzClick(); });
-  K_Zamknij_opcje = AddButton(Panel, kStripClose, 232, 4, [this] { K_Zamknij_opcjeClick(); });
+  K_Zamknij_opcje = AddButton(Panel, kStripClose, 234, 4, [this] { K_Zamknij_opcjeClick(); });
   Panel->hide();
 
   Timer1 = new QTimer(this);
