@@ -143,6 +143,7 @@ class LessonEndRunTest : public QObject {
            markedEntry = PracticeTable.PracticeItemWord[static_cast<size_t>(Form4->CurrentPosition)];
            markedId = WordBase.WordId[static_cast<size_t>(markedEntry)];
            QTest::keyClick(Form4, Qt::Key_F8);
+           QTest::keyClick(Form4, Qt::Key_F8);  // again, left with Esc
            // Left early: the summary offers the way back, which is taken.
            QTest::keyClick(Form4, Qt::Key_Escape);
            stayedOpen = Form4->isVisible();
@@ -161,6 +162,12 @@ class LessonEndRunTest : public QObject {
              marked.push_back(lines[static_cast<size_t>(row)].type);
            }
            QTest::keyClick(Form30, Qt::Key_Return);
+         }},
+        {[] { return Showing(Form30); },
+         [] {
+           for (int row = 0; row < Form30->ListBox1->count(); ++row)
+             Form30->ListBox1->item(row)->setCheckState(Qt::Unchecked);
+           QTest::keyClick(Form30, Qt::Key_Escape);  // nothing changes
          }},
         {[] { return Showing(Form25); },
          [&] {
@@ -234,6 +241,7 @@ class LessonEndRunTest : public QObject {
     QCOMPARE(int(r.TypeStatus[1]), kMarkedStatusOffset);
     QCOMPARE(int(r.TypeStatus[6]), kMarkedStatusOffset);
     QCOMPARE(int(r.TypeStatus[kReading]), 2);
+    for (int type : {3, 4, 5}) QVERIFY2(r.TypeStatus[static_cast<size_t>(type)] < kMarkedStatusOffset, qPrintable(QString::number(type)));
 
     // The practice summary: every word practised, the first put in the bin.
     QCOMPARE(summaryLines.size(), items);
@@ -270,7 +278,11 @@ class LessonEndRunTest : public QObject {
     TForm31 window;
     window.show();
     QCOMPARE(window.SummaryCount(), 300);
-    QCOMPARE(window.PrintedLines().size(), 304);
+    const QStringList printedLines = window.PrintedLines();
+    QCOMPARE(printedLines.size(), 304);
+    QCOMPARE(printedLines.mid(0, 4), (QStringList{"", "", "   Zavrotel 5.0 - Wiertalno", ""}));
+    QCOMPARE(printedLines[4], QStringLiteral("   ") + Shown(WordBase.WordForeign[1]) + QStringLiteral(" = ") +
+                                  Shown(WordBase.WordMeaning[1]));
 
     const std::string pdf = dir_ / "long.pdf";
     QPrinter toFile;
