@@ -20,6 +20,10 @@
 #include "lessons/ui/exercise_type_window.h"
 #include "lessons/ui/learning_screen.h"
 #include "lessons/ui/lesson_screen.h"
+#include "lessons/ui/lesson_summary_window.h"
+#include "lessons/ui/practice_summary_window.h"
+#include "lessons/ui/timed_presentation_window.h"
+#include "lessons/ui/type_marks_window.h"
 #include "management/ui/base_browser.h"
 #include "management/ui/entry_editor_window.h"
 #include "management/ui/exercise_name_dialog.h"
@@ -60,6 +64,10 @@ void DestroyLernavoWindows() {
   Destroy(Form15);
   Destroy(Form23);
   Destroy(Form11);
+  Destroy(Form33);
+  Destroy(Form31);
+  Destroy(Form30);
+  Destroy(Form25);
   Destroy(Form4);
   Destroy(Form8);
   Destroy(Form29);
@@ -97,6 +105,10 @@ int RunLernavo(const LernavoStartup& startup) {
   Form28 = new TForm28();
   Form29 = new TForm29();
   Form4 = new TForm4();
+  Form25 = new TForm25();
+  Form30 = new TForm30();
+  Form31 = new TForm31();
+  Form33 = new TForm33();
   Form23 = new TForm23();
   Form34 = new TForm34();
   Form15 = new TForm15();

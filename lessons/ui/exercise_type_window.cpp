@@ -18,7 +18,10 @@
 #include "core/ui/main_window.h"
 #include "core/ui/transparent_button.h"
 #include "lessons/logic/scheduler.h"
+#include "lessons/logic/timed_presentation.h"
 #include "lessons/ui/lesson_screen.h"
+#include "lessons/ui/practice_summary_window.h"
+#include "lessons/ui/timed_presentation_window.h"
 #include "platform/qt/text_codec.h"
 
 namespace zv {
@@ -28,7 +31,6 @@ TForm8* Form8 = nullptr;
 namespace {
 
 constexpr int kLineHeight = 15;
-constexpr int kPresentationType = 50;
 
 }  // namespace
 
@@ -126,7 +128,7 @@ void TForm8::K_OKClick() {
 
 void TForm8::K_PrezentacjaClick() {
   ResultType = kPresentationType;
-  if (PracticeTable.PracticeItemCount > 0) ShowNotAvailableYet();  // the timed presentation
+  if (PracticeTable.PracticeItemCount > 0 && Form33) Form33->ShowModal();
 }
 
 bool TForm8::PreviewKey(QKeyEvent* event) {
@@ -176,7 +178,7 @@ void TForm8::done(int result) {
 void TForm8::ScheduleAndSave() {
   if (!(NewMaterialPractice && CB_Bez_powtorki->isChecked())) {
     ScheduleRepetitions();
-    // The practice summary is offered here once it is part of the program.
+    if (UserSettings.ShowPracticeSummary && PracticeTable.AnyAttempt() && Form31) Form31->ShowModal();
     SaveRepetitions();  // under the caption "Zapisuję powtórki..."
   }
   HideProgress();

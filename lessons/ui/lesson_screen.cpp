@@ -39,7 +39,10 @@
 #include "lessons/logic/bonus.h"
 #include "lessons/logic/choice_options.h"
 #include "lessons/logic/practice_table.h"
+#include "lessons/logic/type_marks.h"
 #include "lessons/ui/exercise_type_window.h"
+#include "lessons/ui/lesson_summary_window.h"
+#include "lessons/ui/type_marks_window.h"
 #include "platform/dates.h"
 #include "platform/file_paths.h"
 #include "platform/qt/media_player.h"
@@ -369,8 +372,9 @@ void TForm4::EndLesson() {
     RecordExerciseResult(c.LessonPercent, ResultCode, ResultType, 0, c.ItemsDone == c.ItemsToLearn ? 1 : 0);
   SaveExerciseInfo(Paths.BaseCode);
   if (WordBase.CommentsModified) SaveUserComments();
-  // The lesson summary and the material chooser's refresh come with their
-  // windows.
+  // The summary may send the learner back into the lesson (ContinueLesson).
+  if (UserSettings.ShowStatsAfterExercise && Form25) Form25->ShowModal();
+  // The material chooser's refresh comes with its window.
 }
 
 // --- Questions -------------------------------------------------------------------
@@ -903,9 +907,13 @@ void TForm4::AddCommentClick() {
 
 void TForm4::MarkTypesClick() {
   HideMenu();
-  if (WordBase.WordKind[static_cast<size_t>(CurrentWord)] < 2)
-    ShowNotAvailableYet();  // the exercise-type marks
-  else
+  const int entry = CurrentPosition >= 1 && CurrentPosition <= PracticeTable.PracticeItemCount
+                        ? PracticeTable.PracticeItemWord[static_cast<size_t>(CurrentPosition)]
+                        : CurrentWord;
+  TypeFlagsWord = entry;
+  if (WordBase.WordKind[static_cast<size_t>(entry)] < 2) {
+    if (Form30) Form30->ShowModal();
+  } else
     ShowMessageWindow(QString::fromUtf8("Opcja dostępna tylko dla słówek."));
 }
 

@@ -21,6 +21,7 @@
 #include "core/logic/exercise_list.h"
 #include "core/logic/open_base.h"
 #include "core/logic/repetitions.h"
+#include "core/logic/user_settings.h"
 #include "core/logic/word_base.h"
 #include "core/ui/common_windows.h"
 #include "core/ui/exit_confirmation.h"
@@ -86,6 +87,7 @@ class LessonRunTest : public QObject {
          [&] {
            // The saved exercise as the exercise list and as a record of the
            // exercise-info table, as the exercise dialog leaves them.
+           UserSettings.ShowStatsAfterExercise = false;  // no lesson summary here
            LoadExercise(kExercise);
            QVERIFY(ExerciseCount >= 5);
            TExerciseInfo info;
@@ -187,6 +189,7 @@ class LessonRunTest : public QObject {
         {[] { return Showing(Form9); }, [] { QTest::keyClick(Form9, Qt::Key_Return); }},
         {[] { return Showing(Form1); },
          [] {
+           UserSettings.ShowStatsAfterExercise = false;  // no lesson summary here
            LoadExercise("101-2");  // words not practised yet
            ResultCode.clear();
            ResolveExercise();
@@ -272,6 +275,7 @@ class LessonRunTest : public QObject {
         {[] { return Showing(Form9); }, [] { QTest::keyClick(Form9, Qt::Key_Return); }},
         {[] { return Showing(Form1); },
          [] {
+           UserSettings.ShowStatsAfterExercise = false;  // no lesson summary here
            LoadExercise(kExercise);
            ResultCode.clear();
            ResolveExercise();

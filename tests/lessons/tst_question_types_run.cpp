@@ -119,6 +119,7 @@ void Answer(bool right, std::vector<QString>& verdicts) {
 // Runs a lesson of each type the open base can give.
 std::vector<TypeRun> RunEveryType() {
   std::vector<TypeRun> runs;
+  UserSettings.ShowStatsAfterExercise = false;  // no lesson summary here
   for (auto& row : UserSettings.ExerciseAvailability) row.fill(true);
   TExerciseInfo info;
   info.Key = kResultKey;
