@@ -69,6 +69,11 @@ std::string TForm3::AskDirectory() {
   dialog.setFileMode(QFileDialog::Directory);
   dialog.setOption(QFileDialog::ShowDirsOnly);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Szukaj w:"));
+  dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Katalog:"));
+  dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Pokaż:"));
+  dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Wybierz"));
+  dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Anuluj"));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return QFile::encodeName(dialog.selectedFiles().first()).toStdString();
 }

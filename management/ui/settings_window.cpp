@@ -90,7 +90,7 @@ TForm12::TForm12(QWidget* parent) : ZForm(parent) {
   }
 
   // New material.
-  Heading(Panel1, QRect(6, 4, 300, 18), "Ćwiczenia w trybie nauki (nowego materiału):");
+  Heading(Panel1, QRect(6, 4, 466, 18), "Ćwiczenia w trybie nauki (nowego materiału):");
   CB_Rodzaj_Cw = Combo(Panel1, QRect(6, 26, 200, 24));
   CB_Rodzaj_Cw->addItems({QString::fromUtf8("słówka"), QString::fromUtf8("zdania"), QString::fromUtf8("tryb QA")});
   connect(CB_Rodzaj_Cw, &QComboBox::activated, this, [this] { CB_Rodzaj_CwClick(); });
@@ -98,9 +98,9 @@ TForm12::TForm12(QWidget* parent) : ZForm(parent) {
   connect(LB_Cw_dostepne, &QListWidget::itemChanged, this, [this] {
     if (!filling_) TakeAvailableChecks();
   });
-  Label5 = Heading(Panel1, QRect(272, 4, 200, 18), "Przerwy bonusowe:");
-  LB1 = List(Panel1, QRect(272, 26, 200, 150));
-  CheckWithLabel(Panel1, CB_Bonus_koniec, 272, 184, 180, "tylko na końcu ćwiczenia");
+  Label5 = Heading(Panel1, QRect(272, 30, 200, 18), "Przerwy bonusowe:");
+  LB1 = List(Panel1, QRect(272, 56, 200, 130));
+  CheckWithLabel(Panel1, CB_Bonus_koniec, 272, 194, 180, "tylko na końcu ćwiczenia");
   L_Czy_Zdania = CheckWithLabel(Panel1, CB_Czy_zdania, 6, 268, 300, "Proponuj ćwiczenia \"na zdaniach\" ");
 
   // Repetitions.
@@ -125,7 +125,7 @@ TForm12::TForm12(QWidget* parent) : ZForm(parent) {
   K_Kasuj_pow = Action(Panel2, QRect(6, 274, 220, 22), "Skasuj wszystkie powtórki");
   K_Kasuj_pow->OnClick = [this] { K_Kasuj_powClick(); };
   K_import = Action(Panel2, QRect(246, 274, 226, 22), "Import z wersji 4.0");
-  K_import->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  K_import->setAlignment((K_Kasuj_pow->alignment() & ~Qt::AlignHorizontal_Mask) | Qt::AlignRight);
   K_import->OnClick = [this] { K_importClick(); };
 
   // Other.
