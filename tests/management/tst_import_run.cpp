@@ -1,7 +1,8 @@
 // The import from the earlier edition end to end on a copy of the demo
 // program directory: a new user opens the settings window and the import,
-// points the directory chooser at a small earlier edition (two users, one
-// with a repetition file, and own entries), confirms the question, and finds
+// cancels the directory chooser once, then points it at a small earlier
+// edition (two users, one with a repetition file, and own entries), answers
+// the question "no" (nothing is imported), then "yes", and finds
 // the own entries in the base's user entry file, the repetition records of
 // the entries the base has on disk, and the Id the base lacks in the
 // missing-Ids file.
@@ -66,7 +67,7 @@ class ImportRunTest : public QObject {
     EndOfRunSaving = BaseEndOfRunSteps();
     QStringList users;
     QString question, report;
-    bool importHiddenAtFirst = false, importShownForAUser = false;
+    bool importHiddenAtFirst = false, importShownForAUser = false, cancelKeptTheWindow = false, nothingOnNo = false;
     std::string userDir, base;
     Script script({
         {[] { return Showing(Form9); }, [] { Click(Form9->TransparentButton1); }},
@@ -93,6 +94,13 @@ class ImportRunTest : public QObject {
                                  Form3->K_Pokaz->isVisible();
            Click(Form3->K_Pokaz);
          }},
+        // Cancelling the directory chooser leaves the window as it was.
+        {[] { return OpenChooser() != nullptr; }, [] { OpenChooser()->reject(); }},
+        {[] { return Showing(Form3) && OpenChooser() == nullptr; },
+         [&] {
+           cancelKeptTheWindow = Form3->K_Pokaz->isVisible() && !Form3->ListBox1->isVisible();
+           Click(Form3->K_Pokaz);
+         }},
         // The directory chooser, pointed at the earlier edition.
         {[] { return OpenChooser() != nullptr; },
          [this] {
@@ -106,6 +114,15 @@ class ImportRunTest : public QObject {
            QListWidget* list = Form3->ListBox1;
            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
            importShownForAUser = Form3->k_importuj->isVisible() && Form3->Ch_slowka_tez->isChecked();
+           Click(Form3->k_importuj);
+         }},
+        // The question comes first: "no" imports nothing.
+        {[] { return Showing(Form29); }, [] { Click(Form29->B_Zamknij); }},
+        {[] { return Showing(Form3) && !Showing(Form29); },
+         [&] {
+           nothingOnNo = !std::filesystem::exists(userDir + base + ".p") &&
+                         !std::filesystem::exists(dir_ / ("db/" + base + "/sbusr.txt")) &&
+                         WordBase.Ids.IndexOfId(40001) < 0;
            Click(Form3->k_importuj);
          }},
         {[] { return Showing(Form29); },
@@ -128,7 +145,9 @@ class ImportRunTest : public QObject {
 
     QVERIFY(importHiddenAtFirst);
     QCOMPARE(users, QStringList({QStringLiteral("Stary Jan"), QString::fromUtf8("Ola Żak")}));
+    QVERIFY(cancelKeptTheWindow);
     QVERIFY(importShownForAUser);
+    QVERIFY(nothingOnNo);
     QVERIFY2(question.contains(QStringLiteral("Czy chcesz kontynuować?")), qPrintable(question));
     QVERIFY2(report.startsWith(QString::fromUtf8("Zaimportowano powtórki: 3 jednostek. Indeksy (kody) "
                                                  "nieodnalezionych jednostek (1) znajdują się w pliku")),
