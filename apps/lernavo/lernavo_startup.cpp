@@ -28,7 +28,9 @@
 #include "management/ui/entry_editor_window.h"
 #include "management/ui/exercise_name_dialog.h"
 #include "management/ui/file_chooser.h"
+#include "management/ui/import_window.h"
 #include "management/ui/search_options_dialog.h"
+#include "management/ui/settings_window.h"
 #include "platform/instance_lock.h"
 #include "platform/qt/application_setup.h"
 
@@ -58,6 +60,8 @@ void BindMessages() {
 }  // namespace
 
 void DestroyLernavoWindows() {
+  Destroy(Form3);
+  Destroy(Form12);
   Destroy(Form2);
   Destroy(Form13);
   Destroy(Form34);
@@ -124,6 +128,9 @@ int RunLernavo(const LernavoStartup& startup) {
   Form8 = new TForm8();
   Form11 = new TForm11();
   Form1->OpenLearningScreen = [] { Form11->ShowModal(); };
+  Form12 = new TForm12();
+  Form1->OpenSettings = [] { Form12->ShowModal(); };
+  Form3 = new TForm3();
   BindButtonStrips();
   BindProgressWindow();
   BindMessages();

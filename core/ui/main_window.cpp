@@ -214,7 +214,7 @@ void TForm1::K_cwiczeniaClick() {
 
 void TForm1::k_nowe_slowkoClick() { OpenOrSayNotYet(OpenEntryEditor); }
 void TForm1::L_PrzegladajClick() { OpenOrSayNotYet(OpenBrowser); }
-void TForm1::btn_ustawieniaClick() { ShowNotAvailableYet(); }  // the settings window
+void TForm1::btn_ustawieniaClick() { OpenOrSayNotYet(OpenSettings); }
 
 void TForm1::btn_pomocClick() { ShowHelpWindow(""); }
 

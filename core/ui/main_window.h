@@ -54,6 +54,9 @@ class TForm1 : public ZForm {
   // słówko"), from the base management; set by the program's start-up.
   std::function<void()> OpenBrowser;
   std::function<void()> OpenEntryEditor;
+  // The settings window ("Ustawienia"), from the base management; set by the
+  // program's start-up.
+  std::function<void()> OpenSettings;
 
   void btn_cwiczeniaClick();
   void btn_wynikiClick();

@@ -1,0 +1,2 @@
+3=Stary Jan
+7=Ola ¯ak
