@@ -21,9 +21,12 @@
 #include "lessons/ui/learning_screen.h"
 #include "lessons/ui/lesson_screen.h"
 #include "management/ui/base_browser.h"
+#include "management/ui/base_parameters_window.h"
 #include "management/ui/entry_editor_window.h"
 #include "management/ui/exercise_name_dialog.h"
 #include "management/ui/file_chooser.h"
+#include "management/ui/handed_over_list_window.h"
+#include "management/ui/repetition_statistics_window.h"
 #include "management/ui/search_options_dialog.h"
 #include "platform/instance_lock.h"
 #include "platform/qt/application_setup.h"
@@ -60,6 +63,9 @@ void DestroyLernavoWindows() {
   Destroy(Form15);
   Destroy(Form23);
   Destroy(Form11);
+  Destroy(Form32);
+  Destroy(Form21);
+  Destroy(Form26);
   Destroy(Form4);
   Destroy(Form8);
   Destroy(Form29);
@@ -112,6 +118,12 @@ int RunLernavo(const LernavoStartup& startup) {
   Form8 = new TForm8();
   Form11 = new TForm11();
   Form1->OpenLearningScreen = [] { Form11->ShowModal(); };
+  Form32 = new TForm32();
+  Form9->ShowBaseParameters = [] { Form32->ShowModal(); };
+  Form21 = new TForm21();
+  Form11->OpenRepetitionStatistics = [] { Form21->ShowModal(); };
+  Form26 = new TForm26();
+  Form1->OfferHandedOverWords = [] { Form26->ShowModal(); };
   BindButtonStrips();
   BindProgressWindow();
   BindMessages();

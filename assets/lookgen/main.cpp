@@ -16,6 +16,7 @@
 #include "gif_writer.h"
 #include "help_pictures.h"
 #include "lesson_backgrounds.h"
+#include "management_look.h"
 #include "painting.h"
 #include "strips.h"
 
@@ -140,6 +141,10 @@ int main(int argc, char* argv[]) {
   // Dikteron's strip, window backgrounds and button pictures ("but_s/",
   // "but_slow/").
   for (const BackgroundDef& spec : dictionaryLook()) {
+    if (!writeImage(spec.draw(spec.size), dir.filePath(QLatin1String(spec.path)), "BMP")) return 1;
+  }
+  // The base management's windows.
+  for (const BackgroundDef& spec : managementLook()) {
     if (!writeImage(spec.draw(spec.size), dir.filePath(QLatin1String(spec.path)), "BMP")) return 1;
   }
   for (const ClipDef& spec : lernavoClips()) {
