@@ -26,6 +26,7 @@ TForm26::TForm26(QWidget* parent) : ZForm(parent) {
   L_Wybrano->setText(FromPolish(kHandoverChosenLabel));
   ListBox1 = new QListWidget(this);
   ListBox1->setGeometry(16, 52, 328, 78);
+  ListBox1->setFont(PixelFont(13));
   CB_zachowaj = new QCheckBox(this);
   CB_zachowaj->setGeometry(16, 135, 18, 18);
   CB_zachowaj->setFocusPolicy(Qt::NoFocus);
