@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QShowEvent>
 
+#include <algorithm>
+
 #include "core/logic/base_parameters.h"
 #include "core/logic/program_paths.h"
 #include "core/ui/common_windows.h"
@@ -59,6 +61,13 @@ QCheckBox* Check(QWidget* parent, const char* text, int y) {
 // shows nothing and the value is kept).
 void SelectIndex(QComboBox* combo, int index) {
   combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
+}
+
+// The text of the parameter file in full: the limit holds for typing, and a
+// longer text from the file is shown and written back whole.
+void SetTextWithLimit(QLineEdit* edit, const QString& text, int limit) {
+  edit->setMaxLength(std::max(limit, static_cast<int>(text.size())));
+  edit->setText(text);
 }
 
 bool TypedBytes(const QLineEdit* edit, std::string& bytes) {
@@ -120,6 +129,8 @@ void TForm32::showEvent(QShowEvent* event) {
     for (QWidget* w : {static_cast<QWidget*>(E_Cd), static_cast<QWidget*>(L_Cd),
                        static_cast<QWidget*>(CB_Dodawaj_CD_Drv)})
       w->setVisible(!own);
+    // Without the recordings rows the plural box moves up into their place.
+    CB_L_mnoga->move(CB_L_mnoga->x(), own ? 204 : 256);
     for (QWidget* w : {static_cast<QWidget*>(E_Nazwa), static_cast<QWidget*>(E_Autor),
                        static_cast<QWidget*>(CB_Jezyk), static_cast<QWidget*>(CB_jezyk_tlum),
                        static_cast<QWidget*>(CB_Charset)})
@@ -133,10 +144,10 @@ void TForm32::showEvent(QShowEvent* event) {
 
 void TForm32::FillFromGlobals() {
   const TBaseParameterInput values = BaseParameterInputOfGlobals();
-  E_Id_czesci->setText(FromPolish(values.Code));
+  SetTextWithLimit(E_Id_czesci, FromPolish(values.Code), kBaseCodeEditLength);
   E_Id_czesci->setEnabled(false);
-  E_Nazwa->setText(FromPolish(values.Name));
-  E_Autor->setText(FromPolish(values.Author));
+  SetTextWithLimit(E_Nazwa, FromPolish(values.Name), kBaseNameEditLength);
+  SetTextWithLimit(E_Autor, FromPolish(values.Author), kBaseAuthorEditLength);
   E_Cd->setText(FromPolish(values.RecordingsCdDir));
   CB_Dodawaj_CD_Drv->setChecked(values.AddCdDriveLetter);
   SelectIndex(CB_Jezyk, values.CourseLanguage - 1);

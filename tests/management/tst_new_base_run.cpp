@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "apps/lernavo/lernavo_startup.h"
@@ -171,6 +172,50 @@ class NewBaseRunTest : public QObject {
     QCOMPARE(test::TempDir::Read(dir_ / "db/test/zavr_s.txt"),
              std::string("Test base\r\n2\r\n0\r\n\r\n0\r\n1\r\n\r\ntest\r\n \r\nJ\xF3zef\r\n\r\n1\r\n0\r\n1\r\n99000\r\n0\r\n0\r\n0\r\n"));
     QVERIFY(!std::filesystem::exists(dir_ / "db/TEST"));
+  }
+
+  // A base that came with the installation keeps its name, author, languages
+  // and character set; its recordings directory can be changed. Its title,
+  // longer than the 30 characters one may type, is written back whole.
+  void anInstalledBaseChangesOnlyItsRecordingsSettings() {
+    EndOfRunSaving = BaseEndOfRunSteps();
+    const std::string file = dir_ / "db/eng_34/zavr_s.txt";
+    std::string expected = test::TempDir::Read(file);
+    const size_t line9 = expected.find("nagrania\\ang \r\n");
+    QVERIFY(line9 != std::string::npos);
+    expected.replace(line9, 15, "nagrania\\inne\r\n");
+    bool fixed = false, recordingsShown = false;
+    QString shownDir;
+    Script script({
+        {[] { return Showing(Form9); },
+         [] {
+           const auto& codes = Form9->Bases.BaseListCodes;
+           Form9->CB_Baza->setCurrentIndex(
+               static_cast<int>(std::find(codes.begin(), codes.end(), "eng_34") - codes.begin()));
+           QTest::keyClick(Form9, Qt::Key_Return);
+         }},
+        {[] { return Showing(Form20); }, [] { Form20->close(); }},  // the F1 notice
+        {[] { return Showing(Form1) && !Showing(Form20); }, [] { Form32->ShowModal(); }},
+        {[] { return Showing(Form32); },
+         [&] {
+           fixed = !Form32->E_Id_czesci->isEnabled() && !Form32->E_Nazwa->isEnabled() &&
+                   !Form32->E_Autor->isEnabled() && !Form32->CB_Jezyk->isEnabled() &&
+                   !Form32->CB_Charset->isEnabled();
+           recordingsShown = Form32->E_Cd->isVisible() && Form32->E_Cd->isEnabled() &&
+                             Form32->CB_Dodawaj_CD_Drv->isVisible();
+           shownDir = Form32->E_Cd->text();
+           Form32->E_Cd->setText(QStringLiteral("nagrania\\inne"));
+           Click(Form32->B_OK);
+         }},
+        {[] { return Showing(Form1) && !Showing(Form32); }, [] { Form1->B_ZamknijClick(); }},
+        {[] { return Showing(Form24); }, [] { Click(Form24->B_OK); }},
+    });
+    QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
+    QVERIFY(script.Finished());
+    QVERIFY(fixed);
+    QVERIFY(recordingsShown);
+    QCOMPARE(shownDir, QStringLiteral("nagrania\\ang "));
+    QCOMPARE(test::TempDir::Read(file), expected);
   }
 };
 
