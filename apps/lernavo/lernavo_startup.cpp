@@ -25,10 +25,13 @@
 #include "lessons/ui/timed_presentation_window.h"
 #include "lessons/ui/type_marks_window.h"
 #include "management/ui/base_browser.h"
+#include "management/ui/base_parameters_window.h"
 #include "management/ui/entry_editor_window.h"
 #include "management/ui/exercise_name_dialog.h"
 #include "management/ui/file_chooser.h"
 #include "management/ui/import_window.h"
+#include "management/ui/handed_over_list_window.h"
+#include "management/ui/repetition_statistics_window.h"
 #include "management/ui/search_options_dialog.h"
 #include "management/ui/settings_window.h"
 #include "platform/instance_lock.h"
@@ -72,6 +75,9 @@ void DestroyLernavoWindows() {
   Destroy(Form31);
   Destroy(Form30);
   Destroy(Form25);
+  Destroy(Form32);
+  Destroy(Form21);
+  Destroy(Form26);
   Destroy(Form4);
   Destroy(Form8);
   Destroy(Form29);
@@ -131,6 +137,14 @@ int RunLernavo(const LernavoStartup& startup) {
   Form12 = new TForm12();
   Form1->OpenSettings = [] { Form12->ShowModal(); };
   Form3 = new TForm3();
+  Form32 = new TForm32();
+  Form9->ShowBaseParameters = [] { Form32->ShowModal(); };
+  // From the settings: the parameters of the open base (BaseCode is set).
+  Form12->OpenBaseParameters = [] { Form32->ShowModal(); };
+  Form21 = new TForm21();
+  Form11->OpenRepetitionStatistics = [] { Form21->ShowModal(); };
+  Form26 = new TForm26();
+  Form1->OfferHandedOverWords = [] { Form26->ShowModal(); };
   BindButtonStrips();
   BindProgressWindow();
   BindMessages();

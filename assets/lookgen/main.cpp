@@ -16,6 +16,7 @@
 #include "gif_writer.h"
 #include "help_pictures.h"
 #include "lesson_backgrounds.h"
+#include "management_look.h"
 #include "settings_look.h"
 #include "painting.h"
 #include "presentations_look.h"
@@ -146,6 +147,10 @@ int main(int argc, char* argv[]) {
   }
   // The settings window's and the import window's backgrounds.
   for (const BackgroundDef& spec : settingsLook()) {
+    if (!writeImage(spec.draw(spec.size), dir.filePath(QLatin1String(spec.path)), "BMP")) return 1;
+  }
+  // The base management's windows.
+  for (const BackgroundDef& spec : managementLook()) {
     if (!writeImage(spec.draw(spec.size), dir.filePath(QLatin1String(spec.path)), "BMP")) return 1;
   }
   for (const ClipDef& spec : lernavoClips()) {

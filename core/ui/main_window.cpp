@@ -168,8 +168,8 @@ void TForm1::Activated() {
   shownActivationDue_ = false;
   if (!activated_) {
     activated_ = true;
-    // The words handed over by the dictionary are offered here once the
-    // handed-over word list window is part of the program.
+    // The words handed over by the dictionary are offered once per run.
+    if (OfferHandedOverWords && FileExists(HandoverWordListFile())) OfferHandedOverWords();
   }
   K_cwiczenia->setVisible(ExerciseInfoTable.ExerciseInfoCount > 0);
   if (!UserSettings.HelpNoticeShown) {

@@ -70,6 +70,11 @@ class TForm1 : public ZForm {
   // Leaving the program: asks the exit confirmation and closes on yes.
   void B_ZamknijClick();
 
+  // The handed-over word list window, from the base management, shown at the
+  // first activation when the dictionary handed words over; set by the
+  // program's start-up.
+  std::function<void()> OfferHandedOverWords;
+
   // What the first and every later activation do.
   void Activated();
   bool WasActivated() const { return activated_; }

@@ -24,7 +24,6 @@ TForm9* Form9 = nullptr;
 namespace {
 
 const char* const kNewBaseEntry = "Nowa baza";
-const char* const kNewBaseNotYet = "Tworzenie nowej bazy nie jest jeszcze dostępne w tej wersji programu.";
 
 
 }  // namespace
@@ -125,9 +124,7 @@ void TForm9::TransparentButton1Click() {
 void TForm9::OpenNewBase() {
   Paths.BaseCode.clear();
   BaseParams.UserCreatedBase = true;
-  // The base parameters window creates new bases; it comes with the management
-  // windows.
-  ShowMessageWindow(QString::fromUtf8(kNewBaseNotYet));
+  if (ShowBaseParameters) ShowBaseParameters();
 }
 
 void TForm9::B_OKClick() {

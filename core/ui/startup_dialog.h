@@ -2,6 +2,8 @@
 // user, and on confirmation the base is opened for that user.
 #pragma once
 
+#include <functional>
+
 #include "core/logic/open_base.h"
 #include "core/ui/elided_combo_box.h"
 #include "core/ui/zform.h"
@@ -26,6 +28,11 @@ class TForm9 : public ZForm {
   TTransparentButton* TransparentButton1;  // new user
 
   WordBaseListing Bases;
+
+  // The base parameters window in its new-base mode ("Nowa baza"), from the
+  // base management; set by the program's start-up. It sets BaseCode when the
+  // user made a base.
+  std::function<void()> ShowBaseParameters;
 
   // True once a base was opened; false when the user ended the program here.
   bool BaseOpened() const { return opened_; }

@@ -265,7 +265,7 @@ void TForm11::K_AnulujClick() {
 }
 
 void TForm11::K_StatystykauClick() {
-  ShowNotAvailableYet();  // the repetition statistics
+  if (OpenRepetitionStatistics) OpenRepetitionStatistics();
   CountDueRepetitions();
 }
 

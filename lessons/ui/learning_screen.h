@@ -72,6 +72,9 @@ class TForm11 : public ZForm {
   void B_OKClick();
   void K_AnulujClick();
   void K_StatystykauClick();
+  // The repetition statistics window, from the base management; set by the
+  // program's start-up.
+  std::function<void()> OpenRepetitionStatistics;
   void CB_Gr_TemClick();
   void K_LosujClick();
   void K_losuj_ZClick();
