@@ -16,6 +16,7 @@
 #include "gif_writer.h"
 #include "help_pictures.h"
 #include "lesson_backgrounds.h"
+#include "lesson_windows_look.h"
 #include "painting.h"
 #include "presentations_look.h"
 #include "strips.h"
@@ -141,6 +142,10 @@ int main(int argc, char* argv[]) {
   // Dikteron's strip, window backgrounds and button pictures ("but_s/",
   // "but_slow/").
   for (const BackgroundDef& spec : dictionaryLook()) {
+    if (!writeImage(spec.draw(spec.size), dir.filePath(QLatin1String(spec.path)), "BMP")) return 1;
+  }
+  // The windows around a lesson: summaries, type marks, presentation grounds.
+  for (const BackgroundDef& spec : lessonWindowsLook()) {
     if (!writeImage(spec.draw(spec.size), dir.filePath(QLatin1String(spec.path)), "BMP")) return 1;
   }
   for (const ClipDef& spec : lernavoClips()) {
