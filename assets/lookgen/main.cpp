@@ -5,7 +5,8 @@
 // Writes Lernavo's button strips to "but_s/<name>.bmp", the window
 // backgrounds, the menu's hint pictures and its animated dot (GIF) below
 // "Lang_s/0/Gfx_s/", the demo bases' own menu pictures into "db/eng_34/" and
-// "db/niem_1234/", the lesson backgrounds into "cw_tla_s/" and the pictures of the
+// "db/niem_1234/", the lesson screen's right-hand strip into "gfx_s/", the
+// lesson backgrounds into "cw_tla_s/" and the pictures of the
 // help pages as JPEG into "htm_s/". The output is the same, byte for byte, on every run. With --contact-sheet it also writes a PNG showing every strip
 // at twice its size on light and dark ground, for looking the look over.
 // Exits with 1 and a message on standard error when anything cannot be written.
