@@ -4,6 +4,7 @@
 #include "menu_pictures.h"
 #include "painting.h"
 #include "palette.h"
+#include "panels.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -40,22 +41,6 @@ constexpr std::array kLernavoBackgrounds{
     BackgroundDef{"Lang_s/0/Gfx_s/zapisz_cw.bmp", QSize(334, 240), drawExerciseName},
 };
 
-QColor withAlpha(QColor colour, int alpha) {
-  colour.setAlpha(alpha);
-  return colour;
-}
-
-QImage blankCanvas(QSize size) {
-  QImage image(size, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  return image;
-}
-
-void beginPainting(QPainter& p) {
-  p.setRenderHint(QPainter::Antialiasing, true);
-  p.setRenderHint(QPainter::TextAntialiasing, true);
-}
-
 // A light panel with a thin dark frame and a coloured strip along the top,
 // shared by the small message-like windows.
 void drawPanel(QPainter& p, QSize size) {
@@ -75,73 +60,6 @@ void drawPanel(QPainter& p, QSize size) {
   p.drawRect(all.adjusted(1.5, 4.5, -1.5, -1.5));
   p.setPen(QPen(kPanelFrame, 1));
   p.drawRect(all.adjusted(0.5, 0.5, -0.5, -0.5));
-}
-
-// The light ground of the small windows: a gentle top-to-bottom gradient, so
-// that any area the windows cover with a label stays plain.
-void fillLightBody(QPainter& p, QSize size) {
-  const QRectF all(0, 0, size.width(), size.height());
-  QLinearGradient body(all.topLeft(), all.bottomLeft());
-  body.setColorAt(0, kPanelTop);
-  body.setColorAt(1, kPanelBottom);
-  p.fillRect(all, body);
-}
-
-void drawOuterFrame(QPainter& p, QSize size) {
-  p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(kPanelFrame, 1));
-  p.drawRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1));
-}
-
-// The teal strip along the top edge, as on the exit window.
-void drawTopStrip(QPainter& p, qreal width, qreal height) {
-  QLinearGradient strip(QPointF(0, 0), QPointF(width, 0));
-  strip.setColorAt(0, kHeaderLeft);
-  strip.setColorAt(1, kHeaderRight);
-  p.fillRect(QRectF(0, 0, width, height), strip);
-}
-
-// A faintly tinted band across the window with a hairline on its top edge:
-// the place of the buttons and of short hints.
-void drawLowerBand(QPainter& p, QSize size, qreal top, qreal bottom) {
-  const qreal w = size.width();
-  p.fillRect(QRectF(1, top, w - 2, bottom - top + 1), withAlpha(kHeaderLeft, 16));
-  p.fillRect(QRectF(1, top, w - 2, 1), withAlpha(kHeaderLeft, 55));
-}
-
-void drawHint(QPainter& p, const QRectF& area, Qt::Alignment align, const QString& text, int pixelSize = 12) {
-  p.setFont(uiFont(pixelSize, false));
-  p.setPen(kPanelHint);
-  p.drawText(area, align | Qt::AlignVCenter, text);
-}
-
-// White text with a soft shadow, for title bands.
-void drawBandTitle(QPainter& p, const QPointF& baseline, const QString& text, int pixelSize) {
-  p.setFont(uiFont(pixelSize));
-  p.setPen(QColor(0, 0, 0, 80));
-  p.drawText(baseline + QPointF(0, 1), text);
-  p.setPen(Qt::white);
-  p.drawText(baseline, text);
-}
-
-// The title band of a titled window with its amber underline.
-void drawTitleBand(QPainter& p, QSize size, qreal height) {
-  drawTopStrip(p, size.width(), height);
-  p.fillRect(QRectF(0, height, size.width(), 2), kAccent);
-}
-
-// A small disc with one bold character, for marks beside labels.
-void drawLetterDisc(QPainter& p, const QPointF& centre, qreal radius, const QColor& disc, const QColor& ink,
-                    const QString& letter, int pixelSize) {
-  QRadialGradient fill(centre - QPointF(radius / 3, radius / 3), radius * 1.6);
-  fill.setColorAt(0, disc.lighter(125));
-  fill.setColorAt(1, disc);
-  p.setPen(Qt::NoPen);
-  p.setBrush(fill);
-  p.drawEllipse(centre, radius, radius);
-  p.setFont(uiFont(pixelSize));
-  p.setPen(ink);
-  p.drawText(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), Qt::AlignCenter, letter);
 }
 
 }  // namespace
@@ -179,7 +97,7 @@ void paintLogo(QPainter& p, const QRectF& box) {
 }
 
 QImage drawExitPanel(QSize size) {
-  QImage image = blankCanvas(size);
+  QImage image = canvas(size);
   QPainter p(&image);
   beginPainting(p);
   drawPanel(p, size);
@@ -245,7 +163,7 @@ void paintMenuFooter(QPainter& p, QSize size) {
 }
 
 QImage drawMainMenu(QSize size) {
-  QImage image = blankCanvas(size);
+  QImage image = canvas(size);
   QPainter p(&image);
   beginPainting(p);
   paintMenuBody(p, size);
@@ -255,7 +173,7 @@ QImage drawMainMenu(QSize size) {
 }
 
 QImage drawMessagePanel(QSize size) {
-  QImage image = blankCanvas(size);
+  QImage image = canvas(size);
   QPainter p(&image);
   beginPainting(p);
   fillLightBody(p, size);
@@ -275,7 +193,7 @@ QImage drawMessagePanel(QSize size) {
 }
 
 QImage drawQuestionPanel(QSize size) {
-  QImage image = blankCanvas(size);
+  QImage image = canvas(size);
   QPainter p(&image);
   beginPainting(p);
   fillLightBody(p, size);
@@ -291,7 +209,7 @@ QImage drawQuestionPanel(QSize size) {
 }
 
 QImage drawEditPanel(QSize size) {
-  QImage image = blankCanvas(size);
+  QImage image = canvas(size);
   QPainter p(&image);
   beginPainting(p);
   fillLightBody(p, size);
@@ -317,7 +235,7 @@ QImage drawEditPanel(QSize size) {
 }
 
 QImage drawAnswerPanel(QSize size) {
-  QImage image = blankCanvas(size);
+  QImage image = canvas(size);
   QPainter p(&image);
   beginPainting(p);
   fillLightBody(p, size);
@@ -352,7 +270,7 @@ QImage drawAnswerPanel(QSize size) {
 }
 
 QImage drawHelpSideBar(QSize size) {
-  QImage image = blankCanvas(size);
+  QImage image = canvas(size);
   QPainter p(&image);
   beginPainting(p);
   const qreal w = size.width(), h = size.height();
@@ -396,7 +314,7 @@ QImage drawHelpSideBar(QSize size) {
 }
 
 QImage drawNewUserPanel(QSize size) {
-  QImage image = blankCanvas(size);
+  QImage image = canvas(size);
   QPainter p(&image);
   beginPainting(p);
   fillLightBody(p, size);
@@ -429,7 +347,7 @@ QImage drawNewUserPanel(QSize size) {
 }
 
 QImage drawStartupPanel(QSize size) {
-  QImage image = blankCanvas(size);
+  QImage image = canvas(size);
   QPainter p(&image);
   beginPainting(p);
   fillLightBody(p, size);
@@ -475,18 +393,8 @@ QImage drawStartupPanel(QSize size) {
   return image;
 }
 
-// A white card with a thin edge and a soft shadow.
-static void drawCard(QPainter& p, const QRectF& card) {
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0, 0, 0, 20));
-  p.drawRoundedRect(card.translated(0, 2), 8, 8);
-  p.setPen(QPen(kCardBorder, 1));
-  p.setBrush(QColor(255, 255, 255, 235));
-  p.drawRoundedRect(card, 8, 8);
-}
-
 QImage drawLearningScreen(QSize size) {
-  QImage image = blankCanvas(size);
+  QImage image = canvas(size);
   QPainter p(&image);
   beginPainting(p);
   paintMenuBody(p, size);
@@ -499,27 +407,13 @@ QImage drawLearningScreen(QSize size) {
 }
 
 QImage drawExerciseTypes(QSize size) {
-  QImage image = blankCanvas(size);
+  QImage image = canvas(size);
   QPainter p(&image);
   beginPainting(p);
   fillLightBody(p, size);
   drawTitleBand(p, size, 38);
   drawLowerBand(p, size, 270, size.height() - 2);
   drawHint(p, QRectF(260, 274, 112, 40), Qt::AlignRight, QStringLiteral("Enter – start"), 11);
-  drawOuterFrame(p, size);
-  return image;
-}
-
-// A small dialog: light ground, a title band with its title, a band for the
-// buttons at the bottom.
-static QImage drawTitledDialog(QSize size, const QString& title, qreal buttonBandTop) {
-  QImage image = blankCanvas(size);
-  QPainter p(&image);
-  beginPainting(p);
-  fillLightBody(p, size);
-  drawTitleBand(p, size, 27);
-  drawBandTitle(p, QPointF(12, 19), title, 14);
-  drawLowerBand(p, size, buttonBandTop, size.height() - 2);
   drawOuterFrame(p, size);
   return image;
 }
@@ -540,7 +434,7 @@ QImage drawExerciseName(QSize size) {
 }
 
 QImage drawBaseBrowser(QSize size) {
-  QImage image = blankCanvas(size);
+  QImage image = canvas(size);
   QPainter p(&image);
   beginPainting(p);
   paintMenuBody(p, size);

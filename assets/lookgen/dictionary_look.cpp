@@ -2,6 +2,7 @@
 
 #include "painting.h"
 #include "palette.h"
+#include "panels.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -53,87 +54,6 @@ constexpr std::array kDictionaryLook{
 
 constexpr std::array kDictionaryStrips{kMinimiseStrip};
 
-QColor withAlpha(QColor colour, int alpha) {
-  colour.setAlpha(alpha);
-  return colour;
-}
-
-QImage lightCanvas(QSize size) {
-  QImage image(size, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  return image;
-}
-
-void beginPainting(QPainter& p, QSize size) {
-  p.setRenderHint(QPainter::Antialiasing, true);
-  p.setRenderHint(QPainter::TextAntialiasing, true);
-  const QRectF all(0, 0, size.width(), size.height());
-  QLinearGradient body(all.topLeft(), all.bottomLeft());
-  body.setColorAt(0, kPanelTop);
-  body.setColorAt(1, kPanelBottom);
-  p.fillRect(all, body);
-}
-
-// The teal band along the top with its amber underline (2 rows).
-void drawTitleBand(QPainter& p, qreal width, qreal height) {
-  QLinearGradient band(QPointF(0, 0), QPointF(width, 0));
-  band.setColorAt(0, kHeaderLeft);
-  band.setColorAt(1, kHeaderRight);
-  p.fillRect(QRectF(0, 0, width, height), band);
-  p.fillRect(QRectF(0, height, width, 2), kAccent);
-}
-
-// Soft light circles on a title band, kept inside `clip`.
-void drawBandCircles(QPainter& p, const QRectF& clip, const QPointF& big, qreal bigRadius, const QPointF& small,
-                     qreal smallRadius) {
-  p.save();
-  p.setClipRect(clip);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(255, 255, 255, 14));
-  p.drawEllipse(big, bigRadius, bigRadius);
-  p.drawEllipse(small, smallRadius, smallRadius);
-  p.restore();
-}
-
-// White text with a soft shadow, for title bands.
-void drawBandTitle(QPainter& p, const QPointF& baseline, const QString& text, int pixelSize) {
-  p.setFont(uiFont(pixelSize));
-  p.setPen(QColor(0, 0, 0, 80));
-  p.drawText(baseline + QPointF(0, 1), text);
-  p.setPen(Qt::white);
-  p.drawText(baseline, text);
-}
-
-void drawHint(QPainter& p, const QRectF& area, Qt::Alignment align, const QString& text, int pixelSize) {
-  p.setFont(uiFont(pixelSize, false));
-  p.setPen(kPanelHint);
-  p.drawText(area, align | Qt::AlignVCenter, text);
-}
-
-// A white well whose frame lies `margin` pixels outside `inside`, with a
-// faint shade along its top edge.
-void drawWell(QPainter& p, const QRectF& inside, qreal margin, qreal radius) {
-  const QRectF frame = inside.adjusted(-margin + 0.5, -margin + 0.5, margin - 0.5, margin - 0.5);
-  p.setPen(QPen(kCardBorder, 1));
-  p.setBrush(Qt::white);
-  p.drawRoundedRect(frame, radius, radius);
-  p.setPen(QPen(withAlpha(kHeaderLeft, 40), 1));
-  p.drawLine(QPointF(frame.left() + radius, frame.top() + 1), QPointF(frame.right() - radius, frame.top() + 1));
-}
-
-// A faintly tinted band with a hairline on its top edge: the buttons' place.
-void drawLowerBand(QPainter& p, QSize size, qreal top, qreal bottom) {
-  const qreal w = size.width();
-  p.fillRect(QRectF(1, top, w - 2, bottom - top + 1), withAlpha(kHeaderLeft, 16));
-  p.fillRect(QRectF(1, top, w - 2, 1), withAlpha(kHeaderLeft, 55));
-}
-
-void drawOuterFrame(QPainter& p, QSize size) {
-  p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(kPanelFrame, 1));
-  p.drawRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1));
-}
-
 }  // namespace
 
 std::span<const BackgroundDef> dictionaryLook() { return kDictionaryLook; }
@@ -141,16 +61,16 @@ std::span<const BackgroundDef> dictionaryLook() { return kDictionaryLook; }
 std::span<const StripDef> dictionaryStrips() { return kDictionaryStrips; }
 
 QImage drawDictionaryWindow(QSize size) {
-  QImage image = lightCanvas(size);
+  QImage image = canvas(size);
   QPainter p(&image);
-  beginPainting(p, size);
-  const qreal w = size.width();
+  beginPainting(p);
+  fillLightBody(p, size);
 
   // The title band, by which the window is dragged (the drag area is
   // x 15..191, y 0..39); the minimise and close corners at x 548..595,
   // y 6..27 lie on plain band, left of the circles' clip.
   constexpr qreal kBand = 45;  // rows 0..44, the amber line at 45..46
-  drawTitleBand(p, w, kBand);
+  drawTitleBand(p, size, kBand);
   drawBandCircles(p, QRectF(300, 0, 236, kBand), QPointF(470, -30), 70, QPointF(360, 52), 36);
 
   // The logo tile, Lernavo's drawn at half size.
@@ -194,12 +114,13 @@ QImage drawDictionaryWindow(QSize size) {
 }
 
 QImage drawDictionaryUserChoice(QSize size) {
-  QImage image = lightCanvas(size);
+  QImage image = canvas(size);
   QPainter p(&image);
-  beginPainting(p, size);
+  beginPainting(p);
+  fillLightBody(p, size);
 
   constexpr qreal kBand = 27;  // rows 0..26; the close corner sits on it at (274, 4)
-  drawTitleBand(p, size.width(), kBand);
+  drawTitleBand(p, size, kBand);
   drawBandCircles(p, QRectF(170, 0, 95, kBand), QPointF(240, -26), 50, QPointF(185, 40), 28);
   drawIcon(p, Person, QRectF(9, 6, 15, 15), Qt::white, kHeaderLeft);
   drawBandTitle(p, QPointF(31, 19), QStringLiteral("Wybierz użytkownika"), 15);

@@ -5,7 +5,8 @@
 // Writes Lernavo's button strips to "but_s/<name>.bmp", the window
 // backgrounds, the menu's hint pictures and its animated dot (GIF) below
 // "Lang_s/0/Gfx_s/", the demo bases' own menu pictures into "db/eng_34/" and
-// "db/niem_1234/", the lesson backgrounds into "cw_tla_s/" and the pictures of the
+// "db/niem_1234/", the lesson screen's right-hand strip into "gfx_s/", the
+// lesson backgrounds into "cw_tla_s/" and the pictures of the
 // help pages as JPEG into "htm_s/". The output is the same, byte for byte, on every run. With --contact-sheet it also writes a PNG showing every strip
 // at twice its size on light and dark ground, for looking the look over.
 // Exits with 1 and a message on standard error when anything cannot be written.
@@ -16,6 +17,7 @@
 #include "gif_writer.h"
 #include "help_pictures.h"
 #include "lesson_backgrounds.h"
+#include "lesson_windows_look.h"
 #include "management_look.h"
 #include "settings_look.h"
 #include "painting.h"
@@ -151,6 +153,10 @@ int main(int argc, char* argv[]) {
   }
   // The base management's windows.
   for (const BackgroundDef& spec : managementLook()) {
+    if (!writeImage(spec.draw(spec.size), dir.filePath(QLatin1String(spec.path)), "BMP")) return 1;
+  }
+  // The windows around a lesson: summaries, type marks, presentation grounds.
+  for (const BackgroundDef& spec : lessonWindowsLook()) {
     if (!writeImage(spec.draw(spec.size), dir.filePath(QLatin1String(spec.path)), "BMP")) return 1;
   }
   for (const ClipDef& spec : lernavoClips()) {

@@ -388,6 +388,84 @@ class TestLook : public QObject {
     QVERIFY2(ink >= 80, "no white title text where the title belongs");
   }
 
+  // The windows around a lesson lay their labels, lists and buttons over
+  // their pictures at fixed places (the practice summary, the type marks and
+  // the lesson summary hide their own caption over the picture, so it carries
+  // the title). The lesson summary writes its values in white: under them
+  // the ground is plain and dark. The lesson screen's strip and the timed
+  // presentation's grounds keep their text areas plain and light.
+  void lessonWindowBackground_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QList<QRect>>("labels");      // dark text: plain and light
+    QTest::addColumn<QList<QRect>>("whiteTexts");  // white text: plain and dark
+    QTest::addColumn<QList<QRect>>("buttons");
+    QTest::addColumn<QRect>("title");  // empty: no title ink expected
+
+    // The list box is white with its own border; the links and the print
+    // tile lie on the lower band.
+    QTest::newRow("practice summary")
+        << "Lang_s/0/Gfx_s/podsumowanie.bmp" << QSize(340, 280)
+        << QList<QRect>{QRect(12, 36, 316, 150), QRect(12, 190, 316, 20), QRect(12, 214, 130, 20),
+                        QRect(12, 248, 100, 20)}
+        << QList<QRect>{} << QList<QRect>{QRect(160, 218, 80, 54), QRect(310, 6, 22, 22)} << QRect(30, 4, 130, 22);
+    QList<QRect> values;
+    for (int i = 0; i < 4; ++i) values << QRect(170, 54 + 30 * i, 110, 22);
+    QTest::newRow("lesson summary")
+        << "Lang_s/0/Gfx_s/statystyka.bmp" << QSize(300, 240) << QList<QRect>{} << values
+        << QList<QRect>{QRect(20, 195, 100, 30), QRect(190, 196, 90, 28)} << QRect(18, 14, 130, 24);
+    QTest::newRow("type marks") << "Lang_s/0/Gfx_s/oznacz.bmp" << QSize(300, 199)
+                                << QList<QRect>{QRect(12, 27, 276, 43), QRect(12, 72, 276, 88)} << QList<QRect>{}
+                                << QList<QRect>{QRect(198, 166, 90, 28), QRect(270, 4, 22, 22)}
+                                << QRect(28, 3, 180, 20);
+    for (const char* ground : {"prezentacja1", "prezentacja2"})
+      QTest::newRow(ground) << QStringLiteral("Lang_s/0/Gfx_s/%1.bmp").arg(QLatin1String(ground)) << QSize(800, 600)
+                            << QList<QRect>{QRect(40, 180, 720, 230)} << QList<QRect>{}
+                            << QList<QRect>{QRect(770, 8, 22, 22), QRect(670, 550, 100, 30)} << QRect();
+    // At x 700 of the lesson screen: the counters at x 712, the small
+    // speaker at 716, the close corner at 774 on the cap.
+    QTest::newRow("lesson strip") << "gfx_s/cw_pasek.bmp" << QSize(100, 600)
+                                  << QList<QRect>{QRect(12, 120, 70, 72), QRect(4, 200, 92, 260)} << QList<QRect>{}
+                                  << QList<QRect>{QRect(16, 218, 24, 24), QRect(74, 4, 22, 22)} << QRect();
+  }
+
+  void lessonWindowBackground() {
+    QFETCH(QString, file);
+    QFETCH(QSize, size);
+    QFETCH(QList<QRect>, labels);
+    QFETCH(QList<QRect>, whiteTexts);
+    QFETCH(QList<QRect>, buttons);
+    QFETCH(QRect, title);
+    const QImage picture = loadPicture(file);
+    QVERIFY2(!picture.isNull(), "missing or unreadable background");
+    QCOMPARE(picture.size(), size);
+
+    const auto where = [](const QRect& area) {
+      return QStringLiteral("area %1,%2 %3x%4").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
+    };
+    for (const QRect& area : labels + whiteTexts) {
+      QVERIFY2(picture.rect().contains(area), qPrintable(where(area) + " outside the picture"));
+      QVERIFY2(largestStep(picture, area) <= 6, qPrintable(where(area) + " is not plain"));
+      const auto [darkest, lightest] = luminanceRange(picture, area);
+      QVERIFY2(lightest - darkest <= 24, qPrintable(where(area) + " changes too much"));
+      if (labels.contains(area))
+        QVERIFY2(darkest >= 200, qPrintable(where(area) + " is too dark for dark text"));
+      else
+        QVERIFY2(lightest <= 110, qPrintable(where(area) + " is too light for white text"));
+    }
+    for (const QRect& area : buttons) {
+      QVERIFY2(picture.rect().contains(area), qPrintable(where(area) + " outside the picture"));
+      QVERIFY2(largestStep(picture, area) <= 6, qPrintable("something is drawn under the button at " + where(area)));
+    }
+    if (!title.isEmpty()) {
+      int ink = 0;
+      for (int y = title.top(); y <= title.bottom(); ++y)
+        for (int x = title.left(); x <= title.right(); ++x)
+          if (luminance(picture.pixel(x, y)) > 230) ++ink;
+      QVERIFY2(ink >= 80, "no white title text where the title belongs");
+    }
+  }
+
   // The dictionary window's button pictures: each a button like a strip's
   // normal frame, the key colour around it; placed at y = 60 they keep above
   // the text line at y 90 and clear of each other, and "Wszystkie słowa",
