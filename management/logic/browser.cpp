@@ -10,6 +10,7 @@
 #include "core/logic/repetitions.h"
 #include "core/logic/text_helpers.h"
 #include "core/logic/user_settings.h"
+#include "lessons/logic/practice_summary.h"
 #include "core/logic/word_base.h"
 #include "platform/dates.h"
 
@@ -31,7 +32,6 @@ const char* const kRestoredFromBinMessage = "Przywr\xF3" "cono z kosza.";
 const char* const kFilterTitles =
     "Grupa tematyczna:                   Poziom:     Typ:                Typ jedn.:        "
     "Uczysz si\xEA:    Inne:";
-const char* const kClipboardNotice = "Lista s\xB3\xF3wek z programu Zavrotel 5.0 - Wiertalno";
 
 const std::vector<std::string> kLevelFilterItems = {"---", "1", "2", "3", "4"};
 const std::vector<std::string> kClassFilterItems = {
@@ -402,22 +402,9 @@ bool LearnSelection(TBrowserState& state) {
   return true;
 }
 
-std::string ClipboardWordList(const TWordBase& base, const std::vector<int>& entries) {
-  std::string text = kClipboardNotice;
-  text += kCrLf;
-  for (const int entry : entries) {
-    if (!IsEntry(base, entry)) continue;
-    text += base.WordForeign[S(entry)];
-    text += " = ";
-    text += base.WordMeaning[S(entry)];
-    text += kCrLf;
-  }
-  return text;
-}
-
 std::string SelectionClipboardText(const TBrowserState& state, const TWordBase& base) {
-  return ClipboardWordList(base, std::vector<int>(state.SelectionList.begin(),
-                                                  state.SelectionList.begin() + state.SelectionCount));
+  return PracticeClipboardText(base, std::vector<int>(state.SelectionList.begin(),
+                                                      state.SelectionList.begin() + state.SelectionCount));
 }
 
 // --------------------------------------------------------------- entry commands

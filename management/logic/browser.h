@@ -52,8 +52,6 @@ extern const char* const kMovedToBinMessage;       // "Przeniesiono do kosza."
 extern const char* const kRestoredFromBinMessage;  // "Przywrócono z kosza."
 // The column titles above the filter lists (L_Filtr_opis).
 extern const char* const kFilterTitles;
-// The first line of a word list put on the clipboard (without its CR LF).
-extern const char* const kClipboardNotice;
 
 // The items of the filter lists (item 0 is always "no condition"); the group
 // list is built from the groups (BuildGroupFilter).
@@ -253,9 +251,8 @@ void FillExerciseFromSelection(const TBrowserState& state, const TWordBase& base
 // selection of Browser and WordBase and resolved (ResolveExercise).
 bool LearnSelection(TBrowserState& state);
 
-// The clipboard word list: kClipboardNotice CR LF, then per entry
-// WordForeign " = " WordMeaning CR LF. Never cut short, whatever its length.
-std::string ClipboardWordList(const TWordBase& base, const std::vector<int>& entries);
+// The selection as the clipboard word list (PracticeClipboardText): the
+// notice, then one line a word, never cut short.
 std::string SelectionClipboardText(const TBrowserState& state, const TWordBase& base);
 
 // --------------------------------------------------------------- entry commands

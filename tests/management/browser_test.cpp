@@ -1,5 +1,7 @@
 #include "management/logic/browser.h"
 
+#include "lessons/logic/practice_summary.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -534,9 +536,9 @@ TEST_F(BrowserTest, TheClipboardListIsTheNoticeThenOneLinePerEntry) {
   AddRowsToSelection(state_, base_, 1, 1);
   AddRowsToSelection(state_, base_, 0, 1);
   EXPECT_EQ(SelectionClipboardText(state_, base_),
-            std::string(kClipboardNotice) + "\r\ncaf\xE9 = kawiarnia\r\nhouse = dom\r\n");
+            std::string(kPracticeClipboardNotice) + "\r\ncaf\xE9 = kawiarnia\r\nhouse = dom\r\n");
   ClearSelection(state_);
-  EXPECT_EQ(SelectionClipboardText(state_, base_), std::string(kClipboardNotice) + "\r\n");
+  EXPECT_EQ(SelectionClipboardText(state_, base_), std::string(kPracticeClipboardNotice) + "\r\n");
 }
 
 TEST_F(BrowserTest, ALongClipboardListIsNeverCut) {
