@@ -17,6 +17,7 @@
 #include "core/logic/program_paths.h"
 #include "core/logic/user_list.h"
 #include "core/ui/common_windows.h"
+#include "core/ui/image_widgets.h"
 #include "core/ui/message_box.h"
 #include "core/ui/transparent_button.h"
 #include "presentations/logic/presentation_data.h"
@@ -211,6 +212,17 @@ class PrezentacjeRunTest : public QObject {
            // F1 and the help label open the help.
            QTest::keyClick(prez::Form1, Qt::Key_F1);
            QCOMPARE(helpShown_, 1);
+           Click(prez::Form1->lbl_help);
+           QCOMPARE(helpShown_, 2);
+           // The pointer over a menu entry shows its hint and the clip beside it.
+           QVERIFY(prez::Form1->Image1->isHidden());
+           prez::Form1->btn_wyn->OnMouseEnter();
+           QVERIFY(!prez::Form1->Image2->isHidden());
+           QVERIFY(!prez::Form1->Animate1->isHidden());
+           QCOMPARE(prez::Form1->Animate1->y(), prez::Form1->btn_wyn->y() + 10);
+           prez::Form1->btn_wyn->OnMouseLeave();
+           QVERIFY(prez::Form1->Image2->isHidden());
+           QVERIFY(prez::Form1->Animate1->isHidden());
            Click(prez::Form1->btn_cwicz);
          }},
         {[] { return Showing(prez::WyborZdanForm); },
