@@ -31,18 +31,25 @@ bool RunLogin() {
 prez::PresentationWindows ProgramWindows() {
   prez::PresentationWindows windows;
   // INTEGRATION: the exercise and common windows of presentations/ui go here,
-  // each made at its place in the order (see presentations/ui/startup.h):
-  //   windows.MakePresentationWindow  TPrezentacje_Form
-  //   windows.MakeSummaryWindow       TForm25
-  //   windows.MakeCrosswordWindow     TCw3Form
-  //   windows.MakeWordSearchWindow    TPseudo_Form
-  //   windows.MakeHolderWindow        TForm5 (the 19 strips, the player)
-  //   windows.MakeMessageWindow       TForm20 (and zv::Form20)
-  //   windows.MakeHelpWindow          TForm28
-  //   windows.DestroyWindows          deletes them
-  //   windows.OpenExercise            opens a TOpenRequest in its window
-  //   windows.ShowHelp                the help window at "index.html"
-  // Until then the program runs with the stand-ins of StandInWindows().
+  // each made at its place in the order (see presentations/ui/startup.h).
+  // With the windows as they are declared there, for example:
+  //   MakePresentationWindow  Prezentacje_Form = new TPrezentacje_Form()
+  //   MakeSummaryWindow       Form25 = new TForm25()
+  //   MakeCrosswordWindow     Cw3Form = new TCw3Form()
+  //   MakeWordSearchWindow    Pseudo_Form = new TPseudo_Form()
+  //   MakeHolderWindow        Form5 = new TForm5(); zv::Form5 = Form5
+  //   MakeMessageWindow       Form20 = new TForm20(); zv::Form20 = Form20
+  //   MakeHelpWindow          Form28 = new TForm28(); zv::Form28 = Form28
+  //   DestroyWindows          deletes them and clears the zv:: globals
+  //   OpenExercise            by request.Target: Prezentacje_Form, Cw3Form or
+  //                           Pseudo_Form->Open(request.Name, CurrentExerciseKey)
+  //   ShowHelp                the help window at "index.html", not modally
+  // and the exercise windows' services set before the first window is made:
+  // RecordResult and SaveResults over UpdateStatRecord and SaveStatFile
+  // (results_table.h), the lists, the word lookup, the word-search heading
+  // and the course language from Presentations, and the end of the program
+  // as prez::EndProgram. Until then the program runs with the stand-ins of
+  // StandInWindows().
   return windows;
 }
 
