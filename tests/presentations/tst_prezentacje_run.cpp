@@ -152,6 +152,16 @@ class PrezentacjeRunTest : public QObject {
     qputenv("ZAVROTEL_DIR", QByteArray(dir_.Path().c_str()));  // back to the test's own directory
   }
 
+  // A program directory that cannot be made current is warned of; without
+  // its files there the program then ends as above.
+  void missingProgramDirectory() {
+    qputenv("ZAVROTEL_DIR", QByteArray((dir_ / "nowhere/").c_str()));
+    QCOMPARE(RunPrezentacje(Startup()), 1);
+    qputenv("ZAVROTEL_DIR", QByteArray(dir_.Path().c_str()));
+    QCOMPARE(messages_, (QStringList{QStringLiteral("Cannot find directory"),
+                                     QString::fromUtf8("Brak plików systemowych, proszę powtórzyć instalację programu!")}));
+  }
+
   // Closing the login ends the program; nothing is written.
   void closingTheLoginEnds() {
     Script script({{[] { return Showing(prez::Form9); }, [] { Click(prez::Form9->B_Zamknij); }}});
