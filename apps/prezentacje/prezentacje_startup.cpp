@@ -8,6 +8,33 @@
 #include "presentations/ui/login_window.h"
 #include "presentations/ui/main_menu.h"
 
+// INTEGRATION: the exercise and common windows of presentations/ui (the
+// picture presentation, the crossword, the word search, the holder, message,
+// summary and help windows), made at their places in the order of
+// presentations/ui/startup.h. While a build has them not, the program runs
+// with the stand-ins of StandInWindows(); once they are there this switch and
+// the stand-in branch below can go.
+#if __has_include("presentations/ui/presentation_window.h") && __has_include("presentations/ui/media_form.h")
+#define ZV_HAVE_PRESENTATION_WINDOWS 1
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "core/ui/common_windows.h"
+#include "core/ui/help_window.h"
+#include "core/ui/holder_window.h"
+#include "presentations/logic/presentation_data.h"
+#include "presentations/logic/results_table.h"
+#include "presentations/ui/crossword_window.h"
+#include "presentations/ui/media_form.h"
+#include "presentations/ui/presentation_window.h"
+#include "presentations/ui/prez_services.h"
+#include "presentations/ui/prez_windows.h"
+#include "presentations/ui/word_search_window.h"
+#else
+#define ZV_HAVE_PRESENTATION_WINDOWS 0
+#endif
+
 namespace zv {
 
 namespace {
@@ -28,30 +55,73 @@ bool RunLogin() {
 
 }  // namespace
 
+#if ZV_HAVE_PRESENTATION_WINDOWS
+
 prez::PresentationWindows ProgramWindows() {
-  prez::PresentationWindows windows;
-  // INTEGRATION: the exercise and common windows of presentations/ui go here,
-  // each made at its place in the order (see presentations/ui/startup.h).
-  // With the windows as they are declared there, for example:
-  //   MakePresentationWindow  Prezentacje_Form = new TPrezentacje_Form()
-  //   MakeSummaryWindow       Form25 = new TForm25()
-  //   MakeCrosswordWindow     Cw3Form = new TCw3Form()
-  //   MakeWordSearchWindow    Pseudo_Form = new TPseudo_Form()
-  //   MakeHolderWindow        Form5 = new TForm5(); zv::Form5 = Form5
-  //   MakeMessageWindow       Form20 = new TForm20(); zv::Form20 = Form20
-  //   MakeHelpWindow          Form28 = new TForm28(); zv::Form28 = Form28
-  //   DestroyWindows          deletes them and clears the zv:: globals
-  //   OpenExercise            by request.Target: Prezentacje_Form, Cw3Form or
-  //                           Pseudo_Form->Open(request.Name, CurrentExerciseKey)
-  //   ShowHelp                the help window at "index.html", not modally
-  // and the exercise windows' services set before the first window is made:
-  // RecordResult and SaveResults over UpdateStatRecord and SaveStatFile
-  // (results_table.h), the lists, the word lookup, the word-search heading
-  // and the course language from Presentations, and the end of the program
-  // as prez::EndProgram. Until then the program runs with the stand-ins of
-  // StandInWindows().
+  using namespace prez;
+  // What the exercise windows take from the program.
+  RecordResult = [](int percent, const std::string& key, int kind, int variant, int done) {
+    UpdateStatRecord(percent, key, kind, variant, static_cast<std::uint8_t>(done));
+  };
+  SaveResults = [] { SaveStatFile(); };
+  PresentationEntries = [] { return std::span<const TPresentationEntry>(Presentations.PresentationList); };
+  FindWord = [](std::string_view key) { return FindPresentationWord(Presentations, key); };
+  WordSearchHeading = [](std::string_view name) { return WordSearchTopicHeading(name); };
+  CourseLanguage = [] { return Presentations.CourseLanguage; };
+  TerminateProgram = EndProgram;
+
+  PresentationWindows windows;
+  windows.MakePresentationWindow = [] { Prezentacje_Form = new TPrezentacje_Form(); };
+  windows.MakeSummaryWindow = [] { Form25 = new TForm25(); };
+  windows.MakeCrosswordWindow = [] { Cw3Form = new TCw3Form(); };
+  windows.MakeWordSearchWindow = [] { Pseudo_Form = new TPseudo_Form(); };
+  // The shared dialogs speak through Prezentacje's holder, message and help
+  // windows.
+  windows.MakeHolderWindow = [] {
+    prez::Form5 = new prez::TForm5();
+    zv::Form5 = prez::Form5;
+  };
+  windows.MakeMessageWindow = [] {
+    prez::Form20 = new prez::TForm20();
+    zv::Form20 = prez::Form20;
+  };
+  windows.MakeHelpWindow = [] {
+    prez::Form28 = new prez::TForm28();
+    zv::Form28 = prez::Form28;
+  };
+  windows.DestroyWindows = [] {
+    zv::Form28 = nullptr;
+    zv::Form20 = nullptr;
+    zv::Form5 = nullptr;
+    Destroy(prez::Form28);
+    Destroy(prez::Form20);
+    Destroy(prez::Form5);
+    Destroy(Pseudo_Form);
+    Destroy(Cw3Form);
+    Destroy(Form25);
+    Destroy(Prezentacje_Form);
+  };
+  windows.OpenExercise = [](const TOpenRequest& request) {
+    switch (request.Target) {
+      case OpenTarget::Presentation: Prezentacje_Form->Open(request.Name, CurrentExerciseKey); break;
+      case OpenTarget::Crossword: Cw3Form->Open(request.Name, CurrentExerciseKey); break;
+      case OpenTarget::WordSearch: Pseudo_Form->Open(request.Name, CurrentExerciseKey); break;
+      case OpenTarget::None: break;
+    }
+  };
+  windows.ShowHelp = [] { prez::ShowHelp(); };
   return windows;
 }
+
+#else
+
+prez::PresentationWindows ProgramWindows() {
+  // Without the exercise and common windows the program runs with the
+  // stand-ins of StandInWindows().
+  return {};
+}
+
+#endif
 
 void DestroyPrezentacjeWindows() {
   Destroy(prez::WyborZdanForm);
