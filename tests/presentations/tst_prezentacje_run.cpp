@@ -26,6 +26,12 @@
 #include "presentations/ui/exercise_chooser.h"
 #include "presentations/ui/login_window.h"
 #include "presentations/ui/main_menu.h"
+#if __has_include("presentations/ui/presentation_window.h")
+#define ZV_TEST_EXERCISE_WINDOWS 1
+#include "presentations/ui/presentation_window.h"
+#else
+#define ZV_TEST_EXERCISE_WINDOWS 0
+#endif
 #include "tests/support/qt_clicks.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/window_script.h"
@@ -380,6 +386,60 @@ class PrezentacjeRunTest : public QObject {
     QCOMPARE(Run(Startup(), script), 0);
     QVERIFY(script.Finished());
     QCOMPARE(UserList.UserCount, 1);
+  }
+
+  // With the program's own exercise windows: the kitchen opened from the
+  // chooser shows in the presentation window; closed at once, it stores the
+  // result of its first mode in the user's file, and the chooser, active
+  // again, marks the row done.
+  void programWindowsOpenAndRecord() {
+#if !ZV_TEST_EXERCISE_WINDOWS
+    QSKIP("the exercise windows are not part of this build");
+#else
+    test::TempDir dir;
+    MakeProgramDir(dir);
+    dir.Write("Prezentacje_prez/kuchnia",
+              "Obrazek:kuchnia.bmp\r\nTlumaczenie: 1\r\nWyswietlac:1\r\nObszar_kl:1\r\nZnaczniki:1\r\n"
+              "Rezerwa_1:0\r\nRezerwa_2:0\r\n010001=drzwi=x=10=20=5=15=60=40=\r\n"
+              "010002=kot=y=200=40=180=30=70=50=\r\n");
+    WritePicture(dir, "Prezentacje_prez\\kuchnia.bmp", QSize(670, 520), Qt::lightGray);
+    PrezentacjeStartup startup;
+    startup.windows = ProgramWindows();
+    Script script({
+        {[] { return Showing(prez::Form9); }, [] { Click(prez::Form9->TransparentButton1); }},
+        {[] { return Showing(prez::Form10); },
+         [] {
+           prez::Form10->Edit1->setText(QStringLiteral("Ola"));
+           Click(prez::Form10->B_OK);
+         }},
+        {[] { return Showing(prez::Form1); }, [] { Click(prez::Form1->btn_cwicz); }},
+        {[] { return Showing(prez::WyborZdanForm); },
+         [] {
+           PressRow(prez::WyborZdanForm->pb_paczki, 2);  // Kuchnia
+           Click(prez::WyborZdanForm->B_OK);
+         }},
+        {[] { return Showing(prez::Prezentacje_Form); },
+         [] {
+           QCOMPARE(prez::Prezentacje_Form->wyr[1]->text(), QStringLiteral("door"));
+           Click(prez::Prezentacje_Form->lbl_exit);
+         }},
+        {[] { return !Showing(prez::Prezentacje_Form); },
+         [&dir] {
+           const std::vector<TExerciseInfo> records = RecordsOnDisk(dir / "1/zqw1_50_prez");
+           QCOMPARE(records.size(), size_t{10});
+           QCOMPARE(records[3].Key, std::string("pre_kuchnia"));
+           QCOMPARE(int(records[3].Kind), 60);
+           QCOMPARE(records[3].TimesDone, 1);
+           QCOMPARE(int(records[3].Percent), 100);
+           prez::WyborZdanForm->FormActivate();
+           QVERIFY(prez::WyborZdanForm->Chooser().VisibleExerciseRows()[1].Done);
+           Click(prez::Form1->B_Zamknij);
+         }},
+    });
+    QCOMPARE(Run(startup, script), 0);
+    QVERIFY(script.Finished());
+    qputenv("ZAVROTEL_DIR", QByteArray(dir_.Path().c_str()));
+#endif
   }
 };
 
