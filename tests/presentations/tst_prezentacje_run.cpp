@@ -388,6 +388,55 @@ class PrezentacjeRunTest : public QObject {
     QCOMPARE(UserList.UserCount, 1);
   }
 
+  // On a copy of the demo program directory (once it has Prezentacje's
+  // files): a new user's chooser lists every presentation, crossword and
+  // word search of the demo's lists, and each row opens as its kind.
+  void demoCopyListsItsExercises() {
+    if (!std::filesystem::exists(ZV_DEMO_DIR "/zq_prez.ini")) QSKIP("the demo has no Prezentacje files");
+    test::TempDir dir;
+    std::filesystem::copy(ZV_DEMO_DIR, dir.Path(), std::filesystem::copy_options::recursive);
+    std::filesystem::remove(dir / "usr.t");
+    qputenv("ZAVROTEL_DIR", QByteArray(dir.Path().c_str()));
+    Script script({
+        {[] { return Showing(prez::Form9); }, [] { Click(prez::Form9->TransparentButton1); }},
+        {[] { return Showing(prez::Form10); },
+         [] {
+           prez::Form10->Edit1->setText(QStringLiteral("Demo"));
+           Click(prez::Form10->B_OK);
+         }},
+        {[] { return Showing(prez::Form1); }, [] { Click(prez::Form1->btn_cwicz); }},
+        {[] { return Showing(prez::WyborZdanForm); },
+         [this] {
+           const TExerciseChooser& model = prez::WyborZdanForm->Chooser();
+           QCOMPARE(model.GroupRows().size(), Presentations.GroupList.size());
+           size_t rows = 0;
+           for (int group = 1; group <= static_cast<int>(model.GroupRows().size()); ++group) {
+             PressRow(prez::WyborZdanForm->pb_dzialy2, group);
+             for (int row = 1; row <= static_cast<int>(model.ExerciseRows().size()); ++row) {
+               PressRow(prez::WyborZdanForm->pb_paczki, row);
+               const size_t before = opened_.size();
+               Click(prez::WyborZdanForm->B_OK);
+               QCOMPARE(opened_.size(), before + 1);
+               const std::string prefix = openedKeys_.back().substr(0, 4);
+               const OpenTarget expected = prefix == "pre_"   ? OpenTarget::Presentation
+                                           : prefix == "krz_" ? OpenTarget::Crossword
+                                                              : OpenTarget::WordSearch;
+               QCOMPARE(opened_.back().Target, expected);
+               QCOMPARE(opened_.back().Name, openedKeys_.back().substr(4));
+               ++rows;
+             }
+           }
+           QCOMPARE(rows, Presentations.PresentationList.size() + Presentations.CrosswordList.size() +
+                              Presentations.WordSearchList.size());
+           Click(prez::Form1->B_Zamknij);
+         }},
+    });
+    QCOMPARE(Run(Startup(), script), 0);
+    QVERIFY(script.Finished());
+    QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join(QLatin1Char('\n'))));
+    qputenv("ZAVROTEL_DIR", QByteArray(dir_.Path().c_str()));
+  }
+
   // With the program's own exercise windows: the kitchen opened from the
   // chooser shows in the presentation window; closed at once, it stores the
   // result of its first mode in the user's file, and the chooser, active
