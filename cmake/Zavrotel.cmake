@@ -49,6 +49,9 @@ function(zv_qtests dir)
     if(TARGET dikteron)
       add_dependencies(${target} dikteron)
     endif()
+    if(TARGET prezentacje)
+      add_dependencies(${target} prezentacje)
+    endif()
     target_compile_definitions(${target} PRIVATE ZV_TEST_DATA="${dir}/data"
                                ZV_PROGRAM_DIR="${ZV_PROGRAM_DIR}" ZV_DEMO_DIR="${ZV_DEMO_DIR}"
                                ZV_BIN_DIR="${CMAKE_BINARY_DIR}")
