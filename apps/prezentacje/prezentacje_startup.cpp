@@ -8,14 +8,6 @@
 #include "presentations/ui/login_window.h"
 #include "presentations/ui/main_menu.h"
 
-// INTEGRATION: the exercise and common windows of presentations/ui (the
-// picture presentation, the crossword, the word search, the holder, message,
-// summary and help windows), made at their places in the order of
-// presentations/ui/startup.h. While a build has them not, the program runs
-// with the stand-ins of StandInWindows(); once they are there this switch and
-// the stand-in branch below can go.
-#if __has_include("presentations/ui/presentation_window.h") && __has_include("presentations/ui/media_form.h")
-#define ZV_HAVE_PRESENTATION_WINDOWS 1
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -31,9 +23,6 @@
 #include "presentations/ui/prez_services.h"
 #include "presentations/ui/prez_windows.h"
 #include "presentations/ui/word_search_window.h"
-#else
-#define ZV_HAVE_PRESENTATION_WINDOWS 0
-#endif
 
 namespace zv {
 
@@ -54,8 +43,6 @@ bool RunLogin() {
 }
 
 }  // namespace
-
-#if ZV_HAVE_PRESENTATION_WINDOWS
 
 prez::PresentationWindows ProgramWindows() {
   using namespace prez;
@@ -113,15 +100,6 @@ prez::PresentationWindows ProgramWindows() {
   return windows;
 }
 
-#else
-
-prez::PresentationWindows ProgramWindows() {
-  // Without the exercise and common windows the program runs with the
-  // stand-ins of StandInWindows().
-  return {};
-}
-
-#endif
 
 void DestroyPrezentacjeWindows() {
   Destroy(prez::WyborZdanForm);

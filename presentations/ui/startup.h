@@ -13,10 +13,10 @@
 //
 // The exercise windows and the common windows are given to the start-up as
 // a PresentationWindows: one maker per window at its place in the order, and
-// what the chooser and the main menu call to open them. Where a maker is
-// empty, StandInWindows() gives the program what it needs meanwhile (the
-// strips alone, the shared message and help windows, a note that the
-// exercise cannot be opened).
+// what the chooser and the main menu call to open them. The program gives
+// its own (ProgramWindows()); a test may give a set of its own, and where a
+// maker is empty StandInWindows() fills in (the strips alone, the shared
+// message and help windows, an exercise that does not open).
 #pragma once
 
 #include <functional>
@@ -29,7 +29,7 @@ namespace zv::prez {
 
 // ---- The windows made elsewhere ------------------------------------------------
 //
-// INTEGRATION: the program fills these with the exercise and common windows
+// The program fills these with the exercise and common windows
 // (presentations/ui: TPrezentacje_Form, TForm25, TCw3Form, TPseudo_Form,
 // TForm5, TForm20, TForm28) in ProgramWindows() of the start-up. A window
 // that records results takes them through UpdateStatRecord +

@@ -26,12 +26,7 @@
 #include "presentations/ui/exercise_chooser.h"
 #include "presentations/ui/login_window.h"
 #include "presentations/ui/main_menu.h"
-#if __has_include("presentations/ui/presentation_window.h")
-#define ZV_TEST_EXERCISE_WINDOWS 1
 #include "presentations/ui/presentation_window.h"
-#else
-#define ZV_TEST_EXERCISE_WINDOWS 0
-#endif
 #include "tests/support/qt_clicks.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/window_script.h"
@@ -388,11 +383,9 @@ class PrezentacjeRunTest : public QObject {
     QCOMPARE(UserList.UserCount, 1);
   }
 
-  // On a copy of the demo program directory (once it has Prezentacje's
-  // files): a new user's chooser lists every presentation, crossword and
+  // On a copy of the demo program directory: a new user's chooser lists every presentation, crossword and
   // word search of the demo's lists, and each row opens as its kind.
   void demoCopyListsItsExercises() {
-    if (!std::filesystem::exists(ZV_DEMO_DIR "/zq_prez.ini")) QSKIP("the demo has no Prezentacje files");
     test::TempDir dir;
     std::filesystem::copy(ZV_DEMO_DIR, dir.Path(), std::filesystem::copy_options::recursive);
     std::filesystem::remove(dir / "usr.t");
@@ -442,9 +435,6 @@ class PrezentacjeRunTest : public QObject {
   // result of its first mode in the user's file, and the chooser, active
   // again, marks the row done.
   void programWindowsOpenAndRecord() {
-#if !ZV_TEST_EXERCISE_WINDOWS
-    QSKIP("the exercise windows are not part of this build");
-#else
     test::TempDir dir;
     MakeProgramDir(dir);
     dir.Write("Prezentacje_prez/kuchnia",
@@ -488,7 +478,6 @@ class PrezentacjeRunTest : public QObject {
     QCOMPARE(Run(startup, script), 0);
     QVERIFY(script.Finished());
     qputenv("ZAVROTEL_DIR", QByteArray(dir_.Path().c_str()));
-#endif
   }
 };
 
