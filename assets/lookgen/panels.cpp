@@ -76,10 +76,10 @@ void drawLowerBand(QPainter& p, QSize size, qreal top, qreal bottom) {
   p.fillRect(QRectF(1, top, w - 2, 1), withAlpha(kHeaderLeft, 55));
 }
 
-void drawHint(QPainter& p, const QRectF& area, Qt::Alignment align, const QString& text, int pixelSize) {
+void drawHint(QPainter& p, const QRectF& area, int flags, const QString& text, int pixelSize) {
   p.setFont(uiFont(pixelSize, false));
   p.setPen(kPanelHint);
-  p.drawText(area, align | Qt::AlignVCenter, text);
+  p.drawText(area, flags | Qt::AlignVCenter, text);
 }
 
 void drawWell(QPainter& p, const QRectF& inside, qreal margin, qreal radius) {
