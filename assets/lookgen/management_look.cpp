@@ -18,13 +18,6 @@ constexpr std::array kManagementLook{
     BackgroundDef{"Lang_s/0/Gfx_s/slowa_do_nauki.bmp", QSize(360, 201), drawHandedOverList},
 };
 
-// A white card with a thin edge around a list.
-void drawListCard(QPainter& p, const QRectF& around) {
-  p.setPen(QPen(kCardBorder, 1));
-  p.setBrush(Qt::white);
-  p.drawRoundedRect(around.adjusted(-3.5, -3.5, 3.5, 3.5), 3, 3);
-}
-
 }  // namespace
 
 std::span<const BackgroundDef> managementLook() { return kManagementLook; }
@@ -48,7 +41,7 @@ QImage drawRepetitionStatistics(QSize size) {
   drawTitleBand(p, size, 27);
   drawBandTitle(p, QPointF(12, 19), QString::fromUtf8("Statystyka powtórek"), 14);
   drawOuterFrame(p, size);
-  drawListCard(p, QRectF(20, 58, 260, 130));
+  drawPlainWell(p, QRectF(20, 58, 260, 130), 4, 3);
   drawHint(p, QRectF(20, 36, 200, 18), Qt::AlignLeft, QString::fromUtf8("Dzień – liczba powtórek"));
   return image;
 }
@@ -57,7 +50,7 @@ QImage drawHandedOverList(QSize size) {
   QImage image = drawTitledDialog(size, QString::fromUtf8("Słówka ze słownika"), 158);
   QPainter p(&image);
   beginPainting(p);
-  drawListCard(p, QRectF(16, 52, 328, 78));
+  drawPlainWell(p, QRectF(16, 52, 328, 78), 4, 3);
   drawHint(p, QRectF(12, 164, 140, 28), Qt::AlignLeft, QString::fromUtf8("Del – usuń z listy"));
   return image;
 }

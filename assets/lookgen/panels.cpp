@@ -82,11 +82,23 @@ void drawHint(QPainter& p, const QRectF& area, int flags, const QString& text, i
   p.drawText(area, flags | Qt::AlignVCenter, text);
 }
 
-void drawWell(QPainter& p, const QRectF& inside, qreal margin, qreal radius) {
-  const QRectF frame = inside.adjusted(-margin + 0.5, -margin + 0.5, margin - 0.5, margin - 0.5);
+namespace {
+
+QRectF wellFrame(const QRectF& inside, qreal margin) {
+  return inside.adjusted(-margin + 0.5, -margin + 0.5, margin - 0.5, margin - 0.5);
+}
+
+}  // namespace
+
+void drawPlainWell(QPainter& p, const QRectF& inside, qreal margin, qreal radius) {
   p.setPen(QPen(kCardBorder, 1));
   p.setBrush(Qt::white);
-  p.drawRoundedRect(frame, radius, radius);
+  p.drawRoundedRect(wellFrame(inside, margin), radius, radius);
+}
+
+void drawWell(QPainter& p, const QRectF& inside, qreal margin, qreal radius) {
+  drawPlainWell(p, inside, margin, radius);
+  const QRectF frame = wellFrame(inside, margin);
   p.setPen(QPen(withAlpha(kHeaderLeft, 40), 1));
   p.drawLine(QPointF(frame.left() + radius, frame.top() + 1), QPointF(frame.right() - radius, frame.top() + 1));
 }

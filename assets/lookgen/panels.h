@@ -52,8 +52,10 @@ void drawLowerBand(QPainter& p, QSize size, qreal top, qreal bottom);
 // QPainter's text flags (the horizontal alignment, word wrapping).
 void drawHint(QPainter& p, const QRectF& area, int flags, const QString& text, int pixelSize = 12);
 
-// A white well whose frame lies `margin` pixels outside `inside`, with a
-// faint shade along its top edge.
+// A white well whose frame lies `margin` pixels outside `inside`.
+void drawPlainWell(QPainter& p, const QRectF& inside, qreal margin, qreal radius);
+
+// The same well with a faint shade along its top edge.
 void drawWell(QPainter& p, const QRectF& inside, qreal margin, qreal radius);
 
 // A white card with a thin edge and a soft shadow.
