@@ -179,14 +179,14 @@ QImage drawLessonSea(QSize size) {
   // The sea from the horizon at y 488, bands of waves darkening towards the shore.
   fillBelow(p, size, [](qreal) { return 488.0; }, vertical(488, h, rgba(0x9c, 0xcf, 0xe4), rgba(0x3f, 0x8f, 0xb4)));
   const QColor bands[] = {rgba(0x86, 0xc2, 0xdc), rgba(0x6a, 0xb0, 0xd0), rgba(0x52, 0x9e, 0xc3), rgba(0x3a, 0x88, 0xb0)};
-  for (int i = 0; i < 4; ++i)
-    fillBelow(p, size, wave(505 + 24 * i, 3 + i, 160 + 40 * i, i * 1.3, 1.5, 53, i), bands[i]);
-  // Light crests.
+  const auto bandTop = [](int i) { return wave(505 + 24 * i, 3 + i, 160 + 40 * i, i * 1.3, 1.5, 53, i); };
+  for (int i = 0; i < 4; ++i) fillBelow(p, size, bandTop(i), bands[i]);
+  // Light crests along the bands' tops.
   p.setBrush(Qt::NoBrush);
   for (int i = 0; i < 4; ++i) {
     p.setPen(QPen(rgba(255, 255, 255, 90), 2));
     QPainterPath crest;
-    const auto line = wave(505 + 24 * i, 3 + i, 160 + 40 * i, i * 1.3, 1.5, 53, i);
+    const auto line = bandTop(i);
     crest.moveTo(0, line(0));
     for (qreal x = 4; x <= w; x += 4) crest.lineTo(x, line(x));
     p.drawPath(crest);
