@@ -44,22 +44,13 @@ constexpr std::array kLernavoBackgrounds{
 // A light panel with a thin dark frame and a coloured strip along the top,
 // shared by the small message-like windows.
 void drawPanel(QPainter& p, QSize size) {
-  const QRectF all(0, 0, size.width(), size.height());
-  QLinearGradient body(all.topLeft(), all.bottomLeft());
-  body.setColorAt(0, kPanelTop);
-  body.setColorAt(1, kPanelBottom);
-  p.fillRect(all, body);
-
-  QLinearGradient strip(all.topLeft(), all.topRight());
-  strip.setColorAt(0, kHeaderLeft);
-  strip.setColorAt(1, kHeaderRight);
-  p.fillRect(QRectF(0, 0, size.width(), 4), strip);
-
+  fillLightBody(p, size);
+  drawTopStrip(p, size.width(), 4);
+  // A light line just inside the frame, under the strip.
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(QColor(255, 255, 255, 170), 1));
-  p.drawRect(all.adjusted(1.5, 4.5, -1.5, -1.5));
-  p.setPen(QPen(kPanelFrame, 1));
-  p.drawRect(all.adjusted(0.5, 0.5, -0.5, -0.5));
+  p.drawRect(QRectF(1.5, 4.5, size.width() - 3, size.height() - 6));
+  drawOuterFrame(p, size);
 }
 
 }  // namespace
@@ -243,13 +234,8 @@ QImage drawAnswerPanel(QSize size) {
 
   constexpr qreal kBand = 31;  // rows 0..30
   drawTitleBand(p, size, kBand);
-  p.save();
-  p.setClipRect(QRectF(260, 0, 220, kBand));  // soft light circles, clear of the close corner
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(255, 255, 255, 14));
-  p.drawEllipse(QPointF(400, -30), 70, 70);
-  p.drawEllipse(QPointF(300, 48), 40, 40);
-  p.restore();
+  // Soft light circles, clear of the close corner.
+  drawBandCircles(p, QRectF(260, 0, 220, kBand), QPointF(400, -30), 70, QPointF(300, 48), 40);
 
   // A white disc with a pencil before the title: what the learner wrote.
   const QPointF disc(21, 15.5);
@@ -354,13 +340,8 @@ QImage drawStartupPanel(QSize size) {
 
   constexpr qreal kBand = 27;  // rows 0..26; the close corner sits on it at (274, 4)
   drawTitleBand(p, size, kBand);
-  p.save();
-  p.setClipRect(QRectF(150, 0, 110, kBand));  // soft light circles, clear of the close corner
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(255, 255, 255, 14));
-  p.drawEllipse(QPointF(230, -26), 52, 52);
-  p.drawEllipse(QPointF(170, 40), 30, 30);
-  p.restore();
+  // Soft light circles, clear of the close corner.
+  drawBandCircles(p, QRectF(150, 0, 110, kBand), QPointF(230, -26), 52, QPointF(170, 40), 30);
 
   // A small logo tile before the program's name.
   const QRectF tile(6, 4, 19, 19);
@@ -383,9 +364,7 @@ QImage drawStartupPanel(QSize size) {
   // The well of the users list, which the dialog puts at x 20..279,
   // y 48..139 (clear of the prompt's descenders); the well frames it one
   // pixel outside.
-  p.setPen(QPen(kCardBorder, 1));
-  p.setBrush(Qt::white);
-  p.drawRoundedRect(QRectF(18.5, 46.5, 263, 95), 3, 3);
+  drawPlainWell(p, QRectF(20, 48, 260, 92), 2, 3);
 
   // The buttons' band under the base line.
   drawLowerBand(p, size, 182, 228);

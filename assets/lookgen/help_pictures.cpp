@@ -2,6 +2,7 @@
 
 #include "painting.h"
 #include "palette.h"
+#include "panels.h"
 
 #include <QFontMetricsF>
 #include <QLineF>
@@ -27,17 +28,6 @@ constexpr std::array kHelpPictures{
 const QColor kArrow = kHeaderLeft;
 const QColor kCardBody{0xf3, 0xf8, 0xfa};
 
-QImage whiteCanvas(QSize size) {
-  QImage image(size, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  return image;
-}
-
-void beginPainting(QPainter& p) {
-  p.setRenderHint(QPainter::Antialiasing, true);
-  p.setRenderHint(QPainter::TextAntialiasing, true);
-}
-
 QString text(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // The widest line of `lines` fitted into `room`, between 13 and 10 pixels.
@@ -49,8 +39,8 @@ QFont bodyFont(const QStringList& lines, qreal room) {
 
 // A card: a teal header with the title (and a numbered amber disc on its
 // corner when `number` is above 0), then the lines on a light body.
-void drawCard(QPainter& p, const QRectF& box, const QString& title, const QStringList& lines, int number,
-              qreal headerHeight = 32) {
+void drawTitledCard(QPainter& p, const QRectF& box, const QString& title, const QStringList& lines, int number,
+                    qreal headerHeight = 32) {
   QPainterPath shape;
   shape.addRoundedRect(box, 9, 9);
   p.fillPath(shape.translated(0, 3), QColor(0, 0, 0, 28));
@@ -143,7 +133,7 @@ void drawSmallText(QPainter& p, const QRectF& area, Qt::Alignment align, const Q
 std::span<const HelpPictureDef> helpPictures() { return kHelpPictures; }
 
 QImage drawLearningFlow(QSize size) {
-  QImage image = whiteCanvas(size);
+  QImage image = canvas(size);
   QPainter p(&image);
   beginPainting(p);
 
@@ -152,19 +142,19 @@ QImage drawLearningFlow(QSize size) {
   const QRectF lesson(465, 10, 170, 160);
   const QRectF plan(235, 224, 170, 116);
 
-  drawCard(p, material, text("Materiał"),
+  drawTitledCard(p, material, text("Materiał"),
            {text("• powtórki na dziś"), text("• nowy materiał"), text("• Moje ćwiczenia"),
             text("• wybór w przeglądarce"), text("• słowa ze słownika")},
            1);
-  drawCard(p, types, text("Rodzaje ćwiczeń"),
+  drawTitledCard(p, types, text("Rodzaje ćwiczeń"),
            {text("lista rodzajów ćwiczeń"), text("z liczbą jednostek,"), text("które czekają;"),
             text("wybierasz rodzaj"), text("i klikasz OK")},
            2);
-  drawCard(p, lesson, text("Lekcja"),
+  drawTitledCard(p, lesson, text("Lekcja"),
            {text("pytania jednego rodzaju;"), text("jednostka wraca,"), text("aż odpowiesz dobrze;"),
             text("czasem przerwa"), text("bonusowa")},
            3);
-  drawCard(p, plan, text("Plan powtórek"),
+  drawTitledCard(p, plan, text("Plan powtórek"),
            {text("każda ćwiczona jednostka"), text("dostaje dzień"), text("następnej powtórki")}, 4);
 
   // 1 -> 2, and 2 <-> 3: a lesson starts with OK and comes back to the list.
@@ -209,7 +199,7 @@ QImage drawLearningFlow(QSize size) {
 }
 
 QImage drawIntervalGrowth(QSize size) {
-  QImage image = whiteCanvas(size);
+  QImage image = canvas(size);
   QPainter p(&image);
   beginPainting(p);
 
@@ -273,7 +263,7 @@ QImage drawIntervalGrowth(QSize size) {
 }
 
 QImage drawProgramFamily(QSize size) {
-  QImage image = whiteCanvas(size);
+  QImage image = canvas(size);
   QPainter p(&image);
   beginPainting(p);
 
@@ -282,10 +272,10 @@ QImage drawProgramFamily(QSize size) {
   const QRectF presentations(474, 12, 162, 92);
   const QRectF shared(4, 176, 632, 116);
 
-  drawCard(p, trainer, text("Lernavo"), {text("trener słownictwa:"), text("nauka i powtórki")}, 0);
-  drawCard(p, dictionary, text("Dikteron"), {text("słownik jednego"), text("języka z nagraniami")}, 0);
-  drawCard(p, presentations, text("Prezentacje"), {text("obrazki, krzyżówki,"), text("wykreślanki")}, 0);
-  drawCard(p, shared, text("Wspólny katalog programu"), {}, 0);
+  drawTitledCard(p, trainer, text("Lernavo"), {text("trener słownictwa:"), text("nauka i powtórki")}, 0);
+  drawTitledCard(p, dictionary, text("Dikteron"), {text("słownik jednego"), text("języka z nagraniami")}, 0);
+  drawTitledCard(p, presentations, text("Prezentacje"), {text("obrazki, krzyżówki,"), text("wykreślanki")}, 0);
+  drawTitledCard(p, shared, text("Wspólny katalog programu"), {}, 0);
 
   const QStringList left{text("usr.t – lista użytkowników"), text("1, 2, 3 … – katalogi użytkowników")};
   const QStringList right{text("db – bazy słownictwa trenera"), text("htm_s – strony pomocy")};

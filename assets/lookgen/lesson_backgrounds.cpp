@@ -1,5 +1,7 @@
 #include "lesson_backgrounds.h"
 
+#include "panels.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -48,12 +50,7 @@ class Scatter {
   quint32 state_;
 };
 
-QImage canvas(QSize size) {
-  QImage image(size, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  return image;
-}
-
+// Anti-aliased shapes without outlines: the scenery has no text.
 void begin(QPainter& p) {
   p.setRenderHint(QPainter::Antialiasing, true);
   p.setPen(Qt::NoPen);
@@ -109,9 +106,7 @@ QLinearGradient vertical(qreal top, qreal bottom, const QColor& a, const QColor&
 void drawSun(QPainter& p, QPointF centre, qreal radius, const QColor& disc, const QColor& halo) {
   QRadialGradient glow(centre, radius * 3.2);
   glow.setColorAt(0, halo);
-  QColor clear = halo;
-  clear.setAlpha(0);
-  glow.setColorAt(1, clear);
+  glow.setColorAt(1, withAlpha(halo, 0));
   p.setBrush(glow);
   p.drawEllipse(centre, radius * 3.2, radius * 3.2);
   p.setBrush(disc);
@@ -184,14 +179,14 @@ QImage drawLessonSea(QSize size) {
   // The sea from the horizon at y 488, bands of waves darkening towards the shore.
   fillBelow(p, size, [](qreal) { return 488.0; }, vertical(488, h, rgba(0x9c, 0xcf, 0xe4), rgba(0x3f, 0x8f, 0xb4)));
   const QColor bands[] = {rgba(0x86, 0xc2, 0xdc), rgba(0x6a, 0xb0, 0xd0), rgba(0x52, 0x9e, 0xc3), rgba(0x3a, 0x88, 0xb0)};
-  for (int i = 0; i < 4; ++i)
-    fillBelow(p, size, wave(505 + 24 * i, 3 + i, 160 + 40 * i, i * 1.3, 1.5, 53, i), bands[i]);
-  // Light crests.
+  const auto bandTop = [](int i) { return wave(505 + 24 * i, 3 + i, 160 + 40 * i, i * 1.3, 1.5, 53, i); };
+  for (int i = 0; i < 4; ++i) fillBelow(p, size, bandTop(i), bands[i]);
+  // Light crests along the bands' tops.
   p.setBrush(Qt::NoBrush);
   for (int i = 0; i < 4; ++i) {
     p.setPen(QPen(rgba(255, 255, 255, 90), 2));
     QPainterPath crest;
-    const auto line = wave(505 + 24 * i, 3 + i, 160 + 40 * i, i * 1.3, 1.5, 53, i);
+    const auto line = bandTop(i);
     crest.moveTo(0, line(0));
     for (qreal x = 4; x <= w; x += 4) crest.lineTo(x, line(x));
     p.drawPath(crest);
@@ -372,18 +367,20 @@ QImage drawLessonLake(QSize size) {
   // The far shore with small trees, then the water with their reflection.
   constexpr qreal kShore = 508;
   fillBelow(p, size, wave(kShore - 6, 5, 260, 1.2), rgba(0x9a, 0xc0, 0x9c));
-  Scatter scatter(5);
-  for (qreal x = -5; x < w + 10; x += 16 + 12 * scatter.next())
-    drawFir(p, x, kShore + 2, 22 + 12 * scatter.next() + 160 * outside(x, w), rgba(0x6f, 0x9f, 0x7d));
+  // The same row of trees twice: on the shore and mirrored in the water.
+  const auto shoreTrees = [&](const QColor& colour) {
+    Scatter scatter(5);
+    for (qreal x = -5; x < w + 10; x += 16 + 12 * scatter.next())
+      drawFir(p, x, kShore + 2, 22 + 12 * scatter.next() + 160 * outside(x, w), colour);
+  };
+  shoreTrees(rgba(0x6f, 0x9f, 0x7d));
   fillBelow(p, size, [](qreal) { return kShore; }, vertical(kShore, h, rgba(0xb3, 0xd8, 0xe0), rgba(0x6f, 0xae, 0xc4)));
   p.save();
   p.setClipRect(QRectF(0, kShore, w, h - kShore));
   p.translate(0, 2 * kShore + 4);
   p.scale(1, -1);
   p.setOpacity(0.25);
-  Scatter mirrored(5);
-  for (qreal x = -5; x < w + 10; x += 16 + 12 * mirrored.next())
-    drawFir(p, x, kShore + 2, 22 + 12 * mirrored.next() + 160 * outside(x, w), rgba(0x4f, 0x80, 0x66));
+  shoreTrees(rgba(0x4f, 0x80, 0x66));
   p.restore();
   p.setBrush(Qt::NoBrush);
   for (int i = 0; i < 6; ++i) {

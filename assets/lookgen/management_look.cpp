@@ -2,8 +2,8 @@
 
 #include "painting.h"
 #include "palette.h"
+#include "panels.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 
 #include <array>
@@ -18,91 +18,40 @@ constexpr std::array kManagementLook{
     BackgroundDef{"Lang_s/0/Gfx_s/slowa_do_nauki.bmp", QSize(360, 201), drawHandedOverList},
 };
 
-constexpr qreal kTitleBand = 27;
-
-QColor withAlpha(QColor colour, int alpha) {
-  colour.setAlpha(alpha);
-  return colour;
-}
-
-// Light ground, the teal title band with its amber line and the title, a
-// tinted band for the buttons (from bandTop to the bottom, none when 0) and
-// the outer frame.
-QImage titledDialog(QSize size, const QString& title, qreal bandTop) {
-  QImage image(size, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing, true);
-  p.setRenderHint(QPainter::TextAntialiasing, true);
-  const qreal w = size.width(), h = size.height();
-  QLinearGradient body(QPointF(0, 0), QPointF(0, h));
-  body.setColorAt(0, kPanelTop);
-  body.setColorAt(1, kPanelBottom);
-  p.fillRect(QRectF(0, 0, w, h), body);
-
-  QLinearGradient band(QPointF(0, 0), QPointF(w, 0));
-  band.setColorAt(0, kHeaderLeft);
-  band.setColorAt(1, kHeaderRight);
-  p.fillRect(QRectF(0, 0, w, kTitleBand), band);
-  p.fillRect(QRectF(0, kTitleBand, w, 2), kAccent);
-  p.setFont(uiFont(14));
-  p.setPen(QColor(0, 0, 0, 80));
-  p.drawText(QPointF(12, 20), title);
-  p.setPen(Qt::white);
-  p.drawText(QPointF(12, 19), title);
-
-  if (bandTop > 0) {
-    p.fillRect(QRectF(1, bandTop, w - 2, h - bandTop - 1), withAlpha(kHeaderLeft, 16));
-    p.fillRect(QRectF(1, bandTop, w - 2, 1), withAlpha(kHeaderLeft, 55));
-  }
-  p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(kPanelFrame, 1));
-  p.drawRect(QRectF(0.5, 0.5, w - 1, h - 1));
-  return image;
-}
-
-// A white card with a thin edge around a list.
-void card(QImage& image, const QRectF& around) {
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing, true);
-  p.setPen(QPen(kCardBorder, 1));
-  p.setBrush(Qt::white);
-  p.drawRoundedRect(around.adjusted(-3.5, -3.5, 3.5, 3.5), 3, 3);
-}
-
-void hint(QImage& image, const QRectF& area, Qt::Alignment align, const QString& text) {
-  QPainter p(&image);
-  p.setRenderHint(QPainter::TextAntialiasing, true);
-  p.setFont(uiFont(12, false));
-  p.setPen(kPanelHint);
-  p.drawText(area, align | Qt::AlignVCenter, text);
-}
-
 }  // namespace
 
 std::span<const BackgroundDef> managementLook() { return kManagementLook; }
 
 QImage drawBaseParameters(QSize size) {
-  QImage image = titledDialog(size, QStringLiteral("Parametry bazy"), 290);
-  // A faint line between the labels and the fields.
+  QImage image = drawTitledDialog(size, QStringLiteral("Parametry bazy"), 290);
   QPainter p(&image);
+  beginPainting(p);
+  // A faint line between the labels and the fields.
   p.fillRect(QRectF(244, 44, 1, 236), withAlpha(kHeaderLeft, 40));
-  p.end();
-  hint(image, QRectF(330, 300, 196, 28), Qt::AlignRight, QString::fromUtf8("OK – zapisz parametry"));
+  drawHint(p, QRectF(330, 300, 196, 28), Qt::AlignRight, QString::fromUtf8("OK – zapisz parametry"));
   return image;
 }
 
+// No band for buttons: the light ground reaches down to the frame.
 QImage drawRepetitionStatistics(QSize size) {
-  QImage image = titledDialog(size, QString::fromUtf8("Statystyka powtórek"), 0);
-  card(image, QRectF(20, 58, 260, 130));
-  hint(image, QRectF(20, 36, 200, 18), Qt::AlignLeft, QString::fromUtf8("Dzień – liczba powtórek"));
+  QImage image = canvas(size);
+  QPainter p(&image);
+  beginPainting(p);
+  fillLightBody(p, size);
+  drawTitleBand(p, size, 27);
+  drawBandTitle(p, QPointF(12, 19), QString::fromUtf8("Statystyka powtórek"), 14);
+  drawOuterFrame(p, size);
+  drawPlainWell(p, QRectF(20, 58, 260, 130), 4, 3);
+  drawHint(p, QRectF(20, 36, 200, 18), Qt::AlignLeft, QString::fromUtf8("Dzień – liczba powtórek"));
   return image;
 }
 
 QImage drawHandedOverList(QSize size) {
-  QImage image = titledDialog(size, QString::fromUtf8("Słówka ze słownika"), 158);
-  card(image, QRectF(16, 52, 328, 78));
-  hint(image, QRectF(12, 164, 140, 28), Qt::AlignLeft, QString::fromUtf8("Del – usuń z listy"));
+  QImage image = drawTitledDialog(size, QString::fromUtf8("Słówka ze słownika"), 158);
+  QPainter p(&image);
+  beginPainting(p);
+  drawPlainWell(p, QRectF(16, 52, 328, 78), 4, 3);
+  drawHint(p, QRectF(12, 164, 140, 28), Qt::AlignLeft, QString::fromUtf8("Del – usuń z listy"));
   return image;
 }
 

@@ -3,6 +3,7 @@
 #include "backgrounds.h"
 #include "painting.h"
 #include "palette.h"
+#include "panels.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -11,6 +12,9 @@
 #include <QRadialGradient>
 
 #include <array>
+#include <functional>
+#include <initializer_list>
+#include <utility>
 
 namespace zv::look {
 
@@ -63,32 +67,12 @@ constexpr HintCard kOwnExercisesCard{
      "Każda baza ma swoją listę Twoich ćwiczeń"},
     "Przycisk pojawia się po pierwszym ćwiczeniu."};
 
-QColor withAlpha(QColor colour, int alpha) {
-  colour.setAlpha(alpha);
-  return colour;
-}
-
 QString text(const char* utf8) { return QString::fromUtf8(utf8); }
 
-void begin(QPainter& p) {
-  p.setRenderHint(QPainter::Antialiasing, true);
-  p.setRenderHint(QPainter::TextAntialiasing, true);
-}
-
-// White text with a soft shadow.
-void shadowedText(QPainter& p, const QPointF& baseline, const QString& line, const QFont& font) {
-  p.setFont(font);
-  p.setPen(QColor(0, 0, 0, 80));
-  p.drawText(baseline + QPointF(0, 1), line);
-  p.setPen(Qt::white);
-  p.drawText(baseline, line);
-}
-
 QImage drawHintCard(QSize size, const HintCard& card) {
-  QImage image(size, QImage::Format_RGB32);
-  image.fill(Qt::white);
+  QImage image = canvas(size);
   QPainter p(&image);
-  begin(p);
+  beginPainting(p);
 
   // The menu's own ground where the picture lies, around the card.
   p.save();
@@ -131,7 +115,7 @@ QImage drawHintCard(QSize size, const HintCard& card) {
   drawIcon(p, card.icon, QRectF(disc.x() - 14, disc.y() - 14, 28, 28), kHeaderLeft, Qt::white);
 
   const qreal textLeft = box.left() + 76;
-  shadowedText(p, QPointF(textLeft, box.top() + 34), text(card.title), uiFont(24));
+  drawBandTitle(p, QPointF(textLeft, box.top() + 34), text(card.title), 24);
   p.setFont(uiFont(fitPixelSize(text(card.summary), box.right() - 96 - textLeft, 14, 11, false), false));
   p.setPen(QColor(0xc4, 0xe8, 0xf3));
   p.drawText(QPointF(textLeft + 1, box.top() + 56), text(card.summary));
@@ -178,31 +162,39 @@ QImage drawHintCard(QSize size, const HintCard& card) {
 const QColor kFlagBlue{0x01, 0x21, 0x69};
 const QColor kFlagRed{0xc8, 0x10, 0x2e};
 
-// The British flag, simplified: white and red saltires, white and red cross.
-void drawUnionFlag(QPainter& p, const QRectF& box) {
+// A flag on a small rounded tile with a soft shadow and a light edge;
+// `paintFlag` paints the flag over the whole box, clipped to the tile.
+void drawFlagTile(QPainter& p, const QRectF& box, const std::function<void()>& paintFlag) {
   QPainterPath outline;
   outline.addRoundedRect(box, 3, 3);
   p.fillPath(outline.translated(0, 2), QColor(0, 0, 0, 45));
   p.save();
   p.setClipPath(outline);
-  p.fillRect(box, kFlagBlue);
-  const qreal unit = box.height() / 30;  // the flag is 60 by 30 units
-  auto diagonals = [&](const QColor& colour, qreal width) {
-    p.setPen(QPen(colour, width * unit, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(box.topLeft(), box.bottomRight());
-    p.drawLine(box.bottomLeft(), box.topRight());
-  };
-  diagonals(Qt::white, 6);
-  diagonals(kFlagRed, 2);
-  const QPointF c = box.center();
-  p.fillRect(QRectF(box.left(), c.y() - 5 * unit, box.width(), 10 * unit), Qt::white);
-  p.fillRect(QRectF(c.x() - 5 * unit, box.top(), 10 * unit, box.height()), Qt::white);
-  p.fillRect(QRectF(box.left(), c.y() - 3 * unit, box.width(), 6 * unit), kFlagRed);
-  p.fillRect(QRectF(c.x() - 3 * unit, box.top(), 6 * unit, box.height()), kFlagRed);
+  paintFlag();
   p.restore();
   p.setPen(QPen(QColor(255, 255, 255, 150), 1));
   p.setBrush(Qt::NoBrush);
   p.drawPath(outline);
+}
+
+// The British flag, simplified: white and red saltires, white and red cross.
+void drawUnionFlag(QPainter& p, const QRectF& box) {
+  drawFlagTile(p, box, [&] {
+    p.fillRect(box, kFlagBlue);
+    const qreal unit = box.height() / 30;  // the flag is 60 by 30 units
+    auto diagonals = [&](const QColor& colour, qreal width) {
+      p.setPen(QPen(colour, width * unit, Qt::SolidLine, Qt::FlatCap));
+      p.drawLine(box.topLeft(), box.bottomRight());
+      p.drawLine(box.bottomLeft(), box.topRight());
+    };
+    diagonals(Qt::white, 6);
+    diagonals(kFlagRed, 2);
+    const QPointF c = box.center();
+    p.fillRect(QRectF(box.left(), c.y() - 5 * unit, box.width(), 10 * unit), Qt::white);
+    p.fillRect(QRectF(c.x() - 5 * unit, box.top(), 10 * unit, box.height()), Qt::white);
+    p.fillRect(QRectF(box.left(), c.y() - 3 * unit, box.width(), 6 * unit), kFlagRed);
+    p.fillRect(QRectF(c.x() - 3 * unit, box.top(), 6 * unit, box.height()), kFlagRed);
+  });
 }
 
 // The clock tower standing on the ground line `ground`, its spire at `top`,
@@ -348,19 +340,12 @@ const QColor kFlagGold{0xff, 0xce, 0x00};
 
 // The German flag: black, red and gold bands.
 void drawGermanFlag(QPainter& p, const QRectF& box) {
-  QPainterPath outline;
-  outline.addRoundedRect(box, 3, 3);
-  p.fillPath(outline.translated(0, 2), QColor(0, 0, 0, 45));
-  p.save();
-  p.setClipPath(outline);
-  const qreal band = box.height() / 3;
-  p.fillRect(QRectF(box.left(), box.top(), box.width(), band), kFlagBlack);
-  p.fillRect(QRectF(box.left(), box.top() + band, box.width(), band), kFlagGermanRed);
-  p.fillRect(QRectF(box.left(), box.top() + 2 * band, box.width(), box.height() - 2 * band), kFlagGold);
-  p.restore();
-  p.setPen(QPen(QColor(255, 255, 255, 150), 1));
-  p.setBrush(Qt::NoBrush);
-  p.drawPath(outline);
+  drawFlagTile(p, box, [&] {
+    const qreal band = box.height() / 3;
+    p.fillRect(QRectF(box.left(), box.top(), box.width(), band), kFlagBlack);
+    p.fillRect(QRectF(box.left(), box.top() + band, box.width(), band), kFlagGermanRed);
+    p.fillRect(QRectF(box.left(), box.top() + 2 * band, box.width(), box.height() - 2 * band), kFlagGold);
+  });
 }
 
 // The Brandenburg Gate standing on `ground`, from x `left` to `right`: six
@@ -448,6 +433,31 @@ void drawBerlinCorner(QPainter& p) {
   drawTrain(p, QRectF(566, 516, 120, 36), kGround);
 }
 
+// ----------------------------------------------------------------- a base's own menu
+
+// A demo base's menu: the main menu's ground and header with the base's title,
+// under the header a line in the flag's colours (each `rows` high, top down)
+// instead of the amber one, and `decorate` drawing the flag and the corner
+// picture before the footer.
+QImage drawBaseMenu(QSize size, const QString& title, std::initializer_list<std::pair<QColor, int>> flagLine,
+                    const std::function<void(QPainter&)>& decorate) {
+  QImage image = canvas(size);
+  QPainter p(&image);
+  beginPainting(p);
+  paintMenuBody(p, size);
+  paintMenuHeader(p, size, title, text("Baza demonstracyjna  ·  Zespół Zavrotel"));
+  const qreal w = size.width();
+  qreal y = kMenuHeaderHeight;
+  for (const auto& [colour, rows] : flagLine) {
+    p.fillRect(QRectF(0, y, w, rows), colour);
+    y += rows;
+  }
+  p.fillRect(QRectF(0, y, w, 3), QColor(0, 0, 0, 18));
+  decorate(p);
+  paintMenuFooter(p, size);
+  return image;
+}
+
 }  // namespace
 
 QImage drawHintLearning(QSize size) { return drawHintCard(size, kLearningCard); }
@@ -456,47 +466,19 @@ QImage drawHintNewEntry(QSize size) { return drawHintCard(size, kNewEntryCard); 
 QImage drawHintOwnExercises(QSize size) { return drawHintCard(size, kOwnExercisesCard); }
 
 QImage drawEnglishBaseMenu(QSize size) {
-  QImage image(size, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  QPainter p(&image);
-  begin(p);
-  paintMenuBody(p, size);
-  paintMenuHeader(p, size, text("Angielski – słownictwo podstawowe"),
-                  text("Baza demonstracyjna  ·  Zespół Zavrotel"));
-
-  // Under the header, a line in the flag's colours instead of the amber one.
-  const qreal w = size.width(), h = kMenuHeaderHeight;
-  p.fillRect(QRectF(0, h, w, 2), kFlagBlue);
-  p.fillRect(QRectF(0, h + 2, w, 1), Qt::white);
-  p.fillRect(QRectF(0, h + 3, w, 2), kFlagRed);
-  p.fillRect(QRectF(0, h + 5, w, 3), QColor(0, 0, 0, 18));
-
-  drawUnionFlag(p, QRectF(688, 36, 60, 31));
-  drawLondonCorner(p);
-  paintMenuFooter(p, size);
-  return image;
+  return drawBaseMenu(size, text("Angielski – słownictwo podstawowe"),
+                      {{kFlagBlue, 2}, {Qt::white, 1}, {kFlagRed, 2}}, [](QPainter& p) {
+                        drawUnionFlag(p, QRectF(688, 36, 60, 31));
+                        drawLondonCorner(p);
+                      });
 }
 
 QImage drawGermanBaseMenu(QSize size) {
-  QImage image(size, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  QPainter p(&image);
-  begin(p);
-  paintMenuBody(p, size);
-  paintMenuHeader(p, size, text("Niemiecki – słownictwo podstawowe"),
-                  text("Baza demonstracyjna  ·  Zespół Zavrotel"));
-
-  // Under the header, a line in the flag's colours instead of the amber one.
-  const qreal w = size.width(), h = kMenuHeaderHeight;
-  p.fillRect(QRectF(0, h, w, 2), kFlagBlack);
-  p.fillRect(QRectF(0, h + 2, w, 2), kFlagGermanRed);
-  p.fillRect(QRectF(0, h + 4, w, 2), kFlagGold);
-  p.fillRect(QRectF(0, h + 6, w, 3), QColor(0, 0, 0, 18));
-
-  drawGermanFlag(p, QRectF(696, 36, 52, 31));
-  drawBerlinCorner(p);
-  paintMenuFooter(p, size);
-  return image;
+  return drawBaseMenu(size, text("Niemiecki – słownictwo podstawowe"),
+                      {{kFlagBlack, 2}, {kFlagGermanRed, 2}, {kFlagGold, 2}}, [](QPainter& p) {
+                        drawGermanFlag(p, QRectF(696, 36, 52, 31));
+                        drawBerlinCorner(p);
+                      });
 }
 
 }  // namespace zv::look

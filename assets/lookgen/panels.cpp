@@ -76,17 +76,29 @@ void drawLowerBand(QPainter& p, QSize size, qreal top, qreal bottom) {
   p.fillRect(QRectF(1, top, w - 2, 1), withAlpha(kHeaderLeft, 55));
 }
 
-void drawHint(QPainter& p, const QRectF& area, Qt::Alignment align, const QString& text, int pixelSize) {
+void drawHint(QPainter& p, const QRectF& area, int flags, const QString& text, int pixelSize) {
   p.setFont(uiFont(pixelSize, false));
   p.setPen(kPanelHint);
-  p.drawText(area, align | Qt::AlignVCenter, text);
+  p.drawText(area, flags | Qt::AlignVCenter, text);
+}
+
+namespace {
+
+QRectF wellFrame(const QRectF& inside, qreal margin) {
+  return inside.adjusted(-margin + 0.5, -margin + 0.5, margin - 0.5, margin - 0.5);
+}
+
+}  // namespace
+
+void drawPlainWell(QPainter& p, const QRectF& inside, qreal margin, qreal radius) {
+  p.setPen(QPen(kCardBorder, 1));
+  p.setBrush(Qt::white);
+  p.drawRoundedRect(wellFrame(inside, margin), radius, radius);
 }
 
 void drawWell(QPainter& p, const QRectF& inside, qreal margin, qreal radius) {
-  const QRectF frame = inside.adjusted(-margin + 0.5, -margin + 0.5, margin - 0.5, margin - 0.5);
-  p.setPen(QPen(kCardBorder, 1));
-  p.setBrush(Qt::white);
-  p.drawRoundedRect(frame, radius, radius);
+  drawPlainWell(p, inside, margin, radius);
+  const QRectF frame = wellFrame(inside, margin);
   p.setPen(QPen(withAlpha(kHeaderLeft, 40), 1));
   p.drawLine(QPointF(frame.left() + radius, frame.top() + 1), QPointF(frame.right() - radius, frame.top() + 1));
 }

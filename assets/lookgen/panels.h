@@ -48,11 +48,14 @@ void drawBandTitle(QPainter& p, const QPointF& baseline, const QString& text, in
 // on its top edge: the place of the buttons and of short hints.
 void drawLowerBand(QPainter& p, QSize size, qreal top, qreal bottom);
 
-// A short hint in the hint colour, vertically centred in `area`.
-void drawHint(QPainter& p, const QRectF& area, Qt::Alignment align, const QString& text, int pixelSize = 12);
+// A short hint in the hint colour, vertically centred in `area`; `flags` are
+// QPainter's text flags (the horizontal alignment, word wrapping).
+void drawHint(QPainter& p, const QRectF& area, int flags, const QString& text, int pixelSize = 12);
 
-// A white well whose frame lies `margin` pixels outside `inside`, with a
-// faint shade along its top edge.
+// A white well whose frame lies `margin` pixels outside `inside`.
+void drawPlainWell(QPainter& p, const QRectF& inside, qreal margin, qreal radius);
+
+// The same well with a faint shade along its top edge.
 void drawWell(QPainter& p, const QRectF& inside, qreal margin, qreal radius);
 
 // A white card with a thin edge and a soft shadow.

@@ -5,6 +5,7 @@
 #include "gif_writer.h"
 #include "painting.h"
 #include "palette.h"
+#include "panels.h"
 
 #include "presentations/logic/picture_presentation.h"
 #include "presentations/logic/presentation_data.h"
@@ -65,36 +66,7 @@ constexpr QPoint kGridAt{56, 134};
 constexpr int kDefaultGridSize = 12;
 constexpr QPoint kStatusAt{440, 134};
 
-QColor withAlpha(QColor colour, int alpha) {
-  colour.setAlpha(alpha);
-  return colour;
-}
-
-QImage canvas(QSize size, const QColor& ground = Qt::white) {
-  QImage image(size, QImage::Format_RGB32);
-  image.fill(ground);
-  return image;
-}
-
-void begin(QPainter& p) {
-  p.setRenderHint(QPainter::Antialiasing, true);
-  p.setRenderHint(QPainter::TextAntialiasing, true);
-}
-
 // ---------------------------------------------------------------- window parts
-
-void lightBody(QPainter& p, QSize size) {
-  QLinearGradient body(QPointF(0, 0), QPointF(0, size.height()));
-  body.setColorAt(0, kPanelTop);
-  body.setColorAt(1, kPanelBottom);
-  p.fillRect(QRectF(0, 0, size.width(), size.height()), body);
-}
-
-void outerFrame(QPainter& p, QSize size) {
-  p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(kPanelFrame, 1));
-  p.drawRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1));
-}
 
 // A title band rows 0..height-1 with its amber underline, in the given tint.
 void titleBand(QPainter& p, qreal width, qreal height, const QColor& left = kHeaderLeft,
@@ -105,25 +77,6 @@ void titleBand(QPainter& p, qreal width, qreal height, const QColor& left = kHea
   p.fillRect(QRectF(0, 0, width, height), band);
   p.fillRect(QRectF(0, height, width, 2), kAccent);
   p.fillRect(QRectF(0, height + 2, width, 3), QColor(0, 0, 0, 18));
-}
-
-void bandTitle(QPainter& p, const QPointF& baseline, const QString& text, int pixelSize) {
-  p.setFont(uiFont(pixelSize));
-  p.setPen(QColor(0, 0, 0, 80));
-  p.drawText(baseline + QPointF(0, 1), text);
-  p.setPen(Qt::white);
-  p.drawText(baseline, text);
-}
-
-void lowerBand(QPainter& p, QSize size, qreal top, qreal bottom) {
-  p.fillRect(QRectF(1, top, size.width() - 2, bottom - top + 1), withAlpha(kHeaderLeft, 16));
-  p.fillRect(QRectF(1, top, size.width() - 2, 1), withAlpha(kHeaderLeft, 55));
-}
-
-void hint(QPainter& p, const QRectF& area, int align, const QString& text, int pixelSize = 12) {
-  p.setFont(uiFont(pixelSize, false));
-  p.setPen(kPanelHint);
-  p.drawText(area, align | Qt::AlignVCenter, text);
 }
 
 void heading(QPainter& p, const QRectF& area, const QString& text, int pixelSize = 14) {
@@ -158,7 +111,7 @@ QImage lifebuoyFrame(int side, bool highlighted) {
   drawing.fill(Qt::transparent);
   {
     QPainter p(&drawing);
-    begin(p);
+    beginPainting(p);
     const QPointF c(side / 2.0, side / 2.0);
     const qreal outer = side / 2.0 - (highlighted ? 1.0 : 2.5), inner = outer * 0.52;
     if (highlighted) {
@@ -206,7 +159,7 @@ QImage drawPresentationStrip(const StripDef& spec) {
 QImage drawMarker(QSize size) {
   QImage image = canvas(size);
   QPainter p(&image);
-  begin(p);
+  beginPainting(p);
   const QRectF tile(1, 1, size.width() - 2, size.height() - 2);
   QLinearGradient fill(tile.topLeft(), tile.bottomLeft());
   fill.setColorAt(0, QColor(0xf8, 0xc8, 0x5a));
@@ -974,7 +927,7 @@ bool drawPresentationPictures(const QDir& demo, std::vector<LookFile>& out, QStr
     }
     QImage image = canvas(kPictureSize);
     QPainter p(&image);
-    begin(p);
+    beginPainting(p);
     scene.ground(p, kPictureSize);
     for (const TPresentationItem& item : file.Items) {
       const TPresentationWord* word = FindPresentationWord(data, item.Key);
@@ -998,29 +951,29 @@ bool drawPresentationPictures(const QDir& demo, std::vector<LookFile>& out, QStr
 QImage drawLogin(QSize size) {
   QImage image = canvas(size);
   QPainter p(&image);
-  begin(p);
-  lightBody(p, size);
+  beginPainting(p);
+  fillLightBody(p, size);
   titleBand(p, size.width(), 27);
   drawIcon(p, Person, QRectF(9, 6, 15, 15), Qt::white, kHeaderLeft);
-  bandTitle(p, QPointF(31, 19), QStringLiteral("Prezentacje"), 15);
+  drawBandTitle(p, QPointF(31, 19), QStringLiteral("Prezentacje"), 15);
   p.setFont(uiFont(12));
   p.setPen(kPanelText);
   p.drawText(QRectF(20, 30, 200, 15), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Wybierz użytkownika:"));
   card(p, QRectF(20, 48, 260, 82), 2);
-  lowerBand(p, size, 140, 198);
-  hint(p, QRectF(0, 183, size.width(), 14), Qt::AlignHCenter, QStringLiteral("Dwuklik na imieniu – zaloguj"), 11);
-  outerFrame(p, size);
+  drawLowerBand(p, size, 140, 198);
+  drawHint(p, QRectF(0, 183, size.width(), 14), Qt::AlignHCenter, QStringLiteral("Dwuklik na imieniu – zaloguj"), 11);
+  drawOuterFrame(p, size);
   return image;
 }
 
 QImage drawSummary(QSize size) {
   QImage image = canvas(size);
   QPainter p(&image);
-  begin(p);
-  lightBody(p, size);
+  beginPainting(p);
+  fillLightBody(p, size);
   titleBand(p, size.width(), 30);
   drawIcon(p, Chart, QRectF(9, 7, 16, 16), Qt::white, kHeaderLeft);
-  bandTitle(p, QPointF(32, 21), QStringLiteral("Wynik ćwiczenia"), 15);
+  drawBandTitle(p, QPointF(32, 21), QStringLiteral("Wynik ćwiczenia"), 15);
   const QString captions[] = {QStringLiteral("Poprawne:"), QStringLiteral("Błędne:"), QStringLiteral("Wynik:"),
                               QString()};
   for (int row = 0; row < 4; ++row) {
@@ -1028,19 +981,19 @@ QImage drawSummary(QSize size) {
     if (!captions[row].isEmpty()) heading(p, QRectF(24, y, 130, 26), captions[row], 14);
     if (row < 3) card(p, QRectF(162, y, 114, 26), 2);
   }
-  lowerBand(p, size, 184, 238);
-  outerFrame(p, size);
+  drawLowerBand(p, size, 184, 238);
+  drawOuterFrame(p, size);
   return image;
 }
 
 QImage drawMainMenuPrez(QSize size) {
   QImage image = canvas(size);
   QPainter p(&image);
-  begin(p);
+  beginPainting(p);
   paintMenuBody(p, size);
   paintMenuHeader(p, size, QStringLiteral("Prezentacje"), QStringLiteral("Obrazki, krzyżówki i wykreślanki"));
   paintMenuFooter(p, size);
-  hint(p, QRectF(40, 430, 240, 60), Qt::AlignLeft | Qt::TextWordWrap,
+  drawHint(p, QRectF(40, 430, 240, 60), Qt::AlignLeft | Qt::TextWordWrap,
        QStringLiteral("Wybierz ćwiczenia, aby uczyć się słówek z obrazków, albo wyniki, aby zobaczyć postępy."), 12);
   return image;
 }
@@ -1054,7 +1007,7 @@ QImage drawHintCard(QSize size, Icon icon, const QString& title, const QString& 
     under.drawImage(QPoint(0, 0), menu, QRect(QPoint(300, 130), size));
   }
   QPainter p(&image);
-  begin(p);
+  beginPainting(p);
   const QRectF c(4, 4, size.width() - 8, size.height() - 10);
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0, 0, 0, 30));
@@ -1072,7 +1025,7 @@ QImage drawHintCard(QSize size, Icon icon, const QString& title, const QString& 
   p.restore();
   dot(p, QPointF(44, 39), 24, Qt::white);
   drawIcon(p, icon, QRectF(30, 25, 28, 28), kHeaderLeft, Qt::white);
-  bandTitle(p, QPointF(82, 36), title, 22);
+  drawBandTitle(p, QPointF(82, 36), title, 22);
   p.setFont(uiFont(13, false));
   p.setPen(QColor(0xd4, 0xee, 0xf6));
   p.drawText(QPointF(83, 58), summary);
@@ -1102,14 +1055,14 @@ QImage drawHintResults(QSize size) {
 QImage drawChooser(QSize size) {
   QImage image = canvas(size);
   QPainter p(&image);
-  begin(p);
-  lightBody(p, size);
+  beginPainting(p);
+  fillLightBody(p, size);
   titleBand(p, size.width(), 46);
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(255, 255, 255, 16));
   p.drawEllipse(QPointF(560, -30), 120, 120);
   drawIcon(p, Checklist, QRectF(16, 11, 24, 24), Qt::white, kHeaderLeft);
-  bandTitle(p, QPointF(50, 31), QStringLiteral("Wybierz ćwiczenie"), 20);
+  drawBandTitle(p, QPointF(50, 31), QStringLiteral("Wybierz ćwiczenie"), 20);
   heading(p, QRectF(52, 50, 253, 18), QStringLiteral("Grupy tematyczne"), 13);
   card(p, QRectF(52, 72, 253, 337), 4);
   rowLines(p, QRectF(52, 72, 253, 337), 18);
@@ -1117,17 +1070,17 @@ QImage drawChooser(QSize size) {
   heading(p, QRectF(370, 50, 359, 18), QStringLiteral("Wyniki zaznaczonego ćwiczenia"), 13);
   card(p, QRectF(370, 160, 359, 341), 4);
   rowLines(p, QRectF(370, 160, 359, 341), 18);
-  hint(p, QRectF(52, 430, 280, 60), Qt::AlignLeft | Qt::TextWordWrap,
+  drawHint(p, QRectF(52, 430, 280, 60), Qt::AlignLeft | Qt::TextWordWrap,
        QStringLiteral("Tab – przejście między listami, strzałki – wybór, Enter lub dwuklik – otwarcie ćwiczenia."), 12);
-  lowerBand(p, size, 520, 598);
-  outerFrame(p, size);
+  drawLowerBand(p, size, 520, 598);
+  drawOuterFrame(p, size);
   return image;
 }
 
 QImage drawLevelIcon(QSize size, int level) {
   QImage image = canvas(size);
   QPainter p(&image);
-  begin(p);
+  beginPainting(p);
   for (int bar = 0; bar < 3; ++bar) {
     const qreal h = 4 + 4 * bar;
     const QRectF r(1 + bar * 4.5, size.height() - 1 - h, 3.5, h);
@@ -1139,7 +1092,7 @@ QImage drawLevelIcon(QSize size, int level) {
 QImage drawDoneMark(QSize size, bool done) {
   QImage image = canvas(size);
   QPainter p(&image);
-  begin(p);
+  beginPainting(p);
   const QRectF r(1.5, 1.5, size.width() - 3, size.height() - 3);
   if (done) {
     p.setPen(Qt::NoPen);
@@ -1161,7 +1114,7 @@ QImage drawDoneMark(QSize size, bool done) {
 QImage drawKindIcon(QSize size, const QString& letter, const QColor& colour) {
   QImage image = canvas(size);
   QPainter p(&image);
-  begin(p);
+  beginPainting(p);
   p.setPen(Qt::NoPen);
   p.setBrush(colour);
   p.drawRoundedRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), 3, 3);
@@ -1174,7 +1127,7 @@ QImage drawKindIcon(QSize size, const QString& letter, const QColor& colour) {
 QImage drawProgressBack(QSize size) {
   QImage image = canvas(size);
   QPainter p(&image);
-  begin(p);
+  beginPainting(p);
   p.setPen(QPen(kCardBorder, 1));
   p.setBrush(QColor(0xee, 0xf3, 0xf5));
   p.drawRoundedRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), 3, 3);
@@ -1195,10 +1148,10 @@ QImage drawProgressFill(QSize size) {
 QImage drawPresentationWindow(QSize size) {
   QImage image = canvas(size);
   QPainter p(&image);
-  begin(p);
-  lightBody(p, size);
+  beginPainting(p);
+  fillLightBody(p, size);
   titleBand(p, size.width(), 40);
-  bandTitle(p, QPointF(12, 27), QStringLiteral("Prezentacja"), 17);
+  drawBandTitle(p, QPointF(12, 27), QStringLiteral("Prezentacja"), 17);
   // A frame around the picture (9, 49, 670x520).
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0, 0, 0, 30));
@@ -1206,7 +1159,7 @@ QImage drawPresentationWindow(QSize size) {
   p.setBrush(kPanelFrame);
   p.drawRect(QRectF(7, 47, 674, 524));
   p.fillRect(QRectF(9, 49, 670, 520), Qt::white);
-  hint(p, QRectF(9, 574, 670, 20), Qt::AlignLeft,
+  drawHint(p, QRectF(9, 574, 670, 20), Qt::AlignLeft,
        QStringLiteral("Wybierz tryb ćwiczenia na zakładkach u góry okna."), 12);
   return image;
 }
@@ -1214,7 +1167,7 @@ QImage drawPresentationWindow(QSize size) {
 QImage drawPanel(QSize size) {
   QImage image = canvas(size);
   QPainter p(&image);
-  begin(p);
+  beginPainting(p);
   p.fillRect(QRectF(0, 0, size.width(), size.height()), QColor(0xf4, 0xf8, 0xfa));
   p.fillRect(QRectF(0, 0, size.width(), 34), QColor(0x1b, 0x74, 0x92));
   p.setFont(uiFont(13));
@@ -1225,9 +1178,7 @@ QImage drawPanel(QSize size) {
     if (y + 15 > size.height()) break;
     if (row % 2 == 0) p.fillRect(QRectF(1, y, size.width() - 2, 15), QColor(0xe4, 0xee, 0xf2));
   }
-  p.setPen(QPen(kPanelFrame, 1));
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1));
+  drawOuterFrame(p, size);
   return image;
 }
 
@@ -1244,17 +1195,17 @@ QImage drawCrosswordCells(QSize size) {
 QImage drawCrosswordWindow(QSize size, const QColor& left, const QColor& right) {
   QImage image = canvas(size);
   QPainter p(&image);
-  begin(p);
-  lightBody(p, size);
+  beginPainting(p);
+  fillLightBody(p, size);
   titleBand(p, size.width(), 46, left, right);
-  bandTitle(p, QPointF(20, 31), QStringLiteral("Krzyżówka"), 20);
+  drawBandTitle(p, QPointF(20, 31), QStringLiteral("Krzyżówka"), 20);
   card(p, QRectF(26, 106, 398, 348), 6, QColor(0xfb, 0xfd, 0xfe));
   heading(p, QRectF(40, 60, 380, 30), QStringLiteral("Kliknij wiersz i wpisz angielskie słowo"), 14);
   card(p, QRectF(456, 106, 318, 348), 6);
   heading(p, QRectF(460, 60, 300, 30), QStringLiteral("Opisy"), 14);
-  hint(p, QRectF(26, 470, 748, 40), Qt::AlignLeft | Qt::TextWordWrap,
+  drawHint(p, QRectF(26, 470, 748, 40), Qt::AlignLeft | Qt::TextWordWrap,
        QStringLiteral("Litery w pomarańczowych polach czytane z góry na dół tworzą hasło."), 13);
-  outerFrame(p, size);
+  drawOuterFrame(p, size);
   return image;
 }
 
@@ -1273,11 +1224,11 @@ QImage drawWordSearchWindow(QSize size, QPoint grid, int columns, int rows, QPoi
                             const std::vector<const ObjectDef*>& words) {
   QImage image = canvas(size);
   QPainter p(&image);
-  begin(p);
-  lightBody(p, size);
+  beginPainting(p);
+  fillLightBody(p, size);
   titleBand(p, size.width(), 46);
   drawIcon(p, Checklist, QRectF(16, 11, 24, 24), Qt::white, kHeaderLeft);
-  bandTitle(p, QPointF(50, 31), QStringLiteral("Wykreślanka"), 20);
+  drawBandTitle(p, QPointF(50, 31), QStringLiteral("Wykreślanka"), 20);
   p.fillRect(QRectF(30, 58, size.width() - 60, 36), withAlpha(kHeaderLeft, 14));
   const QRectF letters(grid.x(), grid.y(), columns * kGridCellWidth, rows * kGridCellHeight);
   card(p, letters, 10);
@@ -1290,7 +1241,7 @@ QImage drawWordSearchWindow(QSize size, QPoint grid, int columns, int rows, QPoi
                QPointF(letters.right(), letters.top() + r * kGridCellHeight));
   const QRectF statusCard(status.x() + 6, status.y() + 2, 320, 94);
   card(p, statusCard, 4, QColor(0xfb, 0xfd, 0xfe));
-  hint(p, QRectF(letters.left() - 10, letters.bottom() + 16, letters.width() + 20, 40), Qt::AlignLeft | Qt::TextWordWrap,
+  drawHint(p, QRectF(letters.left() - 10, letters.bottom() + 16, letters.width() + 20, 40), Qt::AlignLeft | Qt::TextWordWrap,
        QStringLiteral("Kliknij pierwszą i ostatnią literę słowa."), 12);
   if (!words.empty()) {
     const int perRow = 4;
@@ -1304,7 +1255,7 @@ QImage drawWordSearchWindow(QSize size, QPoint grid, int columns, int rows, QPoi
       drawObject(p, *words[i], QRectF(x + 8, y + 4, cellW - 16, cellH - 12));
     }
   }
-  outerFrame(p, size);
+  drawOuterFrame(p, size);
   return image;
 }
 

@@ -2,8 +2,8 @@
 
 #include "painting.h"
 #include "palette.h"
+#include "panels.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 
 #include <array>
@@ -17,64 +17,16 @@ constexpr std::array kSettingsLook{
     BackgroundDef{"Lang_s/0/Gfx_s/powtorki.bmp", QSize(330, 236), drawImportWindow},
 };
 
-QColor withAlpha(QColor colour, int alpha) {
-  colour.setAlpha(alpha);
-  return colour;
-}
-
-QImage lightCanvas(QSize size) {
-  QImage image(size, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  return image;
-}
-
-void paintGround(QPainter& p, QSize size) {
-  p.setRenderHint(QPainter::Antialiasing, true);
-  p.setRenderHint(QPainter::TextAntialiasing, true);
-  const QRectF all(0, 0, size.width(), size.height());
-  QLinearGradient body(all.topLeft(), all.bottomLeft());
-  body.setColorAt(0, kPanelTop);
-  body.setColorAt(1, kPanelBottom);
-  p.fillRect(all, body);
-}
-
-void drawTitleBand(QPainter& p, qreal width, qreal height) {
-  QLinearGradient band(QPointF(0, 0), QPointF(width, 0));
-  band.setColorAt(0, kHeaderLeft);
-  band.setColorAt(1, kHeaderRight);
-  p.fillRect(QRectF(0, 0, width, height), band);
-  p.fillRect(QRectF(0, height, width, 2), kAccent);
-}
-
-void drawBandTitle(QPainter& p, const QPointF& baseline, const QString& text, int pixelSize) {
-  p.setFont(uiFont(pixelSize));
-  p.setPen(QColor(0, 0, 0, 80));
-  p.drawText(baseline + QPointF(0, 1), text);
-  p.setPen(Qt::white);
-  p.drawText(baseline, text);
-}
-
-void drawLowerBand(QPainter& p, QSize size, qreal top, qreal bottom) {
-  const qreal w = size.width();
-  p.fillRect(QRectF(1, top, w - 2, bottom - top + 1), withAlpha(kHeaderLeft, 16));
-  p.fillRect(QRectF(1, top, w - 2, 1), withAlpha(kHeaderLeft, 55));
-}
-
-void drawOuterFrame(QPainter& p, QSize size) {
-  p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(kPanelFrame, 1));
-  p.drawRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1));
-}
-
 }  // namespace
 
 std::span<const BackgroundDef> settingsLook() { return kSettingsLook; }
 
 QImage drawSettingsWindow(QSize size) {
-  QImage image = lightCanvas(size);
+  QImage image = canvas(size);
   QPainter p(&image);
-  paintGround(p, size);
-  drawTitleBand(p, size.width(), 40);
+  beginPainting(p);
+  fillLightBody(p, size);
+  drawTitleBand(p, size, 40);
   drawIcon(p, Icon::Checklist, QRectF(12, 9, 22, 22), Qt::white, kHeaderLeft);
   drawBandTitle(p, QPointF(44, 28), QStringLiteral("Ustawienia"), 20);
 
@@ -97,19 +49,18 @@ QImage drawSettingsWindow(QSize size) {
   p.drawRoundedRect(QRectF(9.5, 77.5, 481, 303), 4, 4);
 
   drawLowerBand(p, size, 384, size.height() - 2);
-  p.setFont(uiFont(11, false));
-  p.setPen(kPanelHint);
-  p.drawText(QRectF(14, 392, 360, 28), Qt::AlignLeft | Qt::AlignVCenter,
-             QStringLiteral("Enter – zapisz    Esc – zamknij bez zmian    F1 – pomoc"));
+  drawHint(p, QRectF(14, 392, 360, 28), Qt::AlignLeft,
+           QStringLiteral("Enter – zapisz    Esc – zamknij bez zmian    F1 – pomoc"), 11);
   drawOuterFrame(p, size);
   return image;
 }
 
 QImage drawImportWindow(QSize size) {
-  QImage image = lightCanvas(size);
+  QImage image = canvas(size);
   QPainter p(&image);
-  paintGround(p, size);
-  drawTitleBand(p, size.width(), 27);
+  beginPainting(p);
+  fillLightBody(p, size);
+  drawTitleBand(p, size, 27);
   drawIcon(p, Icon::Repeat, QRectF(9, 6, 15, 15), Qt::white, kHeaderLeft);
   drawBandTitle(p, QPointF(31, 19), QStringLiteral("Import z wersji 4.0"), 15);
   drawLowerBand(p, size, 186, size.height() - 2);
