@@ -54,10 +54,11 @@ void SetEntryInBin(TRepetitions& records, int entry, bool inBin) {
 
 std::string SummaryLine(const TWordBase& base, const TRepetitions& records, int courseLanguage, int entry) {
   if (!IsEntry(base, entry)) return {};
-  std::string line = base.WordForeign[At(entry)];
-  if (WordListOffered(courseLanguage)) line += " - " + base.WordMeaning[At(entry)];
-  line += EntryInBin(records, entry) ? " (kosz) " : " ";
-  return line;
+  // Only the English and German lists show the meaning and the bin mark;
+  // the other languages list the foreign text alone.
+  if (!WordListOffered(courseLanguage)) return base.WordForeign[At(entry)];
+  return base.WordForeign[At(entry)] + " - " + base.WordMeaning[At(entry)] +
+         (EntryInBin(records, entry) ? " (kosz) " : " ");
 }
 
 std::string SummaryStateText(const TRepetitions& records, int entry) {

@@ -67,8 +67,8 @@ TEST_F(PracticeSummary, LinesByCourseLanguageAndBin) {
   const Case cases[] = {
       {1, 5, "horse - ko\xF1 "},
       {2, 1, "dog - pies (kosz) "},
-      {3, 5, "horse "},
-      {6, 1, "dog (kosz) "},
+      {3, 5, "horse"},
+      {6, 1, "dog"},
   };
   for (const Case& c : cases) EXPECT_EQ(SummaryLine(*base_, *records_, c.course, c.entry), c.line) << c.course;
   EXPECT_EQ(SummaryLine(*base_, *records_, 1, 9), "");
