@@ -13,13 +13,18 @@ texts in Windows-1250, CR LF after every line):
   pseudo_prez.txt               group=level=name=title=topic
   Prezentacje_prez/<name>       one presentation file per presentation
   Pseudo_prez/<name>.txt        one word-search grid per word search
-  Krzyzowki_prez/<name>.fc3     one 912-byte crossword record per crossword
+
+The crosswords' lines are not written here: each crossword listed in krzyzowki.txt has
+its readable source in assets/demo-src/krzyzowki/<name>.txt, which this script only
+checks against CROSSWORDS (the same lines, key cells spelling the solution word).
 
 What the build adds to these (nothing here writes it):
   Prezentacje_prez/<name>.bmp   each presentation's picture, drawn by zv_lookgen at the
                                 item areas and label places given in the presentation file
   Pseudo_prez/<name>.bmp        each word search's background, drawn by zv_lookgen around
                                 the grid the grid file places
+  Krzyzowki_prez/<name>.fc3     each crossword's 912-byte record, written by
+                                zv_crosswordgen from assets/demo-src/krzyzowki/<name>.txt
   bsslow_prez/<wave>.wav        each word's recording, spoken by espeak-ng through
                                 tools/make-recordings.sh from sbn_prez.txt (field 6 of a
                                 word line is its recording: the five digits of its Id)
@@ -37,7 +42,6 @@ Usage: tools/make-demo-presentations.py          write the files
 
 import os
 import random
-import struct
 import sys
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
@@ -169,30 +173,16 @@ WORD_SEARCHES = [
 
 # ---------------------------------------------------------------- crosswords
 
-# name, group, level, title, then the lines: (answer, key cell, clue). The key cells stand
-# under one another and spell the crossword's solution word.
+# name, group, level, title, solution word. The lines of each crossword are in its source,
+# assets/demo-src/krzyzowki/<name>.txt (answer | key cell | X | Y | clue); the key cells
+# stand under one another at x 230 and spell the solution word.
+CROSSWORD_SOURCES = os.path.join(ROOT, 'assets', 'demo-src', 'krzyzowki')
 CROSSWORD_KEY_LEFT = 230    # window x of the key cells' left edge
-CROSSWORD_TOP = 0           # Y of line 1: the lines stand from y 100 + 21 on
 CROSSWORDS = [
-    ('dom', 1, 1, 'Krzyżówka: w domu', 'CARPET', [
-        ('CLOCK', 1, 'zegar na ścianie'),
-        ('LAMP', 2, 'lampa przy kanapie'),
-        ('MIRROR', 3, 'lustro w łazience'),
-        ('PICTURE', 1, 'obraz na ścianie'),
-        ('BED', 2, 'łóżko w sypialni'),
-        ('TABLE', 1, 'stół w jadalni'),
-    ]),
-    ('jedzenie', 2, 1, 'Krzyżówka: jedzenie', 'DINNER', [
-        ('BREAD', 5, 'chleb'),
-        ('MILK', 2, 'mleko'),
-        ('BANANA', 3, 'banan'),
-        ('ONION', 2, 'cebula'),
-        ('EGG', 1, 'jajko'),
-        ('CARROT', 3, 'marchewka'),
-    ]),
+    ('dom', 1, 1, 'Krzyżówka: w domu', 'CARPET'),
+    ('jedzenie', 2, 1, 'Krzyżówka: jedzenie', 'DINNER'),
 ]
 
-CROSSWORD_RECORD = 912
 MAX_LINES = 15
 
 errors = []
@@ -381,50 +371,46 @@ def check_word_search(search):
             error(where, '%r can be read %d times in the grid' % (word, found))
 
 
-def crossword_record(crossword):
-    _, _, _, _, _, lines = crossword
-    record = bytearray(CROSSWORD_RECORD)
-    struct.pack_into('<i', record, 0, len(lines))
-    for k, (answer, key, clue) in enumerate(lines, 1):
-        record[20 + k - 1] = key
-        data = answer.encode(CP)
-        record[35 + (k - 1) * 16] = len(data)
-        record[36 + (k - 1) * 16:36 + (k - 1) * 16 + len(data)] = data
-        x = CROSSWORD_KEY_LEFT - 10 - (key - 1) * 21
-        struct.pack_into('<ii', record, 276 + (k - 1) * 8, x, CROSSWORD_TOP)
-        data = clue.encode(CP)
-        record[447 + (k - 1) * 31] = len(data)
-        record[448 + (k - 1) * 31:448 + (k - 1) * 31 + len(data)] = data
-    return bytes(record)
+def crossword_lines(name):
+    """The lines of a crossword's source: (answer, key cell, X, Y, clue). The source's own
+    rules (field lengths, code pages, numbers) are checked by zv_crosswordgen when the
+    build writes the crossword file."""
+    where = 'crossword %s' % name
+    path = os.path.join(CROSSWORD_SOURCES, name + '.txt')
+    if not os.path.exists(path):
+        error(where, 'no source %s' % os.path.relpath(path, ROOT))
+        return []
+    lines = []
+    with open(path, encoding='utf-8') as f:
+        for number, line in enumerate(f, 1):
+            if not line.strip() or line.strip().startswith('#'):
+                continue
+            fields = [field.strip() for field in line.split('|')]
+            try:
+                answer, key, x, y, clue = fields
+                lines.append((answer, int(key), int(x), int(y), clue))
+            except ValueError:
+                error(where, 'line %d of the source is not answer | key cell | X | Y | clue' % number)
+    return lines
 
 
 def check_crossword(crossword):
-    name, group, level, title, solution, lines = crossword
+    name, group, level, title, solution = crossword
     where = 'crossword %s' % name
     check_polish(where, title, 65)
+    lines = crossword_lines(name)
     if not 1 <= len(lines) <= MAX_LINES:
         error(where, 'needs 1 to 15 lines')
-    if ''.join(answer[key - 1] for answer, key, _ in lines if 1 <= key <= len(answer)) != solution:
+    if ''.join(answer[key - 1] for answer, key, _, _, _ in lines if 1 <= key <= len(answer)) != solution:
         error(where, 'the key cells do not spell %r' % solution)
-    for answer, key, clue in lines:
+    for answer, key, x, _, clue in lines:
         if not (answer.isascii() and answer.isalpha() and answer == answer.upper()) or len(answer) > 15:
             error(where, '%r must be 1 to 15 capital letters' % answer)
         if not 1 <= key <= len(answer):
             error(where, 'the key cell of %r lies outside it' % answer)
+        elif x + 10 + (key - 1) * 21 != CROSSWORD_KEY_LEFT:
+            error(where, 'the key cell of %r is not at x %d' % (answer, CROSSWORD_KEY_LEFT))
         check_polish(where, clue, 30)
-    # Read the record back field by field.
-    record = crossword_record(crossword)
-    count = struct.unpack_from('<i', record, 0)[0]
-    back = []
-    for k in range(1, count + 1):
-        key = record[20 + k - 1]
-        length = record[35 + (k - 1) * 16]
-        answer = record[36 + (k - 1) * 16:36 + (k - 1) * 16 + length].decode(CP)
-        length = record[447 + (k - 1) * 31]
-        clue = record[448 + (k - 1) * 31:448 + (k - 1) * 31 + length].decode(CP)
-        back.append((answer, key, clue))
-    if len(record) != CROSSWORD_RECORD or back != list(lines):
-        error(where, 'the record does not read back')
 
 
 def build():
@@ -485,7 +471,6 @@ def build():
             error('crossword %s' % name, 'no group %d' % group)
         check_crossword(crossword)
         lines.append('%d=%d=0=0=%s=%s=' % (group, level, name, title))
-        files[os.path.join(DEMO, 'Krzyzowki_prez', name + '.fc3')] = crossword_record(crossword)
     text_file('krzyzowki.txt', lines)
     return files
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/logic/problems.h"
+#include "platform/atomic_file.h"
 #include "platform/binary_record.h"
 #include "platform/file_paths.h"
 #include "platform/random_source.h"
@@ -25,6 +26,22 @@ size_t PositionAt(int line) { return kPositionAt + 8 * Slot(line - 1); }
 
 TCrosswordLoadResult Refuse(const std::string& path, const std::string& why) {
   return {CrosswordLoad::Refused, "Plik " + path + " nie jest poprawną krzyżówką: " + why + "."};
+}
+
+// The rules a record is refused by, shared by the reader and the writer: the
+// reason, or empty.
+std::string CountProblem(int count) {
+  if (count >= 1 && count <= kMaxCrosswordLines) return {};
+  return "liczba haseł (" + std::to_string(count) + ") nie mieści się w zakresie od 1 do 15";
+}
+
+std::string LineProblem(int line, size_t answerLength, size_t clueLength) {
+  if (answerLength == 0) return "hasło " + std::to_string(line) + " jest puste";
+  if (answerLength >= kCrosswordAnswerField)
+    return "hasło " + std::to_string(line) + " jest dłuższe niż 15 liter";
+  if (clueLength >= kCrosswordClueField)
+    return "opis hasła " + std::to_string(line) + " jest dłuższy niż 30 znaków";
+  return {};
 }
 
 }  // namespace
@@ -58,17 +75,10 @@ TCrosswordLoadResult DecodeCrosswordRecord(std::string_view bytes, const std::st
   const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
   TCrosswordFile read;
   read.Count = GetInt32(in + kCountAt);
-  if (read.Count < 1 || read.Count > kMaxCrosswordLines) {
-    return Refuse(path, "liczba haseł (" + std::to_string(read.Count) +
-                            ") nie mieści się w zakresie od 1 do 15");
-  }
+  if (std::string why = CountProblem(read.Count); !why.empty()) return Refuse(path, why);
   for (int k = 1; k <= read.Count; ++k) {
-    const unsigned answerLength = in[AnswerAt(k)];
-    if (answerLength == 0) return Refuse(path, "hasło " + std::to_string(k) + " jest puste");
-    if (answerLength >= kCrosswordAnswerField)
-      return Refuse(path, "hasło " + std::to_string(k) + " jest dłuższe niż 15 liter");
-    if (in[ClueAt(k)] >= kCrosswordClueField)
-      return Refuse(path, "opis hasła " + std::to_string(k) + " jest dłuższy niż 30 znaków");
+    if (std::string why = LineProblem(k, in[AnswerAt(k)], in[ClueAt(k)]); !why.empty())
+      return Refuse(path, why);
   }
   for (int k = 1; k <= kMaxCrosswordLines; ++k) {
     read.KeyCell[Slot(k)] = in[kKeyCellAt + Slot(k - 1)];
@@ -92,6 +102,36 @@ TCrosswordLoadResult ReadCrosswordFile(const std::string& path, TCrosswordFile& 
               "Nie można odczytać pliku " + DisplayPath(path) + " (" + error + ")."};
   }
   return DecodeCrosswordRecord(bytes, path, crossword);
+}
+
+std::string CrosswordRecordProblem(const TCrosswordFile& crossword) {
+  if (std::string why = CountProblem(crossword.Count); !why.empty()) return why;
+  for (int k = 1; k <= crossword.Count; ++k) {
+    std::string why =
+        LineProblem(k, crossword.Answer[Slot(k)].size(), crossword.Clue[Slot(k)].size());
+    if (!why.empty()) return why;
+    const int key = crossword.KeyCell[Slot(k)];
+    if (key < 0 || key > 255)
+      return "pole klucza hasła " + std::to_string(k) + " (" + std::to_string(key) +
+             ") nie mieści się w zakresie od 0 do 255";
+  }
+  return {};
+}
+
+bool WriteCrosswordFile(const std::string& path, const TCrosswordFile& crossword,
+                        std::string& message) {
+  if (std::string why = CrosswordRecordProblem(crossword); !why.empty()) {
+    message = "Nie zapisano pliku " + DisplayPath(path) + ": krzyżówka jest niepoprawna (" + why +
+              ").";
+    return false;
+  }
+  std::string error;
+  if (!WriteFileAtomic(path, EncodeCrosswordRecord(crossword), &error)) {
+    message = "Nie można zapisać pliku " + DisplayPath(path) + " (" + error + ").";
+    return false;
+  }
+  message.clear();
+  return true;
 }
 
 std::string CrosswordBackground(const std::string& dataDir, int draw) {

@@ -16,7 +16,8 @@
 //   447  Clue of lines 1..15: short strings of 30 characters (31 bytes each)
 // A record whose Count is not 1..15, whose answer or clue of a line in use is
 // longer than its field, or whose answer of a line in use is empty, is refused
-// with a message. Only the lines in use are laid out.
+// with a message. Only the lines in use are laid out. The writer refuses a
+// crossword by the same rules, so every file it writes reads back.
 //
 // The exercise (TCrosswordExercise) is the model the crossword window drives:
 // the window maps a click on line k to ClickLine(k), each key press (after
@@ -85,6 +86,17 @@ struct TCrosswordLoadResult {
 TCrosswordLoadResult DecodeCrosswordRecord(std::string_view bytes, const std::string& file,
                                            TCrosswordFile& crossword);
 TCrosswordLoadResult ReadCrosswordFile(const std::string& path, TCrosswordFile& crossword);
+
+// Why the crossword cannot be written as a record (UTF-8: the reason alone,
+// as the reader words it); empty when it can. Only the lines in use are
+// checked, and their key cells must also fit their byte (0 to 255).
+std::string CrosswordRecordProblem(const TCrosswordFile& crossword);
+
+// Writes the crossword as a file of one record, atomically. False, with the
+// message (UTF-8, naming the file) and nothing written, when the crossword is
+// refused or the file cannot be written.
+bool WriteCrosswordFile(const std::string& path, const TCrosswordFile& crossword,
+                        std::string& message);
 
 // The window's background for a draw of 0..14: DataDir + "Gfx_prez\krzyzowka1.bmp"
 // for 0..4, "...2.bmp" for 5..9, "...3.bmp" for 10..14; the second form draws.

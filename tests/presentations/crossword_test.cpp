@@ -135,6 +135,80 @@ TEST(CrosswordFileTest, BadRecordsAreRefusedWithAMessage) {
   EXPECT_EQ(ReadCrosswordFile(path, crossword).Outcome, CrosswordLoad::Unreadable);
 }
 
+TEST(CrosswordFileTest, WrittenFileReadsBackAsOneRecord) {
+  test::TempDir dir;
+  TCrosswordFile crossword = Fixture();
+  crossword.Count = 15;  // every slot in use, each field at its longest
+  for (int k = 4; k <= 15; ++k) {
+    crossword.Answer[k] = std::string(15, static_cast<char>('A' + k));
+    crossword.KeyCell[k] = k;
+    crossword.X[k] = -k;
+    crossword.Y[k] = 1000 * k;
+    crossword.Clue[k] = std::string(30, '\xB3');
+  }
+  const std::string path = CrosswordFilePath(dir.Path(), "nowa");
+  dir.Write("Krzyzowki_prez/.keep", "");
+  std::string message = "stale";
+  ASSERT_TRUE(WriteCrosswordFile(path, crossword, message)) << message;
+  EXPECT_EQ(message, "");
+
+  const std::string bytes = test::TempDir::Read(dir.Path() + "Krzyzowki_prez/nowa.fc3");
+  EXPECT_EQ(bytes, EncodeCrosswordRecord(crossword));
+  TCrosswordFile back;
+  ASSERT_EQ(ReadCrosswordFile(path, back).Outcome, CrosswordLoad::Loaded);
+  EXPECT_EQ(back.Count, 15);
+  EXPECT_EQ(back.Answer, crossword.Answer);
+  EXPECT_EQ(back.KeyCell, crossword.KeyCell);
+  EXPECT_EQ(back.X, crossword.X);
+  EXPECT_EQ(back.Y, crossword.Y);
+  EXPECT_EQ(back.Clue, crossword.Clue);
+}
+
+TEST(CrosswordFileTest, WriterRefusesWhatTheReaderWouldAndKeepsTheOldFile) {
+  test::TempDir dir;
+  const std::string old = EncodeCrosswordRecord(Fixture());
+  const std::string path = dir.Write("Krzyzowki_prez/k.fc3", old);
+  struct Case {
+    const char* what;
+    void (*change)(TCrosswordFile&);
+    const char* why;
+  };
+  const std::vector<Case> cases = {
+      {"count 0", [](TCrosswordFile& c) { c.Count = 0; }, "liczba haseł (0)"},
+      {"count 16", [](TCrosswordFile& c) { c.Count = 16; }, "liczba haseł (16)"},
+      {"answer 2 empty", [](TCrosswordFile& c) { c.Answer[2].clear(); }, "hasło 2 jest puste"},
+      {"answer 3 of 16 letters", [](TCrosswordFile& c) { c.Answer[3] = std::string(16, 'A'); },
+       "hasło 3 jest dłuższe niż 15 liter"},
+      {"clue 1 of 31 characters", [](TCrosswordFile& c) { c.Clue[1] = std::string(31, 'a'); },
+       "opis hasła 1 jest dłuższy niż 30 znaków"},
+      {"key cell 256", [](TCrosswordFile& c) { c.KeyCell[2] = 256; }, "pole klucza hasła 2 (256)"},
+      {"key cell -1", [](TCrosswordFile& c) { c.KeyCell[3] = -1; }, "pole klucza hasła 3 (-1)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TCrosswordFile crossword = Fixture();
+    c.change(crossword);
+    EXPECT_NE(CrosswordRecordProblem(crossword).find(c.why), std::string::npos)
+        << CrosswordRecordProblem(crossword);
+    std::string message;
+    EXPECT_FALSE(WriteCrosswordFile(path, crossword, message));
+    EXPECT_NE(message.find(c.why), std::string::npos) << message;
+    EXPECT_NE(message.find(path), std::string::npos) << message;
+    EXPECT_EQ(test::TempDir::Read(path), old);
+  }
+  // Lines past the count are not checked: they are never read.
+  TCrosswordFile crossword = Fixture();
+  crossword.Answer[4] = std::string(20, 'X');
+  crossword.KeyCell[4] = 300;
+  EXPECT_EQ(CrosswordRecordProblem(crossword), "");
+
+  // A file that cannot be written: its folder is missing.
+  std::string message;
+  EXPECT_FALSE(WriteCrosswordFile(dir.Path() + "brak/k.fc3", Fixture(), message));
+  EXPECT_NE(message.find("Nie można zapisać pliku " + dir.Path() + "brak/k.fc3"), std::string::npos)
+      << message;
+}
+
 TEST(CrosswordFileTest, BackgroundByDrawAndPictures) {
   const std::string dir = "/p/";
   for (int draw : {0, 4}) EXPECT_EQ(CrosswordBackground(dir, draw), "/p/Gfx_prez\\krzyzowka1.bmp");

@@ -1,8 +1,10 @@
 // The demo content of Prezentacje as committed under assets/demo/ (written by
-// tools/make-demo-presentations.py): the profile picks English, every list
-// line names a group that exists, every presentation file reads without a
-// bad line and names words of the presentation words, and every word search
-// and crossword can be solved to 100 % through the exercises' own models.
+// tools/make-demo-presentations.py) and the crosswords' sources under
+// assets/demo-src/krzyzowki/ (the build writes the crossword files from them):
+// the profile picks English, every list line names a group that exists, every
+// presentation file reads without a bad line and names words of the
+// presentation words, and every word search and crossword can be solved to
+// 100 % through the exercises' own models.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -15,6 +17,7 @@
 #include "core/logic/problems.h"
 #include "core/logic/text_helpers.h"
 #include "presentations/logic/crossword.h"
+#include "presentations/logic/crossword_source.h"
 #include "presentations/logic/picture_presentation.h"
 #include "presentations/logic/word_search_grid.h"
 
@@ -270,8 +273,17 @@ TEST_F(DemoContent, EveryWordSearchCanBeSolvedWithoutAnError) {
 TEST_F(DemoContent, EveryCrosswordCanBeSolvedLineByLine) {
   for (const ListEntry& entry : Entries("krzyzowki.txt", 5, 6)) {
     SCOPED_TRACE(entry.Name);
-    const std::string bytes = ReadDemo("Krzyzowki_prez/" + entry.Name + ".fc3");
-    EXPECT_EQ(bytes.size(), kCrosswordRecordSize);
+    // The crossword file as the build writes it from the source, read back
+    // as the program reads it.
+    const std::string sourcePath = std::string(ZV_SOURCE_DIR) + "/assets/demo-src/krzyzowki/" + entry.Name + ".txt";
+    std::ifstream in(sourcePath, std::ios::binary);
+    ASSERT_TRUE(in.good()) << sourcePath << " is missing";
+    const std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    TCrosswordFile written;
+    const TCrosswordSourceResult parsed = ParseCrosswordSource(source, sourcePath, written);
+    ASSERT_TRUE(parsed.Ok) << parsed.Message;
+    ASSERT_EQ(CrosswordRecordProblem(written), "");
+    const std::string bytes = EncodeCrosswordRecord(written);
     TCrosswordFile crossword;
     const TCrosswordLoadResult loaded = DecodeCrosswordRecord(bytes, DemoPath(entry.Name), crossword);
     ASSERT_EQ(loaded.Outcome, CrosswordLoad::Loaded) << loaded.Message;
