@@ -6,8 +6,9 @@
 // exercise-type window writes their repetition records. The end of the run
 // leaves the rotating copy beside them, dated yesterday.
 // Today: the word answered wrong is due and is repeated, so the records
-// change; the settings window then restores yesterday's copy, and the records
-// on disk are the copy's again, also after the end of the run.
+// change; the settings window then restores yesterday's copy: the records on
+// disk are the copy's again, the learning screen counts the word as due once
+// more, and the end of the run keeps them so.
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -233,7 +234,7 @@ class NewBaseLearningRunTest : public QObject {
     const std::string mainFile = userDir_ + "test.p";
     const std::string copyFile = userDir_ + "test.pk";
     const std::string copyBytes = test::TempDir::Read(copyFile);
-    QString due, restoreQuestion, restored;
+    QString due, dueAfterRestore, copyItem, restoreQuestion, restored;
     std::map<int, TRepetitionRecord> beforeRestore, afterRestore;
     std::string restoredBytes;
     int questions = 0;
@@ -277,6 +278,7 @@ class NewBaseLearningRunTest : public QObject {
            for (int i = 0; i < Form12->ListBox1->count(); ++i)
              if (Form12->ListBox1->item(i)->text().startsWith(yesterday)) row = i;
            QVERIFY2(row >= 0, qPrintable(Form12->ListBox1->count() ? Form12->ListBox1->item(0)->text() : "none"));
+           copyItem = Form12->ListBox1->item(row)->text();
            ClickRow(Form12->ListBox1, row);
            chosenCopy = Form12->ChosenBackupFile == "test.pk" && Form12->K_import_kopia1->isVisible();
            Click(Form12->K_import_kopia1);
@@ -297,7 +299,14 @@ class NewBaseLearningRunTest : public QObject {
            restoredBytes = test::TempDir::Read(mainFile);
            QTest::keyClick(Form12, Qt::Key_Escape);
          }},
-        {[] { return Showing(Form1) && !Showing(Form12); }, [] { Form1->B_ZamknijClick(); }},
+        // The learning screen counts from the restored records: the word is due again.
+        {[] { return Showing(Form1) && !Showing(Form12); }, [] { Form1->btn_cwiczeniaClick(); }},
+        {[] { return Showing(Form11); },
+         [&] {
+           dueAfterRestore = Form11->L_Ile->text();
+           QTest::keyClick(Form11, Qt::Key_Escape);
+         }},
+        {[] { return Showing(Form1) && !Showing(Form11); }, [] { Form1->B_ZamknijClick(); }},
         {[] { return Showing(Form24); }, [] { Click(Form24->B_OK); }},
     });
     QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
@@ -322,10 +331,12 @@ class NewBaseLearningRunTest : public QObject {
 
     // After: the copy's records, byte for byte.
     QVERIFY(chosenCopy);
+    QVERIFY2(copyItem.endsWith(QStringLiteral("(12)")), qPrintable(copyItem));
     QCOMPARE(restoreQuestion, QString::fromUtf8("Czy chcesz wczytać powtórki z kopii?"));
     QCOMPARE(restored, QString::fromUtf8("Wczytano informacje o 12 powtórkach."));
     QVERIFY(afterRestore == learned_);
     QCOMPARE(restoredBytes, copyBytes);
+    QCOMPARE(dueAfterRestore, due);
     // The end of the run writes the restored records, not the ones they replaced.
     QCOMPARE(test::TempDir::Read(mainFile), copyBytes);
     QCOMPARE(test::TempDir::Read(copyFile), copyBytes);
