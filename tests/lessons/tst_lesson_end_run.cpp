@@ -50,11 +50,13 @@
 #include "platform/qt/application_setup.h"
 #include "platform/qt/text_codec.h"
 #include "tests/support/demo_copy.h"
+#include "tests/support/lernavo_steps.h"
 #include "tests/support/qt_clicks.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/window_script.h"
 
 using namespace zv;
+using zv::test::AnswerChoice;
 using zv::test::Click;
 using zv::test::RecordsOnDisk;
 using zv::test::Script;
@@ -64,14 +66,6 @@ namespace {
 
 constexpr int kReading = 2;  // "Rozumienie tekstu", four meanings to choose from
 const char* const kExercise = "101-1";
-
-// Answers the question on screen with the number keys (right or wrong) and
-// moves on.
-void AnswerChoice(bool right) {
-  const int correct = Form4->Question().CorrectOption;
-  QTest::keyClick(Form4, static_cast<Qt::Key>(Qt::Key_0 + (right ? correct : correct % 4 + 1)));
-  QTest::keyClick(Form4, Qt::Key_Return);
-}
 
 // The word-base text as the windows show it (English: Central European).
 QString Shown(const std::string& bytes) { return FromPolish(bytes); }

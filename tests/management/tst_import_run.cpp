@@ -33,12 +33,14 @@
 #include "platform/file_paths.h"
 #include "platform/qt/application_setup.h"
 #include "tests/support/demo_copy.h"
+#include "tests/support/lernavo_steps.h"
 #include "tests/support/qt_clicks.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/window_script.h"
 
 using namespace zv;
 using zv::test::Click;
+using zv::test::PlainText;
 using zv::test::RecordsOnDisk;
 using zv::test::Script;
 using zv::test::Showing;
@@ -127,12 +129,12 @@ class ImportRunTest : public QObject {
          }},
         {[] { return Showing(Form29); },
          [&] {
-           question = Form29->Label1->text().replace(QChar(0x00A0), QLatin1Char(' '));
+           question = PlainText(Form29->Label1);
            Click(Form29->B_OK);
          }},
         {[] { return Showing(Form20); },
          [&] {
-           report = Form20->Label1->text().replace(QChar(0x00A0), QLatin1Char(' '));
+           report = PlainText(Form20->Label1);
            Form20->close();
          }},
         {[] { return Showing(Form12) && !Showing(Form3) && !Showing(Form20); },

@@ -25,25 +25,17 @@
 #include "management/ui/base_parameters_window.h"
 #include "platform/qt/application_setup.h"
 #include "tests/support/demo_copy.h"
+#include "tests/support/lernavo_steps.h"
 #include "tests/support/qt_clicks.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/window_script.h"
 
 using namespace zv;
 using zv::test::Click;
+using zv::test::ConfirmBaseCode;
+using zv::test::PlainText;
 using zv::test::Script;
 using zv::test::Showing;
-
-namespace {
-
-// Types a code into the new-base window and confirms it.
-void ConfirmCode(const char* code) {
-  Form32->E_Id_czesci->clear();
-  QTest::keyClicks(Form32->E_Id_czesci, code);
-  Click(Form32->B_OK);
-}
-
-}  // namespace
 
 class NewBaseRunTest : public QObject {
   Q_OBJECT
@@ -65,7 +57,7 @@ class NewBaseRunTest : public QObject {
     QString caption;
     const auto readMessage = [&] {
       // The message window keeps a one-letter word with the next one.
-      messages << Form20->Label1->text().replace(QChar(0x00A0), QLatin1Char(' '));
+      messages << PlainText(Form20->Label1);
       Form20->close();
     };
     const auto newBaseWindow = [] { return Showing(Form32) && !Showing(Form20); };
@@ -91,20 +83,20 @@ class NewBaseRunTest : public QObject {
         {newBaseWindow,
          [] {
            QTest::keyClicks(Form32->E_Nazwa, "Test base");
-           ConfirmCode("ab");
+           ConfirmBaseCode("ab");
          }},
         {[] { return Showing(Form20); }, readMessage},
-        {newBaseWindow, [] { ConfirmCode("ENG_34"); }},  // the demo base, in other letters
+        {newBaseWindow, [] { ConfirmBaseCode("ENG_34"); }},  // the demo base, in other letters
         {[] { return Showing(Form20); }, readMessage},
-        {newBaseWindow, [] { ConfirmCode("my base"); }},
+        {newBaseWindow, [] { ConfirmBaseCode("my base"); }},
         {[] { return Showing(Form20); }, readMessage},
-        {newBaseWindow, [] { ConfirmCode("te_st"); }},
+        {newBaseWindow, [] { ConfirmBaseCode("te_st"); }},
         {[] { return Showing(Form20); }, readMessage},
         {newBaseWindow,
          [] {
            Form32->CB_Jezyk->setCurrentIndex(1);  // Niemiecki
            QTest::keyClicks(Form32->E_Autor, "Jan");
-           ConfirmCode("test");
+           ConfirmBaseCode("test");
          }},
         {[] { return Showing(Form20); }, [] { Form20->close(); }},  // the F1 notice
         {[] { return Showing(Form1) && !Showing(Form20); },

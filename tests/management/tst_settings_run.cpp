@@ -36,24 +36,20 @@
 #include "platform/file_paths.h"
 #include "platform/qt/application_setup.h"
 #include "tests/support/demo_copy.h"
+#include "tests/support/lernavo_steps.h"
 #include "tests/support/qt_clicks.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/window_script.h"
 
 using namespace zv;
 using zv::test::Click;
+using zv::test::ClickRow;
+using zv::test::PlainText;
 using zv::test::RecordsOnDisk;
 using zv::test::Script;
 using zv::test::Showing;
 
 namespace {
-
-// A row of a list, clicked as the user clicks it.
-void ClickRow(QListWidget* list, int row) {
-  QListWidgetItem* item = list->item(row);
-  QVERIFY(item);
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-}
 
 std::vector<std::string> SettingsLines(const std::string& file) {
   return SplitLines(test::TempDir::Read(file));
@@ -157,7 +153,7 @@ class SettingsRunTest : public QObject {
          }},
         {[] { return Showing(Form20); },
          [&] {
-           refusal = Form20->Label1->text().replace(QChar(0x00A0), QLatin1Char(' '));
+           refusal = PlainText(Form20->Label1);
            Form20->close();
          }},
         // Right values are saved: the known interval and the factor.
@@ -205,12 +201,12 @@ class SettingsRunTest : public QObject {
          }},
         {[] { return Showing(Form29); },
          [&] {
-           restoreQuestion = Form29->Label1->text().replace(QChar(0x00A0), QLatin1Char(' '));
+           restoreQuestion = PlainText(Form29->Label1);
            Click(Form29->B_OK);
          }},
         {[] { return Showing(Form20); },
          [&] {
-           restored = Form20->Label1->text().replace(QChar(0x00A0), QLatin1Char(' '));
+           restored = PlainText(Form20->Label1);
            Form20->close();
          }},
         // Clearing: "no" keeps the records, "yes" clears them.
@@ -222,7 +218,7 @@ class SettingsRunTest : public QObject {
          }},
         {[] { return Showing(Form29); },
          [&] {
-           clearQuestion = Form29->Label1->text().replace(QChar(0x00A0), QLatin1Char(' '));
+           clearQuestion = PlainText(Form29->Label1);
            Click(Form29->B_Zamknij);
          }},
         {[] { return Showing(Form12) && !Showing(Form29); },

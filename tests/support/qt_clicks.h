@@ -1,12 +1,20 @@
 // Clicking a control as the user does, for the window tests.
 #pragma once
 
+#include <QListWidget>
 #include <QtTest>
 
 namespace zv::test {
 
 inline void Click(QWidget* widget, QPoint at = QPoint(5, 5)) {
   QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+}
+
+// A row of a list, clicked as the user clicks it.
+inline void ClickRow(QListWidget* list, int row) {
+  QListWidgetItem* item = list->item(row);
+  QVERIFY(item);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
 }
 
 }  // namespace zv::test
