@@ -419,7 +419,7 @@ void TForm2::EditEntry() {
   const int entry = EntryOfRow(Browser, TopRow());
   if (entry == 0) return;
   Browser.BaseModified = true;
-  OpenEntryEditor(entry);
+  if (OpenEntryEditor) OpenEntryEditor(entry);
   Browser.Search.Invalidate();
   RefreshWordGrid();
   RefreshSelectionList();
