@@ -17,6 +17,7 @@
 #include "core/ui/new_user_dialog.h"
 #include "core/ui/startup_dialog.h"
 #include "core/ui/progress_window.h"
+#include "lessons/ui/example_viewer_window.h"
 #include "lessons/ui/exercise_type_window.h"
 #include "lessons/ui/learning_screen.h"
 #include "lessons/ui/lesson_screen.h"
@@ -72,6 +73,7 @@ void DestroyLernavoWindows() {
   Destroy(Form23);
   Destroy(Form11);
   Destroy(Form33);
+  Destroy(InformacjaForm);
   Destroy(Form31);
   Destroy(Form30);
   Destroy(Form25);
@@ -119,6 +121,7 @@ int RunLernavo(const LernavoStartup& startup) {
   Form30 = new TForm30();
   Form31 = new TForm31();
   Form33 = new TForm33();
+  InformacjaForm = new TInformacjaForm();
   Form23 = new TForm23();
   Form34 = new TForm34();
   Form15 = new TForm15();
@@ -126,11 +129,6 @@ int RunLernavo(const LernavoStartup& startup) {
   Form1->OpenBrowser = [] { Form2->ShowModal(); };
   Form13 = new TForm13();
   Form1->OpenEntryEditor = [] { EditEntry(-1); };
-  // The browser writes the user's entries itself when it closes.
-  Form2->OpenEntryEditor = [](int entry) {
-    EditWordIndex = entry;
-    Form13->ShowModal();
-  };
   Form8 = new TForm8();
   Form11 = new TForm11();
   Form1->OpenLearningScreen = [] { Form11->ShowModal(); };

@@ -14,6 +14,7 @@
 #include "backgrounds.h"
 #include "clips.h"
 #include "dictionary_look.h"
+#include "example_viewer_look.h"
 #include "gif_writer.h"
 #include "help_pictures.h"
 #include "lesson_backgrounds.h"
@@ -157,6 +158,10 @@ int main(int argc, char* argv[]) {
   }
   // The windows around a lesson: summaries, type marks, presentation grounds.
   for (const BackgroundDef& spec : lessonWindowsLook()) {
+    if (!writeImage(spec.draw(spec.size), dir.filePath(QLatin1String(spec.path)), "BMP")) return 1;
+  }
+  // The example-sentence viewer.
+  for (const BackgroundDef& spec : exampleViewerLook()) {
     if (!writeImage(spec.draw(spec.size), dir.filePath(QLatin1String(spec.path)), "BMP")) return 1;
   }
   for (const ClipDef& spec : lernavoClips()) {

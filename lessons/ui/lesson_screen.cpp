@@ -38,8 +38,10 @@
 #include "lessons/logic/answer_check.h"
 #include "lessons/logic/bonus.h"
 #include "lessons/logic/choice_options.h"
+#include "lessons/logic/example_viewer.h"
 #include "lessons/logic/practice_table.h"
 #include "lessons/logic/type_marks.h"
+#include "lessons/ui/example_viewer_window.h"
 #include "lessons/ui/exercise_type_window.h"
 #include "lessons/ui/lesson_summary_window.h"
 #include "lessons/ui/type_marks_window.h"
@@ -933,8 +935,14 @@ void TForm4::ExamplesClick() {
   HideMenu();
   if (!AnswerGiven) examples_.clear();
   if (examples_.empty()) examples_ = CollectExampleSentences(Links, WordBase, CurrentWord);
-  if (examples_.empty()) return;
-  ShowNotAvailableYet();  // the example viewer
+  if (examples_.empty() || !InformacjaForm) return;
+  InformacjaForm->Label1 = ExampleViewerText(WordBase, examples_);
+  // The entry's text is offered for a search over all sentences, when short.
+  const std::string& word = WordBase.WordForeign[static_cast<size_t>(CurrentWord)];
+  InformacjaForm->E_Szukaj->setText(static_cast<int>(word.size()) <= kMaxViewerSearchWord
+                                        ? FromCodePage(StripMarks(word), CodePageOf(BaseParams.CourseLanguage))
+                                        : QString());
+  InformacjaForm->ShowModal();
 }
 
 // --- Recording -------------------------------------------------------------------

@@ -33,6 +33,8 @@
 #include "lessons/logic/lesson.h"
 #include "lessons/ui/exercise_type_window.h"
 #include "management/logic/qa_import.h"
+#include "management/logic/entry_editor.h"
+#include "management/ui/entry_editor_window.h"
 #include "management/ui/exercise_name_dialog.h"
 #include "management/ui/file_chooser.h"
 #include "management/ui/search_options_dialog.h"
@@ -100,6 +102,13 @@ class RowIconDelegate : public QStyledItemDelegate {
 
 TForm2::TForm2(QWidget* parent) : ZForm(parent) {
   SetClientSize(800, 600);
+  // The entry editor; the browser writes the user's entries itself when it
+  // closes.
+  OpenEntryEditor = [](int entry) {
+    if (!Form13) Form13 = new TForm13();
+    EditWordIndex = entry;
+    Form13->ShowModal();
+  };
 
   K_wszystkie = Command(this, "Wszystkie", QRect(20, 64, 110, 26), "Wszystkie jednostki (Ctrl+1)");
   K_filtr = Command(this, "Filtr", QRect(140, 64, 110, 26), "Filtr (Ctrl+2)");
@@ -409,12 +418,8 @@ void TForm2::CopyToClipboard() {
 void TForm2::EditEntry() {
   const int entry = EntryOfRow(Browser, TopRow());
   if (entry == 0) return;
-  if (!OpenEntryEditor) {
-    ShowNotAvailableYet();
-    return;
-  }
   Browser.BaseModified = true;
-  OpenEntryEditor(entry);
+  if (OpenEntryEditor) OpenEntryEditor(entry);
   Browser.Search.Invalidate();
   RefreshWordGrid();
   RefreshSelectionList();

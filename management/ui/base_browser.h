@@ -80,7 +80,8 @@ class TForm2 : public ZForm {
   void ResetEntry();
   void ImportQa();
 
-  // The entry editor for an entry, set by the program's start-up.
+  // Opens the entry editor for an entry (the editor window, made when it is
+  // not there yet); a test may put another in its place.
   std::function<void(int entry)> OpenEntryEditor;
 
   // Every way of closing saves what the browser changed.

@@ -427,6 +427,14 @@ class TestLook : public QObject {
     QTest::newRow("lesson strip") << "gfx_s/cw_pasek.bmp" << QSize(100, 600)
                                   << QList<QRect>{QRect(12, 120, 70, 72), QRect(4, 200, 92, 260)} << QList<QRect>{}
                                   << QList<QRect>{QRect(16, 218, 24, 24), QRect(74, 4, 22, 22)} << QRect();
+    // The example viewer: its dark title is in the picture; the search, the
+    // text box's inside, the arrows' column and the translation line are
+    // plain.
+    QTest::newRow("example viewer")
+        << "Lang_s/0/Gfx_s/przyklady.bmp" << QSize(540, 240)
+        << QList<QRect>{QRect(290, 10, 216, 28), QRect(8, 47, 492, 156), QRect(510, 45, 24, 160),
+                        QRect(6, 207, 528, 30)}
+        << QList<QRect>{} << QList<QRect>{QRect(512, 8, 22, 22)} << QRect();
   }
 
   void lessonWindowBackground() {

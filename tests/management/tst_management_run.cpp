@@ -28,6 +28,7 @@
 #include "core/ui/recording.h"
 #include "core/ui/startup_dialog.h"
 #include "core/ui/transparent_button.h"
+#include "management/logic/entry_editor.h"
 #include "management/logic/browser.h"
 #include "management/ui/base_browser.h"
 #include "management/ui/entry_editor_window.h"
@@ -57,7 +58,7 @@ class ManagementRunTest : public QObject {
   void addFindSelectAndSave() {
     if (QMediaDevices::audioInputs().isEmpty()) QSKIP("no microphone (./test starts a PulseAudio sine source)");
     EndOfRunSaving = BaseEndOfRunSteps();
-    int listed = -1, selected = 0;
+    int listed = -1, selected = 0, editedEntry = 0;
     bool recorded = false;
     QString savedMessage;
     Script script({
@@ -114,6 +115,15 @@ class ManagementRunTest : public QObject {
              Form20->close();
            });
            Form2->SaveAsExercise();
+           // The first entry opens in the entry editor.
+           Form2->Grid1->clearSelection();
+           Form2->Grid1->setRangeSelected(QTableWidgetSelectionRange(0, 0, 0, Form2->Grid1->columnCount() - 1), true);
+           QTimer::singleShot(0, [&] {
+             QTRY_VERIFY(Showing(Form13));
+             editedEntry = EditWordIndex;
+             QTest::keyClick(Form13, Qt::Key_Escape);
+           });
+           Click(Form2->K_Edycja);
            QTest::keyClick(Form2, Qt::Key_Escape);
          }},
         {[] { return Showing(Form1) && !Showing(Form2); }, [] { Form1->B_ZamknijClick(); }},
@@ -125,6 +135,7 @@ class ManagementRunTest : public QObject {
     QCOMPARE(listed, 1);
     QCOMPARE(selected, 3);
     QVERIFY2(savedMessage.contains(QStringLiteral("Na ulicy")), qPrintable(savedMessage));
+    QVERIFY(editedEntry >= 1);
   }
 
   // 3. The next run finds the word, its recording and the exercise.
