@@ -257,12 +257,20 @@ void TMaterialChooser::ListGroupExercises() {
   exerciseRows_ = GroupExerciseRows(*table_, GroupCodeOf(groups_->GroupNumber[static_cast<size_t>(g)]));
 }
 
+int TMaterialChooser::RowOfSelectedKey() const {
+  for (int i = 1; i <= static_cast<int>(exerciseRows_.size()); ++i)
+    if (RecordAt(*table_, exerciseRows_[static_cast<size_t>(i - 1)].Record).Key == selectedKey_) return i;
+  return 0;
+}
+
 void TMaterialChooser::RefreshExerciseList() {
   ListGroupExercises();
-  // A selection that no longer points to a row is dropped.
-  if (exerciseSel_ > static_cast<int>(exerciseRows_.size())) exerciseSel_ = 0;
-  if (exerciseTop_ > 0 && exerciseTop_ + kChooserVisibleRows > static_cast<int>(exerciseRows_.size()))
-    exerciseTop_ = std::max(0, static_cast<int>(exerciseRows_.size()) - kChooserVisibleRows);
+  const int rows = static_cast<int>(exerciseRows_.size());
+  // The selection stays on its exercise, which a result moves to the end of
+  // the list; a selection whose exercise is gone is dropped.
+  if (exerciseSel_ > 0) exerciseSel_ = RowOfSelectedKey();
+  if (exerciseTop_ > 0 && exerciseTop_ + kChooserVisibleRows > rows)
+    exerciseTop_ = std::max(0, rows - kChooserVisibleRows);
   SetExerciseScrollImages();
 }
 
@@ -276,6 +284,7 @@ void TMaterialChooser::SelectExerciseRow(int row) {
   exerciseSel_ = exerciseTop_ + row;
   focusTag_ = 2;
   const TExerciseInfo& info = RecordAt(*table_, exerciseRows_[static_cast<size_t>(exerciseSel_ - 1)].Record);
+  selectedKey_ = info.Key;
   const std::string key = Trim(info.Key);
   deleteShown_ = mode_ == kChooserExercisesMode && !key.empty() && key.front() == '2';
   if (deleteShown_) {
@@ -446,15 +455,23 @@ void TMaterialChooser::Activate() {
   const int exerciseRow = ExerciseFrameRow();
   const int exerciseTop = exerciseTop_;
   if (GroupFrameShown()) SelectGroupRow(GroupFrameRow());
-  if (exerciseRemembered) {
-    exerciseTop_ = exerciseTop;
-    if (exerciseTop_ + exerciseRow <= static_cast<int>(exerciseRows_.size())) {
-      SelectExerciseRow(exerciseRow);
-    } else {
-      exerciseTop_ = 0;
-    }
+  if (!exerciseRemembered) return;
+  // A lesson's result moves its exercise's records to the end of the table,
+  // and with them its row to the end of its group: the selection follows the
+  // exercise, not the row number.
+  const int rows = static_cast<int>(exerciseRows_.size());
+  int item = RowOfSelectedKey();
+  exerciseTop_ = exerciseTop;
+  if (item == 0) item = exerciseTop_ + exerciseRow;  // the exercise is gone: the same row
+  if (item > rows) {
+    exerciseTop_ = 0;
     SetExerciseScrollImages();
+    return;
   }
+  if (item <= exerciseTop_) exerciseTop_ = item - 1;
+  if (item > exerciseTop_ + kChooserVisibleRows) exerciseTop_ = item - kChooserVisibleRows;
+  SetExerciseScrollImages();
+  SelectExerciseRow(item - exerciseTop_);
 }
 
 }  // namespace zv

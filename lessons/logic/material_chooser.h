@@ -199,6 +199,8 @@ class TMaterialChooser {
   void SetGroupScrollImages();
   void SetExerciseScrollImages();
   void ComputeGroupRows();
+  // The row (1-based) of the exercise last selected, 0 when not listed.
+  int RowOfSelectedKey() const;
 
   const TExerciseInfoTable* table_;
   const TGroups* groups_;
@@ -221,6 +223,7 @@ class TMaterialChooser {
   bool deleteShown_ = false;
   std::string info_;
   std::string userCode_, userTitle_;
+  std::string selectedKey_;  // of the exercise last selected
   TChooserStatistics statistics_;
 };
 

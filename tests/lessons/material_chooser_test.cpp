@@ -343,14 +343,14 @@ TEST_F(MaterialChooserTest, StatisticsLines) {
   EXPECT_EQ(lines[4].Y, 106);
 }
 
-// After a lesson the rows are built again; activation keeps the selection.
+// After a lesson the rows are built again; activation keeps the practised
+// exercise selected although its result moved it to the end of the list.
 TEST_F(MaterialChooserTest, RefreshAndActivationKeepTheSelection) {
   SetGroups(1);
   SetTable({Record("101-1", 80), Record("101-2", 80)});
   chooser_.Show(kChooserExercisesMode);
-  chooser_.ClickExerciseList(RowY(2));
-  ASSERT_EQ(chooser_.RecordToOpen(), 2);
-  // A result moves the first exercise to the end of the table.
+  chooser_.ClickExerciseList(RowY(1));
+  ASSERT_EQ(chooser_.RecordToOpen(), 1);
   ASSERT_TRUE(RecordExerciseResult(table_, 70, "101-1", 1, 0, 1, 45100));
   chooser_.RefreshExerciseList();
   EXPECT_EQ(ExerciseKeys(), (std::vector<std::string>{"101-2", "101-1"}));
@@ -358,7 +358,28 @@ TEST_F(MaterialChooserTest, RefreshAndActivationKeepTheSelection) {
   EXPECT_EQ(chooser_.ExerciseFrameRow(), 2);
   EXPECT_EQ(chooser_.RecordToOpen(), 3);
   EXPECT_EQ(chooser_.Info(), LastResultText(table_, "101-1"));
+  EXPECT_NE(chooser_.Info(), "");
   EXPECT_EQ(chooser_.ExerciseRows()[1].Percent, 70);
+
+  // Without a change the same row stays selected, scrolled as it was.
+  std::vector<TExerciseInfo> records;
+  for (int i = 1; i <= 25; ++i) records.push_back(Record("101-1-" + std::to_string(i), 80));
+  SetTable(records);
+  chooser_.Show(kChooserExercisesMode);
+  chooser_.ExerciseScrollDown();
+  chooser_.ExerciseScrollDown();
+  chooser_.ClickExerciseList(RowY(18));
+  ASSERT_EQ(chooser_.RecordToOpen(), 20);
+  chooser_.Activate();
+  EXPECT_EQ(chooser_.ExerciseTopRow(), 2);
+  EXPECT_EQ(chooser_.ExerciseFrameRow(), 18);
+  EXPECT_EQ(chooser_.RecordToOpen(), 20);
+  // A result moves it to the end: the list scrolls to keep it in sight.
+  ASSERT_TRUE(RecordExerciseResult(table_, 50, "101-1-20", 1, 0, 1, 45100));
+  chooser_.Activate();
+  EXPECT_EQ(chooser_.ExerciseTopRow(), 7);
+  EXPECT_EQ(chooser_.ExerciseFrameRow(), 18);
+  EXPECT_EQ(table_.ExerciseInfo[static_cast<size_t>(chooser_.RecordToOpen())].Key, "101-1-20");
 }
 
 // After a user exercise was deleted (and the table merged) the group's list

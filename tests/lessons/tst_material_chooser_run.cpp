@@ -1,10 +1,11 @@
 // The material chooser end to end on a copy of the demo program directory. A
 // new user opens the results (nothing learned yet), then the exercises: the
 // base's own exercises are listed by group. The user chooses one, runs a
-// reading lesson to its summary, ends the practice at the practice summary,
-// and the chooser shows the result at once and again after reopening; the
-// records on disk hold it. The results then count the practised entries.
+// reading lesson to its summary, leaves the other types and ends the practice
+// at the practice summary; the chooser shows the result at once and again
+// after reopening, and the records on disk hold it. The results then count the practised entries.
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QtTest>
 
@@ -20,6 +21,7 @@
 #include "core/logic/word_base.h"
 #include "core/ui/common_windows.h"
 #include "core/ui/exit_confirmation.h"
+#include "core/ui/image_widgets.h"
 #include "core/ui/main_window.h"
 #include "core/ui/new_user_dialog.h"
 #include "core/ui/startup_dialog.h"
@@ -163,8 +165,9 @@ class MaterialChooserRunTest : public QObject {
            summaryPercent = Form25->L_Stat3->text();
            QTest::keyClick(Form25, Qt::Key_Return);
          }},
-        // Nothing left to do: the exercise-type window closes itself; the
-        // practice ends at its summary.
+        // The other types are left; the practice ends at its summary.
+        {[] { return Showing(Form8) && !Showing(Form4) && !Showing(Form25); },
+         [] { QTest::keyClick(Form8, Qt::Key_Escape); }},
         {[] { return Showing(Form31); }, [] { Click(Form31->B_Zamknij); }},
         {[] { return Showing(WyborZdanForm) && !Showing(Form8) && !Showing(Form31); },
          [&] {
