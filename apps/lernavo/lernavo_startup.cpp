@@ -20,6 +20,7 @@
 #include "lessons/ui/example_viewer_window.h"
 #include "lessons/ui/exercise_type_window.h"
 #include "lessons/ui/learning_screen.h"
+#include "lessons/ui/material_chooser_window.h"
 #include "lessons/ui/lesson_screen.h"
 #include "lessons/ui/lesson_summary_window.h"
 #include "lessons/ui/practice_summary_window.h"
@@ -64,6 +65,7 @@ void BindMessages() {
 }  // namespace
 
 void DestroyLernavoWindows() {
+  Destroy(WyborZdanForm);
   Destroy(Form3);
   Destroy(Form12);
   Destroy(Form2);
@@ -134,6 +136,11 @@ int RunLernavo(const LernavoStartup& startup) {
   Form1->OpenLearningScreen = [] { Form11->ShowModal(); };
   Form12 = new TForm12();
   Form1->OpenSettings = [] { Form12->ShowModal(); };
+  WyborZdanForm = new TWyborZdanForm();
+  Form1->OpenMaterialChooser = [](int mode) {
+    ListMode = mode;
+    WyborZdanForm->ShowChooser();
+  };
   Form3 = new TForm3();
   Form32 = new TForm32();
   Form9->ShowBaseParameters = [] { Form32->ShowModal(); };

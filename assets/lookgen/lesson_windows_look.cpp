@@ -23,6 +23,8 @@ constexpr std::array kLessonWindowsLook{
     BackgroundDef{"Lang_s/0/Gfx_s/prezentacja2.bmp", QSize(800, 600), drawPresentationGround2},
     // The lesson screen loads it from the program directory itself, not the skin's.
     BackgroundDef{"gfx_s/cw_pasek.bmp", QSize(100, 600), drawLessonStrip},
+    BackgroundDef{"Lang_s/0/Gfx_s/wybor_cw_a.bmp", QSize(800, 600), drawMaterialChooser},
+    BackgroundDef{"Lang_s/0/Gfx_s/wybor_cw_2.bmp", QSize(800, 600), drawProgressBrowser},
 };
 
 // Faint rings around `centre`, fading outwards.
@@ -241,6 +243,53 @@ QImage drawLessonStrip(QSize size) {
   p.setFont(uiFont(20));
   p.setPen(Qt::white);
   p.drawText(tile, Qt::AlignCenter, QStringLiteral("Z"));
+  return image;
+}
+
+namespace {
+
+// What both chooser pictures share: the title band with its caption, the
+// close corner's plain band end and the white well under the group list.
+void drawChooserFrame(QPainter& p, QSize size, const QString& title, const QString& listHeading) {
+  fillLightBody(p, size);
+  constexpr qreal kBand = 46;
+  drawTitleBand(p, size, kBand);
+  drawBandCircles(p, QRectF(560, 0, 200, kBand), QPointF(700, -40), 80, QPointF(610, 60), 40);
+  drawIcon(p, Icon::Checklist, QRectF(14, 13, 20, 20), Qt::white, kHeaderLeft);
+  drawBandTitle(p, QPointF(44, 31), title, 20);
+  p.setPen(kPanelText);
+  p.setFont(uiFont(14));
+  p.drawText(QPointF(40, 80), listHeading);
+  drawWell(p, QRectF(40, 90, 324, 324), 3, 3);
+}
+
+}  // namespace
+
+QImage drawMaterialChooser(QSize size) {
+  QImage image = canvas(size);
+  QPainter p(&image);
+  beginPainting(p);
+  drawChooserFrame(p, size, QStringLiteral("Wybierz ćwiczenie"), QStringLiteral("Grupy tematyczne"));
+  // The last result line and the exercise list.
+  drawPlainWell(p, QRectF(420, 56, 360, 44), 2, 3);
+  drawWell(p, QRectF(420, 110, 330, 324), 3, 3);
+  drawLowerBand(p, size, 440, size.height() - 2);
+  drawHint(p, QRectF(40, 560, 400, 18), Qt::AlignLeft, QStringLiteral("Enter – otwórz   Tab – zmień listę   Esc – zamknij"), 12);
+  return image;
+}
+
+QImage drawProgressBrowser(QSize size) {
+  QImage image = canvas(size);
+  QPainter p(&image);
+  beginPainting(p);
+  drawChooserFrame(p, size, QStringLiteral("Wyniki nauki"), QStringLiteral("Postępy w grupach"));
+  // The statistics panel.
+  p.setPen(kPanelText);
+  p.setFont(uiFont(14));
+  p.drawText(QPointF(420, 80), QStringLiteral("Statystyka"));
+  drawPlainWell(p, QRectF(420, 90, 340, 340), 3, 3);
+  drawLowerBand(p, size, 480, size.height() - 2);
+  drawHint(p, QRectF(40, 560, 400, 18), Qt::AlignLeft, QStringLiteral("F1 – pomoc   Esc – zamknij"), 12);
   return image;
 }
 

@@ -56,4 +56,20 @@ QImage drawPresentationGround2(QSize size);
 // below y 470.
 QImage drawLessonStrip(QSize size);
 
+// The material chooser's picture "wybor_cw_a.bmp" (800x600): title band
+// y 0..45 "Wybierz ćwiczenie" (close corner at (774, 4)); the heading
+// "Grupy tematyczne" over a white well under the group list (40, 90,
+// 324x324), its arrows at x 374; a light well for the last result
+// (420, 56, 360x44); a white well under the exercise list (420, 110,
+// 330x324) with its arrows at x 756; a lower band from y 440 for the
+// deletion command (420, 452), OK (100x30 at (650, 450)) and a key hint.
+QImage drawMaterialChooser(QSize size);
+
+// The results picture "wybor_cw_2.bmp" (800x600): the same band and group
+// well (headed "Postępy w grupach", the list 324 wide with its bars), a
+// light well under the statistics panel (420, 90, 340x340) headed
+// "Statystyka", and a lower band from y 480 (the view commands sit at
+// (40, 440) and (210, 440), on the ground above it).
+QImage drawProgressBrowser(QSize size);
+
 }  // namespace zv::look

@@ -270,6 +270,54 @@ std::string LastResultText(std::string_view key, int /*kind*/) {
   return LastResultText(ExerciseInfoTable, key);
 }
 
+int AddBuiltInExerciseInfo(TExerciseInfoTable& table, const std::string& builtInFile,
+                           DayNumber now) {
+  if (builtInFile.empty()) return 0;  // a language without built-in exercises
+  std::string bytes;
+  if (ReadDataFile(builtInFile, bytes) != ReadResult::Read) return 0;
+
+  std::unordered_map<std::string, bool> known;
+  for (int i = 1; i <= table.ExerciseInfoCount; ++i) {
+    const std::string& key = table.ExerciseInfo[static_cast<size_t>(i)].Key;
+    if (!key.empty()) known.try_emplace(key, true);
+  }
+
+  int added = 0;
+  bool full = false;
+  LineCursor lines(bytes);
+  std::string_view line;
+  for (int number = 1; lines.Next(line); ++number) {
+    if (TrimView(line).empty()) continue;
+    std::string key = LowerAscii(TrimView(FieldView(line, 2)));
+    if (key.size() < 3 || IsUserKey(key)) {
+      ReportBadLine(builtInFile, number, "niepoprawny kod ćwiczenia");
+      continue;
+    }
+    if (key.size() >= kExerciseKeyField) key.resize(kExerciseKeyField - 1);
+    if (!known.try_emplace(key, true).second) continue;
+    if (!MakeRoom(table, 1)) {
+      full = true;
+      continue;
+    }
+    TExerciseInfo info;
+    info.Title = Trim(FieldView(line, 3));
+    if (info.Title.size() >= kExerciseTitleField) info.Title.resize(kExerciseTitleField - 1);
+    info.Kind = TrimView(FirstFieldView(line)) == "7" ? kWordExerciseKind : kSentenceExerciseKind;
+    info.Level = key.size() > 4 && key[4] >= '0' && key[4] <= '9'
+                     ? static_cast<std::uint8_t>(key[4] - '0')
+                     : std::uint8_t{0};
+    info.Date = now;
+    info.Group = key.substr(1, 2);
+    info.Key = std::move(key);
+    table.ExerciseInfo[static_cast<size_t>(++table.ExerciseInfoCount)] = std::move(info);
+    ++added;
+  }
+  if (full)
+    TellUser(std::string(kTableFullMessage) +
+             " Nie wszystkie ćwiczenia bazy zostały dodane do tabeli wyników.");
+  return added;
+}
+
 bool MergeUserExerciseInfo(TExerciseInfoTable& table, const std::string& userExerciseFile,
                            DayNumber now) {
   std::string bytes;  // empty when there are no user exercises (any more)

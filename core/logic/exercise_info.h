@@ -134,6 +134,19 @@ bool RecordExerciseResult(int percent, std::string_view key, int kind, int varia
 std::string LastResultText(const TExerciseInfoTable& table, std::string_view key);
 std::string LastResultText(std::string_view key, int kind = 0);
 
+// Gives the table a record of kind 80 (a line of kind "7", words) or 81 (any
+// other kind, sentences) for every exercise of the built-in exercise file that
+// has no record yet, in file order: key = the code in lower case, the title,
+// level = the fifth character of the code when it is a digit (else 0), group =
+// its second and third characters. This is how a new user's table comes to
+// list the base's own exercises. A line whose code is shorter than 3
+// characters or begins with "2" (the codes of user exercises) is reported and
+// skipped. When the table is full even without its blank records, the
+// exercises that do not fit are left out and the user is told once. Returns
+// the number of records added; a missing or unreadable file adds none.
+int AddBuiltInExerciseInfo(TExerciseInfoTable& table, const std::string& builtInFile,
+                           DayNumber now);
+
 // Brings the records of user exercises (keys beginning with "2") in line with
 // the user exercise file: an exercise new in the file gets a record of kind
 // 82; every record of an exercise no longer in the file becomes blank. A line

@@ -4,6 +4,7 @@
 #include "core/logic/bonus_slots.h"
 #include "core/logic/display_text.h"
 #include "core/logic/exercise_info.h"
+#include "core/logic/exercise_list.h"
 #include "core/logic/problems.h"
 #include "core/logic/program_paths.h"
 #include "core/logic/progress.h"
@@ -56,6 +57,8 @@ OpenBaseResult OpenBaseForUser(const std::string& baseCode, const std::string& u
     // "Tworzę profil użytkownika ..." in Windows-1250.
     ShowProgress("Tworz\xEA profil u\xBFytkownika ...");
     SetProgressPosition(9);
+    // A new profile lists the base's own exercises from the start.
+    AddBuiltInExerciseInfo(ExerciseInfoTable, BuiltInExerciseFile(), Now());
     SetProgressPosition(11);
     SaveExerciseInfo(Paths.BaseCode);
   }

@@ -202,14 +202,16 @@ void TForm1::btn_cwiczeniaClick() {
   OpenOrSayNotYet(OpenLearningScreen);
 }
 
-void TForm1::btn_wynikiClick() { ShowNotAvailableYet(); }  // the results chooser
+void TForm1::btn_wynikiClick() {
+  if (OpenMaterialChooser) OpenMaterialChooser(3);  // the results
+}
 
 void TForm1::K_cwiczeniaClick() {
   if (WordBase.WordCount <= 9) {
     ShowMessageWindow(QString::fromUtf8(kTooFewEntries));
     return;
   }
-  ShowNotAvailableYet();  // the user's exercises
+  if (OpenMaterialChooser) OpenMaterialChooser(1);  // the saved exercises
 }
 
 void TForm1::k_nowe_slowkoClick() { OpenOrSayNotYet(OpenEntryEditor); }

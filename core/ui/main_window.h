@@ -70,6 +70,11 @@ class TForm1 : public ZForm {
   // Leaving the program: asks the exit confirmation and closes on yes.
   void B_ZamknijClick();
 
+  // The material chooser, shown without a modal loop: mode 1 the saved
+  // exercises, mode 3 the results; from the lessons, set by the program's
+  // start-up.
+  std::function<void(int listMode)> OpenMaterialChooser;
+
   // The handed-over word list window, from the base management, shown at the
   // first activation when the dictionary handed words over; set by the
   // program's start-up.

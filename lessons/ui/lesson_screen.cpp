@@ -43,6 +43,7 @@
 #include "lessons/logic/type_marks.h"
 #include "lessons/ui/example_viewer_window.h"
 #include "lessons/ui/exercise_type_window.h"
+#include "lessons/ui/material_chooser_window.h"
 #include "lessons/ui/lesson_summary_window.h"
 #include "lessons/ui/type_marks_window.h"
 #include "platform/dates.h"
@@ -376,7 +377,9 @@ void TForm4::EndLesson() {
   if (WordBase.CommentsModified) SaveUserComments();
   // The summary may send the learner back into the lesson (ContinueLesson).
   if (UserSettings.ShowStatsAfterExercise && Form25) Form25->ShowModal();
-  // The material chooser's refresh comes with its window.
+  // A lesson of an exercise opened from the material chooser: its list shows
+  // the new result.
+  if (WyborZdanForm) WyborZdanForm->RefreshExerciseList();
 }
 
 // --- Questions -------------------------------------------------------------------

@@ -445,5 +445,51 @@ TEST_F(ExerciseInfoTest, MergeOfAnIncompleteTableIsNotSaved) {
   EXPECT_EQ(test::TempDir::Read(dir_ / "1/EN"), bytes);
 }
 
+// The base's own exercises enter the table as records of kind 80 (kind "7")
+// or 81; exercises the table knows already, and lines without a usable code,
+// add nothing.
+TEST_F(ExerciseInfoTest, BuiltInExercisesGetARecordEachOnce) {
+  SetTable({Record("102-1", 3, 2)});  // done twice already
+  dir_.Write("db/EN/cwa_s.txt", "7=101-1=Dom =00001=00002\r\n"
+                                "8=301-2=Dom - zdania=10001\r\n"
+                                "7=102-1=Jedzenie=00003\r\n"
+                                "7=1x=Kr\xF3tki kod=00001\r\n"
+                                "7=201-1-0001=Kod u\xBFytkownika=00001\r\n"
+                                "\r\n"
+                                "7=1AB-x=Bez poziomu=00004\r\n");
+  EXPECT_EQ(AddBuiltInExerciseInfo(ExerciseInfoTable, BuiltInExerciseFile(), kNow), 3);
+  EXPECT_EQ(Keys(), (std::vector<std::string>{"102-1", "101-1", "301-2", "1ab-x"}));
+  EXPECT_EQ(At(1).TimesDone, 2);
+  EXPECT_EQ(At(2).Kind, 80);
+  EXPECT_EQ(At(2).Title, "Dom");
+  EXPECT_EQ(At(2).Level, 1);
+  EXPECT_EQ(At(2).Group, "01");
+  EXPECT_EQ(At(2).Date, kNow);
+  EXPECT_EQ(At(3).Kind, 81);
+  EXPECT_EQ(At(3).Level, 2);
+  EXPECT_EQ(At(4).Level, 0);
+  EXPECT_EQ(At(4).Group, "ab");
+  EXPECT_EQ(SkippedLines(Paths.BaseDir + "cwa_s.txt"), 2);
+  TakeMessages();
+
+  EXPECT_EQ(AddBuiltInExerciseInfo(ExerciseInfoTable, BuiltInExerciseFile(), kNow), 0);
+  EXPECT_EQ(ExerciseInfoTable.ExerciseInfoCount, 4);
+  // No file, or a language without built-in exercises: nothing.
+  EXPECT_EQ(AddBuiltInExerciseInfo(ExerciseInfoTable, Paths.BaseDir + "none.txt", kNow), 0);
+  EXPECT_EQ(AddBuiltInExerciseInfo(ExerciseInfoTable, "", kNow), 0);
+}
+
+TEST_F(ExerciseInfoTest, BuiltInExercisesIntoAFullTableTellOnce) {
+  std::vector<TExerciseInfo> records;
+  for (int i = 1; i < kMaxExerciseInfo; ++i) records.push_back(Record("1" + std::to_string(i), 80));
+  records.push_back(TExerciseInfo{});  // a blank record makes room for one
+  SetTable(records);
+  dir_.Write("db/EN/cwa_s.txt", "7=501-1=A=00001\r\n7=502-1=B=00001\r\n7=503-1=C=00001\r\n");
+  EXPECT_EQ(AddBuiltInExerciseInfo(ExerciseInfoTable, BuiltInExerciseFile(), kNow), 1);
+  EXPECT_EQ(ExerciseInfoTable.ExerciseInfoCount, kMaxExerciseInfo);
+  EXPECT_EQ(At(kMaxExerciseInfo).Key, "501-1");
+  EXPECT_EQ(TakeMessages().size(), 1u);
+}
+
 }  // namespace
 }  // namespace zv

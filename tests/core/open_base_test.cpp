@@ -59,7 +59,9 @@ TEST_F(OpenBaseTest, FiftyBasesAtMost) {
   EXPECT_EQ(ScanWordBases().BaseListCodes.size(), 50u);
 }
 
-TEST_F(OpenBaseTest, AUserNewToTheBaseGetsADirectoryAndAnEmptyExerciseInfoFile) {
+// The new profile's exercise-info table lists the base's own exercises, one
+// record of kind 80 (words) or 81 (sentences) per line of "cwa_s.txt".
+TEST_F(OpenBaseTest, AUserNewToTheBaseGetsADirectoryAndTheBuiltInExercises) {
   std::filesystem::copy(ZV_SOURCE_DIR "/assets/demo", dir_.Path(),
                         std::filesystem::copy_options::recursive);
   ASSERT_EQ(OpenBaseForUser("eng_34", "  Ala ", 7), OpenBaseResult::Opened);
@@ -69,7 +71,23 @@ TEST_F(OpenBaseTest, AUserNewToTheBaseGetsADirectoryAndAnEmptyExerciseInfoFile) 
   EXPECT_EQ(Paths.UserDir, dir_.Path() + "7\\");
   EXPECT_TRUE(std::filesystem::is_directory(dir_ / "7"));
   EXPECT_TRUE(std::filesystem::exists(dir_ / "7/eng_34"));
-  EXPECT_EQ(std::filesystem::file_size(dir_ / "7/eng_34"), 0u);
+  const int lines = 47;  // assets/demo/db/eng_34/cwa_s.txt
+  EXPECT_EQ(std::filesystem::file_size(dir_ / "7/eng_34"), lines * kExerciseInfoRecordSize);
+  ASSERT_EQ(ExerciseInfoTable.ExerciseInfoCount, lines);
+  const TExerciseInfo& first = ExerciseInfoTable.ExerciseInfo[1];
+  EXPECT_EQ(first.Key, "101-1");
+  EXPECT_EQ(first.Kind, 80);
+  EXPECT_EQ(first.Group, "01");
+  EXPECT_EQ(first.Level, 1);
+  EXPECT_EQ(first.TimesDone, 0);
+  const TExerciseInfo& third = ExerciseInfoTable.ExerciseInfo[3];
+  EXPECT_EQ(third.Key, "301-1");
+  EXPECT_EQ(third.Kind, 81);
+  EXPECT_EQ(third.Group, "01");
+
+  // The next login reads the table as it was saved and adds nothing.
+  ASSERT_EQ(OpenBaseForUser("eng_34", "Ala", 7), OpenBaseResult::Opened);
+  EXPECT_EQ(ExerciseInfoTable.ExerciseInfoCount, lines);
   EXPECT_EQ(WordBase.WordCount, 504);
   EXPECT_FALSE(WordBase.WordSearchText[WordBase.WordSectionCount + 1].empty());
   EXPECT_TRUE(TakeMessages().empty());

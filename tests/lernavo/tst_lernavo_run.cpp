@@ -31,6 +31,8 @@
 #include "core/ui/new_user_dialog.h"
 #include "core/ui/startup_dialog.h"
 #include "core/ui/transparent_button.h"
+#include "lessons/logic/material_chooser.h"
+#include "lessons/ui/material_chooser_window.h"
 #include "platform/qt/application_setup.h"
 #include "platform/qt/shell_open.h"
 #include "tests/support/fake_browser.h"
@@ -99,7 +101,8 @@ class LernavoRunTest : public QObject {
          [] {
            QCOMPARE(Form1->windowTitle(),
                     QString::fromUtf8("Angielski – słownictwo podstawowe - Zavrotel 5.0"));
-           QVERIFY(Form1->K_cwiczenia->isHidden());  // no exercise results yet
+           // A new user's table lists the base's own exercises.
+           QVERIFY(!Form1->K_cwiczenia->isHidden());
            Form1->B_ZamknijClick();
          }},
         {[] { return Showing(Form24); }, [] { Click(Form24->B_OK); }},
@@ -175,12 +178,10 @@ class LernavoRunTest : public QObject {
            });
            Form1->btn_cwiczeniaClick();
            QCOMPARE(shown, tooFew);
-           QTimer::singleShot(50, [&] {
-             shown = Form20->Label1->text();
-             Form20->close();
-           });
-           Form1->K_cwiczeniaClick();  // 504 entries: allowed
-           QVERIFY(shown != tooFew);
+           Form1->K_cwiczeniaClick();  // 504 entries: the chooser opens
+           QVERIFY(WyborZdanForm->isVisible());
+           QCOMPARE(ListMode, kChooserExercisesMode);
+           WyborZdanForm->close();
            QVERIFY(words > 10);
            Form1->B_ZamknijClick();
          }},
@@ -325,7 +326,7 @@ void LernavoRunTest::firstActivationComesWithTheShowing() {
   });
   QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
   QVERIFY(script.Finished());
-  QVERIFY(buttonHidden);
+  QVERIFY(!buttonHidden);  // the base's own exercises are listed
   QCOMPARE(events.messages, 1);
   QVERIFY(UserSettings.HelpNoticeShown);
 }
