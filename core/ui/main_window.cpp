@@ -38,22 +38,11 @@ const char* const kTooFewEntries =
 const char* const kHelpNotice =
     "Wybierając klawisz F1 wywołasz pomoc do programu. Koniecznie przeczytaj \"Ważne "
     "informacje\".";
-const char* const kNotAvailableYet = "Ta część programu nie jest jeszcze dostępna w tej wersji.";
 
-
-}  // namespace
-
-void ShowNotAvailableYet() { ShowMessageWindow(QString::fromUtf8(kNotAvailableYet)); }
-
-namespace {
-
-// A window of another part of the program, or the message that this version
-// does not have it yet.
-void OpenOrSayNotYet(const std::function<void()>& open) {
-  if (open)
-    open();
-  else
-    ShowNotAvailableYet();
+// The window another part of the program binds to this entry. A main window
+// made without it (the core's own tests) leaves the entry doing nothing.
+void OpenIfBound(const std::function<void()>& open) {
+  if (open) open();
 }
 
 }  // namespace
@@ -199,7 +188,7 @@ void TForm1::btn_cwiczeniaClick() {
     ShowMessageWindow(QString::fromUtf8(kTooFewEntries));
     return;
   }
-  OpenOrSayNotYet(OpenLearningScreen);
+  OpenIfBound(OpenLearningScreen);
 }
 
 void TForm1::btn_wynikiClick() {
@@ -214,9 +203,9 @@ void TForm1::K_cwiczeniaClick() {
   if (OpenMaterialChooser) OpenMaterialChooser(1);  // the saved exercises
 }
 
-void TForm1::k_nowe_slowkoClick() { OpenOrSayNotYet(OpenEntryEditor); }
-void TForm1::L_PrzegladajClick() { OpenOrSayNotYet(OpenBrowser); }
-void TForm1::btn_ustawieniaClick() { OpenOrSayNotYet(OpenSettings); }
+void TForm1::k_nowe_slowkoClick() { OpenIfBound(OpenEntryEditor); }
+void TForm1::L_PrzegladajClick() { OpenIfBound(OpenBrowser); }
+void TForm1::btn_ustawieniaClick() { OpenIfBound(OpenSettings); }
 
 void TForm1::btn_pomocClick() { ShowHelpWindow(""); }
 

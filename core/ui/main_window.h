@@ -111,7 +111,4 @@ extern EndOfRunSteps EndOfRunSaving;
 // False when the program must end.
 bool SetUpProgramPaths();
 
-// The message for a menu entry whose window this version does not have yet.
-void ShowNotAvailableYet();
-
 }  // namespace zv
