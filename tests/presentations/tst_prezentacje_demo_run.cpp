@@ -12,10 +12,7 @@
 #include <QListWidget>
 #include <QtTest>
 
-#include <algorithm>
-#include <cctype>
-#include <cmath>
-#include <filesystem>
+#include <map>
 
 #include "apps/prezentacje/prezentacje_startup.h"
 #include "core/logic/exercise_info.h"
@@ -23,6 +20,7 @@
 #include "core/ui/image_widgets.h"
 #include "core/ui/message_box.h"
 #include "core/ui/transparent_button.h"
+#include "platform/qt/text_codec.h"
 #include "presentations/logic/crossword.h"
 #include "presentations/logic/picture_presentation.h"
 #include "presentations/logic/presentation_data.h"
@@ -375,7 +373,7 @@ class PrezentacjeDemoRunTest : public QObject {
              QCOMPARE(w->Model.Crossword().Answer[k], crossword.Answer[k]);
              QVERIFY(w->Line[k]->isVisible());
              QCOMPARE(w->Opis[k]->text(), QString::number(k) + QStringLiteral(". ") +
-                                              QString::fromLatin1(crossword.Clue[k].c_str()));
+                                              FromPolish(crossword.Clue[k]));
            }
            Click(w->Line[1]);
            QVERIFY(w->Edit_Krz->isVisible());
