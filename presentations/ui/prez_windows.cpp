@@ -87,10 +87,12 @@ TForm25::TForm25(QWidget* parent) : ZForm(parent) {
   SetClientSize(300, 240);
   setWindowTitle(QString());
   auto value = [this](int row) {
-    return MakeLabel(this,
-                     QRect(kSummaryValueLeft, kSummaryValueTop + row * kSummaryValueStep, kSummaryValueWidth,
-                           kSummaryValueHeight),
-                     kSummaryValueFont, true, false);
+    QLabel* label = MakeLabel(this,
+                              QRect(kSummaryValueLeft, kSummaryValueTop + row * kSummaryValueStep,
+                                    kSummaryValueWidth, kSummaryValueHeight),
+                              kSummaryValueFont, true, false);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return label;
   };
   l_Stat1 = value(0);
   L_Stat2 = value(1);
