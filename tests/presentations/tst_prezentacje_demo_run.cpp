@@ -7,6 +7,7 @@
 // user solves the house word search and the house crossword, both opened
 // from the chooser, and their results are stored and shown.
 #include <QDate>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -217,6 +218,23 @@ class PrezentacjeDemoRunTest : public QObject {
         {[] { return Showing(prez::Form1); }, [] { Click(prez::Form1->btn_cwicz); }},
         {[] { return Showing(Chooser()); },
          [this] {
+           // The scroll arrows are the demo's pictures, their key colour left
+           // out, beside the lists' cards.
+           const std::pair<TFCSImage1*, const char*> arrows[] = {{Chooser()->L_btn_up, "L_btn_up"},
+                                                                 {Chooser()->L_btn_dn, "L_btn_dn"},
+                                                                 {Chooser()->btn_up, "btn_up"},
+                                                                 {Chooser()->btn_dn, "btn_dn"}};
+           for (const auto& [arrow, name] : arrows) {
+             const QImage file(QString::fromStdString(dir_ / "gfx_prez/") + QLatin1String(name) + ".bmp");
+             QVERIFY2(!file.isNull(), name);
+             QCOMPARE(arrow->Picture().toImage().convertToFormat(QImage::Format_RGB32),
+                      file.convertToFormat(QImage::Format_RGB32));
+             QVERIFY(arrow->Transparent());
+             QCOMPARE(arrow->size(), QSize(24, 20));
+           }
+           QCOMPARE(Chooser()->L_btn_up->x(), 313);
+           QCOMPARE(Chooser()->btn_dn->pos(), QPoint(737, 481));
+
            SelectRow(kPresentationKey);
            QVERIFY(!Chooser()->B_OK->isHidden());
            // Never done: only the kind's name.
