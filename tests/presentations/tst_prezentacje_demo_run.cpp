@@ -107,9 +107,11 @@ QString ResultLine(int percent, int times) {
 
 QString Lower(const std::string& text) { return QString::fromLatin1(text.c_str()).toLower(); }
 
-// A wrong answer of the same length: each letter the next one of the alphabet.
+// A wrong answer of the same length, every character a letter the crossword
+// takes and none where the answer has it: the next letter of the alphabet,
+// or A.
 std::string WrongAnswer(std::string answer) {
-  for (char& c : answer) c = c == 'Z' ? 'A' : static_cast<char>(c + 1);
+  for (char& c : answer) c = c >= 'A' && c < 'Z' ? static_cast<char>(c + 1) : 'A';
   return answer;
 }
 
