@@ -78,7 +78,7 @@ struct LookFile {
 // gfx_prez/wybor_cw.bmp (800x600), the chooser TWyborZdanForm: a title band
 //   y 0..45 ("Wybierz ćwiczenie", B_Zamknij at (774, 4)); a white card under
 //   the group list pb_dzialy2 (52, 72, 253x337) with the heading "Grupy
-//   tematyczne" above it and its arrows L_btn_up / L_btn_dn (24x20, below) at
+//   tematyczne" above it and its arrows L_btn_up / L_btn_dn (24x20; pictures below) at
 //   (313, 72) / (313, 389); a card for lbl_info at x 370..729, y 72..145; a
 //   white card under the exercise list pb_paczki (370, 160, 359x341) with its
 //   arrows btn_up / btn_dn at (737, 160) / (737, 481); B_OK (ok_wybor) at
