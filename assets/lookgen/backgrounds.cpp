@@ -299,7 +299,7 @@ QImage drawHelpSideBar(QSize size) {
   return image;
 }
 
-QImage drawNewUserPanel(QSize size) {
+QImage drawNewUserPanel(QSize size, bool keyHint) {
   QImage image = canvas(size);
   QPainter p(&image);
   beginPainting(p);
@@ -326,8 +326,9 @@ QImage drawNewUserPanel(QSize size) {
   p.drawLine(QPointF(31, 61.5), QPointF(289, 61.5));
 
   drawLowerBand(p, size, 96, 148);
-  drawHint(p, QRectF(0, 133, size.width(), 14), Qt::AlignHCenter,
-           QStringLiteral("Enter – OK,  Esc – anuluj"), 11);
+  if (keyHint)
+    drawHint(p, QRectF(0, 133, size.width(), 14), Qt::AlignHCenter,
+             QStringLiteral("Enter – OK,  Esc – anuluj"), 11);
   drawOuterFrame(p, size);
   return image;
 }

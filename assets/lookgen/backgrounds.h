@@ -110,8 +110,11 @@ QImage drawHelpSideBar(QSize size);
 // "Nowy użytkownik", amber line y 27..28; the prompt "Wpisz imię lub
 // pseudonim:" at y 36..54; a white edit well framed around x 30..289,
 // y 62..85; a band y 96..148 with the OK button (90x28 at (115, 104)) and a
-// key hint under it; close corner at (294, 4) on the title band.
-QImage drawNewUserPanel(QSize size);
+// key hint under it ("Enter – OK,  Esc – anuluj"; left out when keyHint is
+// false, for a window that takes no keys); close corner at (294, 4) on the
+// title band.
+QImage drawNewUserPanel(QSize size, bool keyHint);
+inline QImage drawNewUserPanel(QSize size) { return drawNewUserPanel(size, true); }
 
 // Start-up dialog (300x230): teal title band y 0..26 with a small logo tile
 // and "Zavrotel 5.0", amber line y 27..28; the prompt "Wybierz

@@ -1292,6 +1292,16 @@ bool drawWordSearchPictures(const QDir& demo, std::vector<LookFile>& out, QStrin
   return true;
 }
 
+// The chooser's scroll arrows: the normal frame of an arrow button, on the
+// key colour the window leaves out.
+QImage drawScrollArrow(QSize size, bool up) {
+  return drawStripFrame(StripDef{"", size.width(), size.height(), IconOnly, "", up ? ArrowUp : ArrowDown, Primary},
+                        false);
+}
+
+// The new-user window of Prezentacje takes no keys: its picture has no key hint.
+QImage drawPresentationNewUser(QSize size) { return drawNewUserPanel(size, false); }
+
 struct PictureDef {
   const char* path;
   QSize size;
@@ -1301,13 +1311,17 @@ struct PictureDef {
 const std::array kWindowPictures{
     PictureDef{"but_prez/ZnakZap.bmp", QSize(24, 24), drawMarker},
     PictureDef{"gfx_prez/logowanie.bmp", QSize(300, 200), drawLogin},
-    PictureDef{"gfx_prez/logow_new.bmp", QSize(320, 150), drawNewUserPanel},
+    PictureDef{"gfx_prez/logow_new.bmp", QSize(320, 150), drawPresentationNewUser},
     PictureDef{"gfx_prez/komunikat.bmp", QSize(440, 120), drawMessagePanel},
     PictureDef{"gfx_prez/statystyka.bmp", QSize(300, 240), drawSummary},
     PictureDef{"gfx_prez/main.bmp", QSize(800, 600), drawMainMenuPrez},
     PictureDef{"gfx_prez/m_cwicz.bmp", QSize(460, 280), drawHintExercises},
     PictureDef{"gfx_prez/m_wyniki.bmp", QSize(460, 280), drawHintResults},
     PictureDef{"gfx_prez/wybor_cw.bmp", QSize(800, 600), drawChooser},
+    PictureDef{"gfx_prez/L_btn_up.bmp", QSize(24, 20), [](QSize s) { return drawScrollArrow(s, true); }},
+    PictureDef{"gfx_prez/L_btn_dn.bmp", QSize(24, 20), [](QSize s) { return drawScrollArrow(s, false); }},
+    PictureDef{"gfx_prez/btn_up.bmp", QSize(24, 20), [](QSize s) { return drawScrollArrow(s, true); }},
+    PictureDef{"gfx_prez/btn_dn.bmp", QSize(24, 20), [](QSize s) { return drawScrollArrow(s, false); }},
     PictureDef{"gfx_prez/poz_1.bmp", QSize(14, 14), [](QSize s) { return drawLevelIcon(s, 1); }},
     PictureDef{"gfx_prez/poz_2.bmp", QSize(14, 14), [](QSize s) { return drawLevelIcon(s, 2); }},
     PictureDef{"gfx_prez/poz_3.bmp", QSize(14, 14), [](QSize s) { return drawLevelIcon(s, 3); }},

@@ -57,7 +57,8 @@ struct LookFile {
 //   ComboBox1 at x 20..279, y 48..129; a band y 140..198 with the new-user
 //   button (160x30 at (20, 148)) and OK (90x30 at (190, 148)), a key hint
 //   under them at y 183..197.
-// gfx_prez/logow_new.bmp (320x150): Lernavo's new-user dialog picture.
+// gfx_prez/logow_new.bmp (320x150): Lernavo's new-user dialog picture
+//   without its key hint (Prezentacje's new-user window takes no keys).
 // gfx_prez/komunikat.bmp (440x120): the message window TForm20, Lernavo's
 //   message picture (Label1 x 17..423, y 12..77; OK/close corner at (414, 4)).
 // gfx_prez/statystyka.bmp (300x240), the summary TForm25: title band y 0..29
@@ -77,7 +78,7 @@ struct LookFile {
 // gfx_prez/wybor_cw.bmp (800x600), the chooser TWyborZdanForm: a title band
 //   y 0..45 ("Wybierz ćwiczenie", B_Zamknij at (774, 4)); a white card under
 //   the group list pb_dzialy2 (52, 72, 253x337) with the heading "Grupy
-//   tematyczne" above it and its arrows L_btn_up / L_btn_dn (24x20) at
+//   tematyczne" above it and its arrows L_btn_up / L_btn_dn (24x20; pictures below) at
 //   (313, 72) / (313, 389); a card for lbl_info at x 370..729, y 72..145; a
 //   white card under the exercise list pb_paczki (370, 160, 359x341) with its
 //   arrows btn_up / btn_dn at (737, 160) / (737, 481); B_OK (ok_wybor) at
@@ -86,6 +87,8 @@ struct LookFile {
 //   controls: poz_1..poz_3 (14x14, one to three bars), rob_yes / rob_no
 //   (14x14, a tick or an empty ring), img_pre / img_krz / img_dia / img_pse
 //   (16x16 kind icons), img_progress_back (79x14) and img_progress (75x10).
+// gfx_prez/L_btn_up.bmp, L_btn_dn.bmp, btn_up.bmp, btn_dn.bmp (24x20): the
+//   chooser's scroll arrows, an up or a down arrow button on the key colour.
 // gfx_prez/m_cwicz.bmp, m_wyniki.bmp (460x280): the main menu's hint cards.
 // gfx_prez/Prez_tlo.bmp (800x600), the presentation window: a title band
 //   y 0..44 with "Prezentacja" at the left (x 12..130) and room for the tabs

@@ -27,8 +27,8 @@ TCw3Form* Cw3Form = nullptr;
 namespace {
 
 constexpr int kLineHeight = 23;
-constexpr int kClueLeft = 440;
-constexpr int kClueWidth = 340;
+constexpr int kClueLeft = 462;  // inside the clues' card of the backgrounds
+constexpr int kClueWidth = 320;
 
 QFont LetterFont(bool bold) {
   QFont font(QStringLiteral("Arial"));

@@ -56,10 +56,13 @@ void DrawIcon(QPainter& p, QSize s, const char* colour, const char* letter) {
   p.drawText(QRect(QPoint(0, 0), s), Qt::AlignCenter, QString::fromLatin1(letter));
 }
 
-// An arrow of the lists' scroll buttons.
+// An arrow of the lists' scroll buttons: its picture "gfx_prez\<name>.bmp",
+// drawn on the key colour, which is left out; drawn here when it is missing.
 void LoadArrow(TFCSImage1* image, const char* name, bool up) {
   image->setGeometry(image->x(), image->y(), 24, 20);
+  image->SetTransparent(true);
   if (image->LoadFromFile(Paths.ProgramDir + "gfx_prez\\" + name + ".bmp")) return;
+  image->SetTransparent(false);
   QPixmap arrow(24, 20);
   arrow.fill(Qt::transparent);
   QPainter p(&arrow);
@@ -164,10 +167,11 @@ TWyborZdanForm::TWyborZdanForm(QWidget* parent)
     image->hide();
     return image;
   };
-  L_btn_up = arrow(308, 72, "L_btn_up", true, [this] { chooser_.GroupUp(); });
-  L_btn_dn = arrow(308, 389, "L_btn_dn", false, [this] { chooser_.GroupDown(); });
-  btn_up = arrow(733, 160, "btn_up", true, [this] { chooser_.ExerciseUp(); });
-  btn_dn = arrow(733, 481, "btn_dn", false, [this] { chooser_.ExerciseDown(); });
+  // Beside the top and the bottom row of each list, clear of its card.
+  L_btn_up = arrow(313, 72, "L_btn_up", true, [this] { chooser_.GroupUp(); });
+  L_btn_dn = arrow(313, 389, "L_btn_dn", false, [this] { chooser_.GroupDown(); });
+  btn_up = arrow(737, 160, "btn_up", true, [this] { chooser_.ExerciseUp(); });
+  btn_dn = arrow(737, 481, "btn_dn", false, [this] { chooser_.ExerciseDown(); });
 
   B_OK = AddButton(kOkChoiceStripNo, 629, 530, [this] { OpenSelected(); });
   B_OK->hide();

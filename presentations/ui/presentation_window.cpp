@@ -157,13 +157,15 @@ TPrezentacje_Form::TPrezentacje_Form(QWidget* parent) : ZForm(parent) {
   InstallAccentKeys(Edit1);
   Edit1->hide();
 
-  btn_prez_All = AddButton(kReadAllStrip, 692, 70, [this] { Carry(Model.ReadAllClicked()); });
+  // The buttons (110 wide) on the plain ground right of the picture, inside
+  // the window.
+  btn_prez_All = AddButton(kReadAllStrip, 685, 60, [this] { Carry(Model.ReadAllClicked()); });
   btn_prez_All->setToolTip(FromPolish(kHintReadAll));
-  Sluch_start = AddButton(kStartStrip, 692, 70, [this] { Carry(Model.ListenStartClicked()); });
+  Sluch_start = AddButton(kStartStrip, 685, 60, [this] { Carry(Model.ListenStartClicked()); });
   Sluch_start->setToolTip(FromPolish(kHintListenStart));
-  Sluch_powtorz = AddButton(kAgainStrip, 692, 120, [this] { Carry(Model.ListenRepeatClicked()); });
+  Sluch_powtorz = AddButton(kAgainStrip, 685, 100, [this] { Carry(Model.ListenRepeatClicked()); });
   Sluch_powtorz->setToolTip(FromPolish(kHintListenRepeat));
-  Sluch_Nast = AddButton(kNextWordStrip, 692, 170, [this] { Carry(Model.ListenNextClicked()); });
+  Sluch_Nast = AddButton(kNextWordStrip, 685, 140, [this] { Carry(Model.ListenNextClicked()); });
   Sluch_Nast->setToolTip(FromPolish(kHintListenNext));
   lbl_exit = AddButton(kCloseStrip, 774, 4, [this] {
     Model.StopReadAll();

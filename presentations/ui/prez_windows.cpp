@@ -1,6 +1,7 @@
 #include "presentations/ui/prez_windows.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -24,6 +25,24 @@ TWindowKey KeyOf(const QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) return TWindowKey::Escape;
   if (IsEnterKey(event)) return TWindowKey::Enter;
   return TWindowKey::Other;
+}
+
+// The summary's values stand in the wells of its picture, one under the
+// other, 32 pixels apart, beside the picture's captions.
+constexpr int kSummaryValueLeft = 166, kSummaryValueTop = 48, kSummaryValueStep = 32;
+constexpr int kSummaryValueWidth = 108, kSummaryValueHeight = 22;
+constexpr int kSummaryValueFont = 16, kSummarySmallestFont = 10;
+
+// A value in its well: the font made smaller, down to a readable size, while
+// the text is wider than the well (the word search writes its captions into
+// the values of an unfinished grid).
+void SetValueText(QLabel* label, const std::string& text) {
+  const QString shown = QString::fromStdString(text);
+  int size = kSummaryValueFont;
+  while (size > kSummarySmallestFont && QFontMetrics(PixelFont(size, true)).horizontalAdvance(shown) > label->width())
+    --size;
+  label->setFont(PixelFont(size, true));
+  label->setText(shown);
 }
 
 THelpWindowLook PresentationHelpLook() {
@@ -67,11 +86,18 @@ void ShowMessage(const QString& text) {
 TForm25::TForm25(QWidget* parent) : ZForm(parent) {
   SetClientSize(300, 240);
   setWindowTitle(QString());
-  auto value = [this](int top) { return MakeLabel(this, QRect(170, top, 120, 24), 16, true, false); };
-  l_Stat1 = value(62);
-  L_Stat2 = value(92);
-  L_Stat3 = value(122);
-  L_stat4 = value(152);
+  auto value = [this](int row) {
+    QLabel* label = MakeLabel(this,
+                              QRect(kSummaryValueLeft, kSummaryValueTop + row * kSummaryValueStep,
+                                    kSummaryValueWidth, kSummaryValueHeight),
+                              kSummaryValueFont, true, false);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return label;
+  };
+  l_Stat1 = value(0);
+  L_Stat2 = value(1);
+  L_Stat3 = value(2);
+  L_stat4 = value(3);
   Label1 = new QLabel(this);
   Label1->setGeometry(0, 0, 177, 29);
   Label1->setStyleSheet(QStringLiteral("background: transparent;"));
@@ -95,10 +121,10 @@ TForm25::TForm25(QWidget* parent) : ZForm(parent) {
 }
 
 void TForm25::SetValues(const TSummaryValues& values) {
-  l_Stat1->setText(QString::fromStdString(values.Stat1));
-  L_Stat2->setText(QString::fromStdString(values.Stat2));
-  L_Stat3->setText(QString::fromStdString(values.Stat3));
-  L_stat4->setText(QString::fromStdString(values.Stat4));
+  SetValueText(l_Stat1, values.Stat1);
+  SetValueText(L_Stat2, values.Stat2);
+  SetValueText(L_Stat3, values.Stat3);
+  SetValueText(L_stat4, values.Stat4);
   K_wroc->setVisible(values.BackVisible);
 }
 

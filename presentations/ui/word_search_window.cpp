@@ -98,7 +98,8 @@ void TWordFrameShape::paintEvent(QPaintEvent*) {
 
 TPseudo_Form::TPseudo_Form(QWidget* parent) : ZForm(parent) {
   SetClientSize(800, 600);
-  lbl_tekst = MakeLabel(this, QRect(24, 14, 740, 26), 18, true, false);
+  // The heading in the band under the title band.
+  lbl_tekst = MakeLabel(this, QRect(40, 66, 720, 26), 18, true, false);
   DxRamka = new TGridBox(this);
   Label1 = MakeLabel(this, QRect(0, 0, 260, 20), 14, true, false);
   Label2 = MakeLabel(this, QRect(0, 0, 260, 20), 14, true, false);

@@ -107,6 +107,8 @@ class TestPrezLook : public QObject {
           << QStringLiteral("gfx_prez/krzyzowka%1.bmp").arg(n) << QSize(800, 600) << QRect(462, 122, 300, 320);
     QTest::newRow("word search") << "Pseudo_prez/pseudo_tmp.bmp" << QSize(800, 600) << QRect(454, 140, 300, 40);
     QTest::newRow("marker") << "but_prez/ZnakZap.bmp" << QSize(24, 24) << QRect();
+    for (const char* arrow : {"L_btn_up", "L_btn_dn", "btn_up", "btn_dn"})
+      QTest::newRow(arrow) << QStringLiteral("gfx_prez/%1.bmp").arg(QLatin1String(arrow)) << QSize(24, 20) << QRect();
     QTest::newRow("level") << "gfx_prez/poz_2.bmp" << QSize(14, 14) << QRect();
     QTest::newRow("score bar") << "gfx_prez/img_progress.bmp" << QSize(75, 10) << QRect();
   }

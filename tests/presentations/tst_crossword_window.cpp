@@ -10,6 +10,7 @@
 
 #include "core/ui/transparent_button.h"
 #include "tests/presentations/h7_program.h"
+#include "tests/presentations/prez_input.h"
 #include "tests/support/qt_clicks.h"
 
 using namespace zv;
@@ -19,7 +20,7 @@ namespace {
 
 prez::TCw3Form* W() { return prez::Cw3Form; }
 
-void Type(const char* letters) { QTest::keyClicks(W()->Edit_Krz, letters); }
+void Type(const char* letters) { test::TypeCrossword(letters); }
 
 }  // namespace
 

@@ -14,10 +14,14 @@
 #include "platform/qt/media_player.h"
 #include "platform/random_source.h"
 #include "tests/presentations/h7_program.h"
+#include "tests/presentations/prez_input.h"
 #include "tests/support/qt_clicks.h"
 #include "tests/support/window_script.h"
 
 using namespace zv;
+using zv::test::ConfirmSummary;
+using zv::test::DragLabel;
+using zv::test::MarkerPoint;
 using zv::test::PrezProgram;
 using zv::test::RecordedResult;
 
@@ -33,28 +37,6 @@ bool Told(const std::vector<RecordedResult>& results, int percent, int kind, int
 }
 
 QString Played() { return QString::fromStdString(prez::Form5->MediaPlayer1->FileName()); }
-
-// A press on a word label and its release at a point of the window.
-void DragLabel(int item, QPoint windowPoint) {
-  QWidget* label = W()->wyr[item];
-  QTest::mousePress(label, Qt::LeftButton, {}, QPoint(3, 3));
-  QTest::mouseRelease(label, Qt::LeftButton, {}, label->mapFrom(W(), windowPoint));
-}
-
-// Where an item's marker stands on the window.
-QPoint MarkerPoint(int item) {
-  const TPresentationItem& it = W()->Model.Item(item);
-  return QPoint(kPictureLeft + it.X + 4, kPictureTop + it.Y + 4);
-}
-
-// The summary's OK button, once it shows.
-test::Script::Step ConfirmSummary(QString* stat3 = nullptr) {
-  return {[] { return test::Showing(prez::Form25); },
-          [stat3] {
-            if (stat3) *stat3 = prez::Form25->L_Stat3->text();
-            test::Click(prez::Form25->B_OK);
-          }};
-}
 
 }  // namespace
 

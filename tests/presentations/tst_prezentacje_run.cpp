@@ -27,12 +27,16 @@
 #include "presentations/ui/login_window.h"
 #include "presentations/ui/main_menu.h"
 #include "presentations/ui/presentation_window.h"
+#include "tests/presentations/prez_input.h"
 #include "tests/support/qt_clicks.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/window_script.h"
 
 using namespace zv;
 using zv::test::Click;
+using zv::test::PressRow;
+using zv::test::ResultsOnDisk;
+using zv::test::RunScripted;
 using zv::test::Script;
 using zv::test::Showing;
 
@@ -58,40 +62,12 @@ void MakeProgramDir(const test::TempDir& dir) {
   qputenv("ZAVROTEL_DIR", QByteArray(dir.Path().c_str()));
 }
 
-std::vector<TExerciseInfo> RecordsOnDisk(const std::string& file) {
-  const std::string bytes = test::TempDir::Read(file);
-  std::vector<TExerciseInfo> records;
-  for (size_t at = 0; at + kExerciseInfoRecordSize <= bytes.size(); at += kExerciseInfoRecordSize)
-    records.push_back(DecodeExerciseInfo(reinterpret_cast<const unsigned char*>(bytes.data() + at)));
-  return records;
-}
-
 // The chooser's visible exercise rows as their texts.
 QStringList ExerciseTexts() {
   QStringList texts;
   for (const TExerciseRowView& row : prez::WyborZdanForm->Chooser().VisibleExerciseRows())
     texts << QString::fromLatin1(row.Text.c_str());
   return texts;
-}
-
-// Presses a visible row of a chooser list, as the mouse does.
-void PressRow(QWidget* list, int row) {
-  QTest::mousePress(list, Qt::LeftButton, {}, QPoint(20, (row - 1) * kChooserRowHeight + 5));
-  QTest::mouseRelease(list, Qt::LeftButton, {}, QPoint(20, (row - 1) * kChooserRowHeight + 5));
-}
-
-// A run whose script failed is ended rather than left waiting for clicks:
-// its modal windows are closed and the main loop left.
-int Run(const PrezentacjeStartup& startup, const Script& script) {
-  QTimer watchdog;
-  watchdog.setInterval(500);
-  QObject::connect(&watchdog, &QTimer::timeout, [&script] {
-    if (!QTest::currentTestFailed() || script.Finished()) return;
-    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-    else QCoreApplication::quit();
-  });
-  watchdog.start();
-  return RunPrezentacje(startup);
 }
 
 }  // namespace
@@ -166,7 +142,7 @@ class PrezentacjeRunTest : public QObject {
   // Closing the login ends the program; nothing is written.
   void closingTheLoginEnds() {
     Script script({{[] { return Showing(prez::Form9); }, [] { Click(prez::Form9->B_Zamknij); }}});
-    QCOMPARE(Run(Startup(), script), 0);
+    QCOMPARE(RunScripted(Startup(), script), 0);
     QVERIFY(script.Finished());
     QVERIFY(!std::filesystem::exists(dir_ / "usr.t"));
     QVERIFY(messages_.isEmpty());
@@ -204,7 +180,7 @@ class PrezentacjeRunTest : public QObject {
            QCOMPARE(Paths.UserName, std::string("\xAF" "aneta"));
            QCOMPARE(Paths.UserDir, dir_ / "1\\");
            // One record per mode flag, then the crossword and the word search.
-           const std::vector<TExerciseInfo> records = RecordsOnDisk(resultFile);
+           const std::vector<TExerciseInfo> records = ResultsOnDisk(resultFile);
            QCOMPARE(records.size(), size_t{10});
            std::vector<std::pair<std::string, int>> keys;
            for (const TExerciseInfo& r : records) keys.emplace_back(r.Key, r.Kind);
@@ -318,7 +294,7 @@ class PrezentacjeRunTest : public QObject {
            Click(prez::Form1->B_Zamknij);
          }},
     });
-    QCOMPARE(Run(Startup(), script), 0);
+    QCOMPARE(RunScripted(Startup(), script), 0);
     QVERIFY(script.Finished());
     QVERIFY(messages_.isEmpty());
     QVERIFY(prez::WyborZdanForm == nullptr);
@@ -350,7 +326,7 @@ class PrezentacjeRunTest : public QObject {
            Click(prez::Form1->B_Zamknij);
          }},
     });
-    QCOMPARE(Run(Startup(), script), 0);
+    QCOMPARE(RunScripted(Startup(), script), 0);
     QVERIFY(script.Finished());
     QCOMPARE(test::TempDir::Read(resultFile), before);
     QCOMPARE(Paths.UserName, std::string("\xAF" "aneta"));
@@ -378,7 +354,7 @@ class PrezentacjeRunTest : public QObject {
            Click(prez::Form9->B_Zamknij);
          }},
     });
-    QCOMPARE(Run(Startup(), script), 0);
+    QCOMPARE(RunScripted(Startup(), script), 0);
     QVERIFY(script.Finished());
     QCOMPARE(UserList.UserCount, 1);
   }
@@ -424,7 +400,7 @@ class PrezentacjeRunTest : public QObject {
            Click(prez::Form1->B_Zamknij);
          }},
     });
-    QCOMPARE(Run(Startup(), script), 0);
+    QCOMPARE(RunScripted(Startup(), script), 0);
     QVERIFY(script.Finished());
     QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join(QLatin1Char('\n'))));
     qputenv("ZAVROTEL_DIR", QByteArray(dir_.Path().c_str()));
@@ -464,7 +440,7 @@ class PrezentacjeRunTest : public QObject {
          }},
         {[] { return !Showing(prez::Prezentacje_Form); },
          [&dir] {
-           const std::vector<TExerciseInfo> records = RecordsOnDisk(dir / "1/zqw1_50_prez");
+           const std::vector<TExerciseInfo> records = ResultsOnDisk(dir / "1/zqw1_50_prez");
            QCOMPARE(records.size(), size_t{10});
            QCOMPARE(records[3].Key, std::string("pre_kuchnia"));
            QCOMPARE(int(records[3].Kind), 60);
@@ -475,7 +451,7 @@ class PrezentacjeRunTest : public QObject {
            Click(prez::Form1->B_Zamknij);
          }},
     });
-    QCOMPARE(Run(startup, script), 0);
+    QCOMPARE(RunScripted(startup, script), 0);
     QVERIFY(script.Finished());
     qputenv("ZAVROTEL_DIR", QByteArray(dir_.Path().c_str()));
   }

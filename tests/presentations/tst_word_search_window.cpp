@@ -8,36 +8,26 @@
 
 #include "core/ui/transparent_button.h"
 #include "tests/presentations/h7_program.h"
+#include "tests/presentations/prez_input.h"
 #include "tests/support/qt_clicks.h"
 #include "tests/support/window_script.h"
 
 using namespace zv;
 using zv::test::PrezProgram;
+using zv::test::PressCell;
+using zv::test::TryCells;
 
 namespace {
 
 prez::TPseudo_Form* W() { return prez::Pseudo_Form; }
 
-// The centre of a cell of the paint box.
-QPoint Cell(int row, int column) {
-  return QPoint((column - 1) * kGridCellWidth + 14, (row - 1) * kGridCellHeight + 13);
-}
-
-void Press(int row, int column) { QTest::mouseClick(W()->DxRamka, Qt::LeftButton, {}, Cell(row, column)); }
-
-// One try: its first and its last letter.
-void Try(int row1, int column1, int row2, int column2) {
-  Press(row1, column1);
-  Press(row2, column2);
-}
-
 // The five words other than RYBA.
 void FindFiveWords() {
-  Try(1, 1, 1, 3);   // KOT
-  Try(2, 5, 2, 2);   // PIES, from its last letter
-  Try(3, 1, 5, 1);   // DOM
-  Try(5, 10, 3, 10); // LAS, upwards
-  Try(6, 4, 6, 7);   // MYSZ
+  TryCells(1, 1, 1, 3);   // KOT
+  TryCells(2, 5, 2, 2);   // PIES, from its last letter
+  TryCells(3, 1, 5, 1);   // DOM
+  TryCells(5, 10, 3, 10); // LAS, upwards
+  TryCells(6, 4, 6, 7);   // MYSZ
 }
 
 }  // namespace
@@ -64,10 +54,10 @@ class TstWordSearchWindow : public QObject {
     QCOMPARE(W()->Label2->text(), QString::fromUtf8("Próby: 0"));
     QVERIFY(!W()->btn_help->isHidden());
 
-    Press(1, 1);
+    PressCell(1, 1);
     QVERIFY(QString::fromStdString(prez::Form5->Player.CurrentFile()).endsWith("ok.wav"));
     QCOMPARE(W()->Model.CellColour(1, 1), kWordSearchMarkColour);
-    Press(2, 2);  // "KX" down the first cell's column: no word
+    PressCell(2, 2);  // "KX" down the first cell's column: no word
     QCOMPARE(W()->Model.ErrorCount(), 1);
     QCOMPARE(W()->Label2->text(), QString::fromUtf8("Próby: 1"));
     QCOMPARE(W()->Model.CellColour(1, 1), 0);  // the try's marks are gone
@@ -90,7 +80,7 @@ class TstWordSearchWindow : public QObject {
                             QVERIFY(prez::Form25->K_wroc->isHidden());
                             test::Click(prez::Form25->B_OK);
                           }}});
-    Try(10, 10, 7, 10);  // RYBA
+    TryCells(10, 10, 7, 10);  // RYBA
     QVERIFY(script.Finished());
     QCOMPARE(values, QStringList({"6", "1", "86 %"}));
     QVERIFY(!W()->isVisible());  // the end closes the window
@@ -116,7 +106,7 @@ class TstWordSearchWindow : public QObject {
     QVERIFY(helpScript.Finished());
     QVERIFY(help.contains(QString::fromUtf8("Szukaj zwierząt")));
     QCOMPARE(W()->Model.HelpCount(), 1);
-    Try(1, 1, 1, 3);
+    TryCells(1, 1, 1, 3);
 
     QStringList values;
     test::Script back({{[] { return test::Showing(prez::Form25); },
@@ -131,7 +121,7 @@ class TstWordSearchWindow : public QObject {
     QVERIFY(W()->isVisible());
     QVERIFY(program_->Results.empty());
     QCOMPARE(program_->Saves, 0);
-    Try(3, 1, 5, 1);  // the exercise goes on with its counts
+    TryCells(3, 1, 5, 1);  // the exercise goes on with its counts
     QCOMPARE(W()->Model.FoundCount(), 2);
 
     test::Script end({{[] { return test::Showing(prez::Form25); }, [] { test::Click(prez::Form25->B_OK); }}});
@@ -155,17 +145,17 @@ class TstWordSearchWindow : public QObject {
   void pressesAndACloseDuringTheWait() {
     QVERIFY(W()->Open("zwierzeta"));
     FindFiveWords();
-    Press(10, 10);
+    PressCell(10, 10);
     // During the wait after the last try a press is ignored and a close
     // stores the result at once, and only once.
     int triesDuringWait = -1;
     QTimer::singleShot(100, [&] {
       QVERIFY(W()->Model.Waiting());
-      Press(1, 1);
+      PressCell(1, 1);
       triesDuringWait = W()->Model.TryCount();
     });
     QTimer::singleShot(200, [] { W()->close(); });
-    Press(7, 10);
+    PressCell(7, 10);
     QCOMPARE(triesDuringWait, 6);
     QVERIFY(W()->Model.FirstCell() == std::nullopt);
     QVERIFY(!W()->isVisible());
