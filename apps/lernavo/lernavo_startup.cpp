@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
+#include <cstdlib>
 
 #include "core/logic/open_base.h"
 #include "core/logic/program_paths.h"
@@ -48,6 +50,9 @@ void Destroy(T*& window) {
 }
 
 bool RunStartupDialog() {
+  // For start-up timing: the program ends as soon as the dialog is up.
+  if (qEnvironmentVariableIsSet("ZAVROTEL_QUIT_AT_STARTUP_DIALOG"))
+    QTimer::singleShot(0, [] { std::_Exit(0); });
   Form9->ShowModal();
   return Form9->BaseOpened();
 }
