@@ -38,10 +38,13 @@
 #include "management/ui/settings_window.h"
 #include "platform/instance_lock.h"
 #include "platform/qt/application_setup.h"
+#include "platform/qt/media_player.h"
 
 namespace zv {
 
 namespace {
+
+constexpr int kPlayerSetUpDelayMs = 300;
 
 template <typename T>
 void Destroy(T*& window) {
@@ -168,6 +171,13 @@ int RunLernavo(const LernavoStartup& startup) {
 
   Paths.BaseCode.clear();
   Form22->show();
+
+  // The media player's backend is set up in the first idle moment after the
+  // start-up dialog is up, so that neither the dialog nor the first sound
+  // waits for it.
+  QTimer::singleShot(kPlayerSetUpDelayMs, Form5, [] {
+    if (MediaPlayer* player = SharedMediaPlayer()) player->Prepare();
+  });
 
   const auto& dialog = startup.startupDialog ? startup.startupDialog : RunStartupDialog;
   if (!dialog()) {
