@@ -136,13 +136,15 @@ long ResidentKb() {
 
 // A fresh process opens the base of the program directory twice and prints
 // the two times (ms) and its resident memory (kB) at the start and after the
-// first opening.
-int FirstOpenChild(const std::string& programDir) {
+// first opening. Prepared: the tables are sized first, untimed, as Lernavo
+// does while its start-up dialog waits for the user.
+int FirstOpenChild(const std::string& programDir, bool prepared) {
   const long startKb = ResidentKb();
   bench::GeneratedBase g;
   g.programDir = programDir;
   bench::UseBase(g);
   UserSettings.SavedRepetitionCount = 0;
+  if (prepared) PrepareBaseTables();
   using Clock = std::chrono::steady_clock;
   const auto t0 = Clock::now();
   OpenBaseForUser(g.baseCode, "Bench", 1);
@@ -166,6 +168,7 @@ double Median(std::vector<double> v) {
 // The first opening in a fresh process (a child per sample) against the
 // repeated one in the same child, and the memory the open base takes.
 void BM_FirstOpenInFreshProcess(benchmark::State& state) {
+  const bool prepared = state.range(0) == 1;
   const bench::GeneratedBase& base = Base();
   const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
   double files = 0;
@@ -174,7 +177,8 @@ void BM_FirstOpenInFreshProcess(benchmark::State& state) {
   std::vector<double> first, repeated, startKb, openKb;
   int entries = 0;
   for (auto _ : state) {
-    const std::string command = "'" + self + "' --first-open '" + base.programDir + "'";
+    const std::string command = "'" + self + "' --first-open '" + base.programDir + "' " +
+                                (prepared ? "prepared" : "cold");
     FILE* child = ::popen(command.c_str(), "r");
     double a = -1, b = -1;
     long s = -1, o = -1;
@@ -199,12 +203,14 @@ void BM_FirstOpenInFreshProcess(benchmark::State& state) {
   state.counters["rss_added_kB"] = Median(openKb) - Median(startKb);
   state.counters["files_kB"] = files / 1024;
 }
-BENCHMARK(BM_FirstOpenInFreshProcess)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+// 0: cold; 1: the tables sized beforehand (PrepareBaseTables), untimed.
+BENCHMARK(BM_FirstOpenInFreshProcess)->Arg(0)->Arg(1)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::strcmp(argv[1], "--first-open") == 0) return FirstOpenChild(argv[2]);
+  if (argc == 4 && std::strcmp(argv[1], "--first-open") == 0)
+    return FirstOpenChild(argv[2], std::strcmp(argv[3], "prepared") == 0);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -58,6 +60,22 @@ double TimedRun(const std::string& program, const std::vector<std::string>& extr
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ms : -1;
 }
 
+// The sound server the tests' "pactl" talks to, so that the programs find it
+// with a runtime folder of their own; empty when none answers.
+std::string PulseServer() {
+  if (const char* set = std::getenv("PULSE_SERVER")) return set;
+  std::string server;
+  if (FILE* p = ::popen("pactl info 2>/dev/null", "r")) {
+    char line[512];
+    const std::string key = "Server String: ";
+    while (std::fgets(line, sizeof line, p))
+      if (std::string(line).rfind(key, 0) == 0) server = std::string(line + key.size());
+    ::pclose(p);
+  }
+  while (!server.empty() && (server.back() == '\n' || server.back() == '\r')) server.pop_back();
+  return server;
+}
+
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   const size_t n = v.size();
@@ -68,9 +86,15 @@ void BM_LaunchToFirstWindow(benchmark::State& state) {
   const zv::test::TempDir dir;
   const zv::test::TempDir runtime;
   std::filesystem::copy(ZV_DEMO_DIR, dir.Path(), std::filesystem::copy_options::recursive);
-  const std::vector<std::string> env = {
+  std::filesystem::permissions(runtime.Path(), std::filesystem::perms::owner_all);
+  // A runtime folder of their own keeps the runs clear of the instance lock of
+  // any other Lernavo on the machine.
+  std::vector<std::string> env = {
       "QT_QPA_PLATFORM=offscreen", "ZAVROTEL_DIR=" + dir.Path(),
       "ZAVROTEL_QUIT_AT_STARTUP_DIALOG=1", "XDG_RUNTIME_DIR=" + runtime.Path()};
+  const std::string pulse = PulseServer();
+  if (!pulse.empty()) env.push_back("PULSE_SERVER=" + pulse);
+  state.counters["sound_server"] = pulse.empty() ? 0 : 1;
   const std::string lernavo = std::string(ZV_PROGRAM_DIR) + "/lernavo";
   const int runs = static_cast<int>(state.range(0));
 

@@ -44,7 +44,7 @@ namespace zv {
 
 namespace {
 
-constexpr int kPlayerSetUpDelayMs = 300;
+constexpr int kIdleSetUpDelayMs = 300;
 
 template <typename T>
 void Destroy(T*& window) {
@@ -172,10 +172,11 @@ int RunLernavo(const LernavoStartup& startup) {
   Paths.BaseCode.clear();
   Form22->show();
 
-  // The media player's backend is set up in the first idle moment after the
-  // start-up dialog is up, so that neither the dialog nor the first sound
-  // waits for it.
-  QTimer::singleShot(kPlayerSetUpDelayMs, Form5, [] {
+  // The media player's backend and the tables of a base are set up in the
+  // first idle moment after the start-up dialog is up, so that neither the
+  // dialog nor the opening of a base nor the first sound waits for them.
+  QTimer::singleShot(kIdleSetUpDelayMs, Form5, [] {
+    PrepareBaseTables();
     if (MediaPlayer* player = SharedMediaPlayer()) player->Prepare();
   });
 
