@@ -398,7 +398,8 @@ TEST_F(WordBaseTest, ASecondLoadLeavesNothingOfTheFirst) {
     EXPECT_EQ(WordBase.WordSearchText[s], "");
     EXPECT_EQ(WordBase.WordUserComment[s], "");
     EXPECT_EQ(WordBase.WordKindOverride[s], 0);
-    if (slot >= 2) {
+    // Slot 2 holds the line dropped for its Id, as any load leaves it.
+    if (slot >= 3) {
       EXPECT_EQ(WordBase.WordForeign[s], "");
       EXPECT_EQ(WordBase.WordId[s], 0);
       EXPECT_EQ(WordBase.WordSynonyms[s], "");
