@@ -8,6 +8,7 @@
 #include "core/logic/problems.h"
 #include "core/logic/program_paths.h"
 #include "core/logic/progress.h"
+#include "core/logic/repetitions.h"
 #include "core/logic/text_helpers.h"
 #include "core/logic/user_comments.h"
 #include "platform/atomic_file.h"
@@ -191,6 +192,8 @@ void LoadWordBase() {
   // beyond the entries read are emptied, once they are in.
   const int inUse = b.SlotsInUse();
   b.ResetCounters();
+  // The repetition records are kept slot by slot with the entries.
+  RepetitionRecords.EnsureSlots();
   const std::string& dir = Paths.BaseDir;
   const std::string letter = LanguageLetter(BaseParams.CourseLanguage);
   const auto current = EntryLineFormat::Current;
