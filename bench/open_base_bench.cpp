@@ -4,7 +4,11 @@
 // the settings, the bonus slots and 20000 repetition records.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <string_view>
 
 #include "bench/base_generator.h"
 #include "core/logic/exercise_info.h"
@@ -115,3 +119,101 @@ void BM_OpenBaseSteps(benchmark::State& state) {
 BENCHMARK(BM_OpenBaseSteps)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// The resident memory of this process in kB.
+long ResidentKb() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+  return -1;
+}
+
+// A fresh process opens the base of the program directory twice and prints
+// the two times (ms) and its resident memory (kB) at the start and after the
+// first opening. Prepared: the tables are sized first, untimed, as Lernavo
+// does while its start-up dialog waits for the user.
+int FirstOpenChild(const std::string& programDir, bool prepared) {
+  const long startKb = ResidentKb();
+  bench::GeneratedBase g;
+  g.programDir = programDir;
+  bench::UseBase(g);
+  UserSettings.SavedRepetitionCount = 0;
+  if (prepared) PrepareBaseTables();
+  using Clock = std::chrono::steady_clock;
+  const auto t0 = Clock::now();
+  OpenBaseForUser(g.baseCode, "Bench", 1);
+  const auto t1 = Clock::now();
+  const long openKb = ResidentKb();
+  bench::UseBase(g);
+  OpenBaseForUser(g.baseCode, "Bench", 1);
+  const auto t2 = Clock::now();
+  std::printf("%f %f %ld %ld %d\n", std::chrono::duration<double, std::milli>(t1 - t0).count(),
+              std::chrono::duration<double, std::milli>(t2 - t1).count(), startKb, openKb,
+              WordBase.WordCount);
+  return 0;
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// The first opening in a fresh process (a child per sample) against the
+// repeated one in the same child, and the memory the open base takes.
+void BM_FirstOpenInFreshProcess(benchmark::State& state) {
+  const bool prepared = state.range(0) == 1;
+  const bench::GeneratedBase& base = Base();
+  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+  double files = 0;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(base.programDir))
+    if (e.is_regular_file()) files += static_cast<double>(e.file_size());
+  std::vector<double> first, repeated, startKb, openKb;
+  int entries = 0;
+  for (auto _ : state) {
+    const std::string command = "'" + self + "' --first-open '" + base.programDir + "' " +
+                                (prepared ? "prepared" : "cold");
+    FILE* child = ::popen(command.c_str(), "r");
+    double a = -1, b = -1;
+    long s = -1, o = -1;
+    const int got = child ? std::fscanf(child, "%lf %lf %ld %ld %d", &a, &b, &s, &o, &entries) : 0;
+    if (child) ::pclose(child);
+    if (got != 5) {
+      state.SkipWithError("the child process gave no figures");
+      return;
+    }
+    state.SetIterationTime(a / 1000);
+    first.push_back(a);
+    repeated.push_back(b);
+    startKb.push_back(static_cast<double>(s));
+    openKb.push_back(static_cast<double>(o));
+  }
+  state.counters["first_ms"] = Median(first);
+  state.counters["repeated_ms"] = Median(repeated);
+  state.counters["ratio"] = Median(first) / Median(repeated);
+  state.counters["entries"] = entries;
+  state.counters["rss_start_kB"] = Median(startKb);
+  state.counters["rss_open_kB"] = Median(openKb);
+  state.counters["rss_added_kB"] = Median(openKb) - Median(startKb);
+  state.counters["files_kB"] = files / 1024;
+}
+// 0: cold; 1: the tables sized beforehand (PrepareBaseTables), untimed.
+BENCHMARK(BM_FirstOpenInFreshProcess)->Arg(0)->Arg(1)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 4 && std::strcmp(argv[1], "--first-open") == 0)
+    return FirstOpenChild(argv[2], std::strcmp(argv[3], "prepared") == 0);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -293,3 +293,71 @@ void BM_ReadWholeFile(benchmark::State& state) {
 BENCHMARK(BM_ReadWholeFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+#include <cstring>
+
+namespace {
+
+// A base of 16000 entries without links or comments, for the entry files alone.
+const bench::GeneratedBase& Base16k() {
+  static const test::TempDir dir;
+  static const bench::GeneratedBase base = [] {
+    bench::BaseShape shape;
+    shape.plainWords = 8000;
+    shape.scrambledWords = 1500;
+    shape.userEntries = 2500;
+    shape.plainSentences = 3000;
+    shape.scrambledSentences = 1000;
+    shape.links = 0;
+    shape.comments = 0;
+    return bench::WriteBase(dir.Path(), shape);
+  }();
+  return base;
+}
+
+// The floor of a load: the same files read and their lines split at "=".
+void BM_ReadAndSplit16k(benchmark::State& state) {
+  const bench::GeneratedBase& base = Base16k();
+  bench::UseBase(base);
+  const std::string dir = Paths.BaseDir;
+  size_t fields = 0;
+  for (auto _ : state) {
+    fields = 0;
+    for (const char* f : {"b_sba_50.txt", "b_sb_50s.txt", "sbusr.txt", "b_zda_50.txt", "b_sb_50z.txt"}) {
+      std::string bytes;
+      ReadWholeFile(dir + f, bytes);
+      LineCursor lines(bytes);
+      std::string_view line;
+      while (lines.Next(line)) {
+        const char* p = line.data();
+        const char* end = p + line.size();
+        while (const void* eq = std::memchr(p, '=', static_cast<size_t>(end - p))) {
+          const char* at = static_cast<const char*>(eq);
+          std::string_view field(p, static_cast<size_t>(at - p));
+          benchmark::DoNotOptimize(field);
+          ++fields;
+          p = at + 1;
+        }
+      }
+    }
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(base.entryFileBytes));
+  state.counters["fields"] = static_cast<double>(fields);
+}
+BENCHMARK(BM_ReadAndSplit16k)->Unit(benchmark::kMillisecond);
+
+// LoadWordBase of the same base, again and again in one process.
+void BM_LoadWordBase16k(benchmark::State& state) {
+  const bench::GeneratedBase& base = Base16k();
+  bench::UseBase(base);
+  LoadWordBase();
+  for (auto _ : state) LoadWordBase();
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(base.entryFileBytes));
+  state.counters["entries"] = WordBase.WordCount;
+  bench::UseBase(Base());
+}
+BENCHMARK(BM_LoadWordBase16k)->Unit(benchmark::kMillisecond);
+
+}  // namespace

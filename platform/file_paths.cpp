@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/system_error.h"
@@ -190,8 +191,13 @@ bool RemoveFile(std::string_view programPath) {
   return ::unlink(ResolvePath(programPath).c_str()) == 0;
 }
 
-ReadStatus ReadWholeFile(std::string_view programPath, std::string& bytes, std::string* error) {
-  bytes.clear();
+namespace {
+
+// The bytes of a file into a buffer with Clear, Size, Grow (room for n bytes,
+// the first Size kept) and SetSize.
+template <class Buffer>
+ReadStatus ReadInto(std::string_view programPath, Buffer& bytes, std::string* error) {
+  bytes.Clear();
   auto fail = [error](int err) {
     if (error) *error = SystemErrorText(err);
     return ReadStatus::Failed;
@@ -209,28 +215,68 @@ ReadStatus ReadWholeFile(std::string_view programPath, std::string& bytes, std::
     ::close(fd);
     return fail(err);
   }
-  // Read the size the file has; a file that grows meanwhile is read on.
-  bytes.resize(static_cast<size_t>(st.st_size));
+  // Read the size the file has (and one byte more, to see its end in the same
+  // call); a file that grows meanwhile is read on.
+  size_t room = static_cast<size_t>(st.st_size) + 1;
+  char* data = bytes.Grow(room);
   size_t done = 0;
-  char more[4096];
   for (;;) {
-    const bool inPlace = done < bytes.size();
-    const ssize_t n = inPlace ? ::read(fd, bytes.data() + done, bytes.size() - done)
-                              : ::read(fd, more, sizeof more);
+    if (done == room) {
+      bytes.SetSize(done);
+      room += room / 2 + 4096;
+      data = bytes.Grow(room);
+    }
+    const ssize_t n = ::read(fd, data + done, room - done);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       const int err = errno;
       ::close(fd);
-      bytes.clear();
+      bytes.Clear();
       return fail(err);
     }
     if (n == 0) break;
-    if (!inPlace) bytes.append(more, static_cast<size_t>(n));
     done += static_cast<size_t>(n);
   }
-  bytes.resize(done);
+  bytes.SetSize(done);
   ::close(fd);
   return ReadStatus::Read;
+}
+
+// A string as such a buffer (its new room is filled with zeros).
+struct StringBuffer {
+  std::string& s;
+  void Clear() { s.clear(); }
+  char* Grow(size_t n) {
+    s.resize(n);
+    return s.data();
+  }
+  void SetSize(size_t n) { s.resize(n); }
+};
+
+}  // namespace
+
+ReadStatus ReadWholeFile(std::string_view programPath, std::string& bytes, std::string* error) {
+  StringBuffer buffer{bytes};
+  return ReadInto(programPath, buffer, error);
+}
+
+void FileBuffer::Release() {
+  data_.reset();
+  size_ = capacity_ = 0;
+}
+
+char* FileBuffer::Grow(size_t n) {
+  if (n > capacity_) {
+    auto bigger = std::make_unique_for_overwrite<char[]>(n);
+    if (size_ > 0) std::memcpy(bigger.get(), data_.get(), size_);
+    data_ = std::move(bigger);
+    capacity_ = n;
+  }
+  return data_.get();
+}
+
+ReadStatus ReadWholeFile(std::string_view programPath, FileBuffer& bytes, std::string* error) {
+  return ReadInto(programPath, bytes, error);
 }
 
 bool ReadFileBytes(std::string_view programPath, std::string& bytes) {

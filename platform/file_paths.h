@@ -8,6 +8,8 @@
 // "media/" in the program directory when that is not set.
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +58,27 @@ enum class ReadStatus {
 // Whole file as bytes, telling a missing file from one that cannot be read;
 // for Failed, error (when given) is the system's reason (SystemErrorText).
 ReadStatus ReadWholeFile(std::string_view programPath, std::string& bytes,
+                         std::string* error = nullptr);
+
+// A file's bytes in a buffer that the reading writes only once (a string is
+// filled with zeros first). Reused from file to file, it keeps its storage.
+class FileBuffer {
+ public:
+  std::string_view View() const { return {data_.get(), size_}; }
+  size_t Size() const { return size_; }
+  void Clear() { size_ = 0; }
+  // Lets go of the storage.
+  void Release();
+  // Room for n bytes, the first Size() of them kept; the rest is not filled.
+  char* Grow(size_t n);
+  void SetSize(size_t n) { size_ = n; }
+
+ private:
+  std::unique_ptr<char[]> data_;
+  size_t size_ = 0;
+  size_t capacity_ = 0;
+};
+ReadStatus ReadWholeFile(std::string_view programPath, FileBuffer& bytes,
                          std::string* error = nullptr);
 
 // The directory of the running executable, ending in "/".

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
+#include <cstdlib>
 
 #include "core/logic/open_base.h"
 #include "core/logic/program_paths.h"
@@ -38,10 +40,13 @@
 #include "management/ui/settings_window.h"
 #include "platform/instance_lock.h"
 #include "platform/qt/application_setup.h"
+#include "platform/qt/media_player.h"
 
 namespace zv {
 
 namespace {
+
+constexpr int kIdleSetUpDelayMs = 300;
 
 template <typename T>
 void Destroy(T*& window) {
@@ -50,6 +55,9 @@ void Destroy(T*& window) {
 }
 
 bool RunStartupDialog() {
+  // For start-up timing: the program ends as soon as the dialog is up.
+  if (qEnvironmentVariableIsSet("ZAVROTEL_QUIT_AT_STARTUP_DIALOG"))
+    QTimer::singleShot(0, [] { std::_Exit(0); });
   Form9->ShowModal();
   return Form9->BaseOpened();
 }
@@ -168,6 +176,14 @@ int RunLernavo(const LernavoStartup& startup) {
 
   Paths.BaseCode.clear();
   Form22->show();
+
+  // The media player's backend and the tables of a base are set up in the
+  // first idle moment after the start-up dialog is up, so that neither the
+  // dialog nor the opening of a base nor the first sound waits for them.
+  QTimer::singleShot(kIdleSetUpDelayMs, Form5, [] {
+    PrepareBaseTables();
+    if (MediaPlayer* player = SharedMediaPlayer()) player->Prepare();
+  });
 
   const auto& dialog = startup.startupDialog ? startup.startupDialog : RunStartupDialog;
   if (!dialog()) {

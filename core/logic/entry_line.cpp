@@ -169,6 +169,12 @@ const char* ReadEntryLine(std::string_view line, EntryLineFormat format, TWordBa
     if (code == "z") b.WordChoiceOptions[s].assign(p.field[8]);
     else b.WordChoiceOptions[s].clear();
     b.WordSearchText[s].clear();
+    // The slot as a fresh one: a load reads over the slots of the last one.
+    b.WordUsedInGame[s] = 0;
+    b.CorrectionText[s].clear();
+    b.CorrectionHint[s].clear();
+    b.CorrectionChanged[s] = 0;
+    b.CorrectionFlags[s] = {};
   }
   return nullptr;
 }

@@ -57,7 +57,9 @@ const char* ParseEntryLine(std::string_view line, EntryLineFormat format, EntryL
 // Parses the line into the slot of the base; the slot is changed only when the
 // line could be read. Fields that loading clears (search text, user comment,
 // kind mark; for the older line also the translations and the game mark) are
-// cleared. Returns nullptr or the reason as ParseEntryLine.
+// cleared; the current line sets every field of the slot (the game mark and
+// the correction emptied), so that a slot of an earlier load is read over
+// without emptying it first. Returns nullptr or the reason as ParseEntryLine.
 const char* ReadEntryLine(std::string_view line, EntryLineFormat format, TWordBase& base, int slot);
 
 // The line written for a user entry (origin 1) of the slot, without line end;

@@ -131,7 +131,7 @@ void LoadExerciseInfo(TExerciseInfoTable& table, const std::string& path) {
   table.ExerciseInfoCount = 0;
   const std::string copy = ExerciseInfoCopyFile(path);
   ReleaseFile(copy);
-  std::string bytes;
+  FileBuffer bytes;
   switch (ReadDataFile(path, bytes, "Wyniki ćwiczeń nie będą zapisywane.")) {
     case ReadResult::Missing: return;
     case ReadResult::Unreadable:
@@ -139,9 +139,9 @@ void LoadExerciseInfo(TExerciseInfoTable& table, const std::string& path) {
       return;
     case ReadResult::Read: break;
   }
-  const size_t whole = bytes.size() / kExerciseInfoRecordSize;
+  const size_t whole = bytes.Size() / kExerciseInfoRecordSize;
   const size_t n = std::min(whole, static_cast<size_t>(kMaxExerciseInfo));
-  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.View().data());
   for (size_t i = 0; i < n; ++i)
     table.ExerciseInfo[i + 1] = DecodeExerciseInfo(data + i * kExerciseInfoRecordSize);
   table.ExerciseInfoCount = static_cast<int>(n);
@@ -152,7 +152,7 @@ void LoadExerciseInfo(TExerciseInfoTable& table, const std::string& path) {
     KeepFileAsItIs(path, reason);
     KeepFileAsItIs(copy, reason, true);
   }
-  if (bytes.size() % kExerciseInfoRecordSize != 0) {
+  if (bytes.Size() % kExerciseInfoRecordSize != 0) {
     // A damaged file: its last copy is not replaced by what could be read.
     ReportBadLine(path, static_cast<int>(whole) + 1, "niepełny rekord na końcu pliku, pominięty");
     KeepFileAsItIs(copy, "plik wyników ćwiczeń jest uszkodzony.", true);

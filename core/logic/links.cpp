@@ -25,9 +25,9 @@ void LoadLinks() {
   const std::string letter = LanguageLetter(BaseParams.CourseLanguage);
   const std::string file =
       Paths.BaseDir + (letter.empty() ? std::string("con.txt") : "con_" + letter + ".txt");
-  std::string bytes;
+  FileBuffer bytes;
   if (ReadDataFile(file, bytes) != ReadResult::Read) return;
-  LineCursor lines(bytes);
+  LineCursor lines(bytes.View());
   std::string_view raw;
   for (int number = 1; Links.LinkCount < kMaxLinks && lines.Next(raw); ++number) {
     const std::string_view line = TrimView(raw);

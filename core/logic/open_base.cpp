@@ -72,6 +72,11 @@ OpenBaseResult OpenBaseForUser(const std::string& baseCode, const std::string& u
   return OpenBaseResult::Opened;
 }
 
+void PrepareBaseTables() {
+  WordBase.EnsureSlots();
+  RepetitionRecords.EnsureSlots();
+}
+
 EndOfRunSteps BaseEndOfRunSteps() {
   EndOfRunSteps steps;
   steps.saveUserSettings = [] { SaveUserSettings(); };

@@ -36,6 +36,11 @@ enum class OpenBaseResult {
 OpenBaseResult OpenBaseForUser(const std::string& baseCode, const std::string& userName,
                                int userNumber);
 
+// Sizes the tables an opening fills (the word base, the repetition records),
+// so that a program can do it in an idle moment before the user opens a base.
+// Opening does it itself when it has not been done.
+void PrepareBaseTables();
+
 // The end-of-run saving of the open base: the settings, then, when there are
 // repetition records, their rotating copy and the copy of the exercise-info
 // table.

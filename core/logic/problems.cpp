@@ -41,7 +41,10 @@ void ReportSaveFailure(const std::string& file, std::string_view reason) {
   TellUser("Nie zapisano pliku " + DisplayPath(file) + ": " + std::string(reason));
 }
 
-ReadResult ReadDataFile(const std::string& file, std::string& bytes, std::string_view note) {
+namespace {
+
+template <class Buffer>
+ReadResult ReadData(const std::string& file, Buffer& bytes, std::string_view note) {
   ReleaseFile(file);
   std::string error;
   switch (ReadWholeFile(file, bytes, &error)) {
@@ -58,6 +61,16 @@ ReadResult ReadDataFile(const std::string& file, std::string& bytes, std::string
     TellUser(message);
   }
   return ReadResult::Unreadable;
+}
+
+}  // namespace
+
+ReadResult ReadDataFile(const std::string& file, std::string& bytes, std::string_view note) {
+  return ReadData(file, bytes, note);
+}
+
+ReadResult ReadDataFile(const std::string& file, FileBuffer& bytes, std::string_view note) {
+  return ReadData(file, bytes, note);
 }
 
 void KeepFileAsItIs(const std::string& file, std::string_view reason, bool told) {

@@ -20,6 +20,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_paths.h"
+
 namespace zv {
 
 void TellUser(std::string_view message);
@@ -45,6 +47,7 @@ enum class ReadResult { Read, Missing, Unreadable };
 // the note, when given, what that means for the run), and the file is kept
 // from every save, without a further message.
 ReadResult ReadDataFile(const std::string& file, std::string& bytes, std::string_view note = {});
+ReadResult ReadDataFile(const std::string& file, FileBuffer& bytes, std::string_view note = {});
 
 // The table read from the file does not hold all of it: no save may replace
 // the file from now on. The first refused save tells the user the reason,

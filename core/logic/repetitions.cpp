@@ -17,7 +17,7 @@
 
 namespace zv {
 
-TRepetitions RepetitionRecords;
+TRepetitions RepetitionRecords{TRepetitions::Unsized{}};
 
 namespace {
 
@@ -161,17 +161,24 @@ void DecodeRepetitionRecord(const unsigned char* in, TRepetitionRecord& r) {
   r.InBin = in[59];
 }
 
-TRepetitions::TRepetitions()
-    : Repetitions(static_cast<size_t>(kMaxEntries) + 1),
-      MarkedExerciseTypes(static_cast<size_t>(kMaxEntries) + 1) {}
+TRepetitions::TRepetitions() { EnsureSlots(); }
+
+void TRepetitions::EnsureSlots() {
+  const size_t n = static_cast<size_t>(kMaxEntries) + 1;
+  if (Repetitions.size() == n) return;
+  Repetitions.resize(n);
+  MarkedExerciseTypes.resize(n);
+}
 
 void TRepetitions::ClearSlot(int slot) {
+  EnsureSlots();
   const size_t s = static_cast<size_t>(slot);
   Repetitions[s] = TRepetitionRecord{};
   MarkedExerciseTypes[s].fill(0);
 }
 
 void TRepetitions::ClearAll() {
+  EnsureSlots();
   std::fill(Repetitions.begin(), Repetitions.end(), TRepetitionRecord{});
   for (auto& marks : MarkedExerciseTypes) marks.fill(0);
   RepetitionCount = 0;

@@ -59,6 +59,13 @@ void DecodeRepetitionRecord(const unsigned char* in, TRepetitionRecord& record);
 
 struct TRepetitions {
   TRepetitions();  // sizes the arrays
+  // Arrays left empty until the first clearing (every reading begins with
+  // one): the program's own table, so that a run that opens no base does not
+  // pay for them.
+  struct Unsized {};
+  explicit TRepetitions(Unsized) {}
+  // Sizes the arrays to slots 0..kMaxEntries when they are not yet.
+  void EnsureSlots();
 
   // Slot i belongs to entry slot i of the word base (1..kMaxEntries).
   std::vector<TRepetitionRecord> Repetitions;

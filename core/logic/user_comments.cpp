@@ -24,9 +24,9 @@ constexpr const char* kNotAllCommentsRead =
 void LoadUserComments() {
   TWordBase& wb = WordBase;
   const std::string file = CommentsFileName();
-  std::string bytes;
+  FileBuffer bytes;
   if (ReadDataFile(file, bytes) != ReadResult::Read) return;
-  LineCursor lines(bytes);
+  LineCursor lines(bytes.View());
   std::string_view raw;
   const int limit = wb.WordCount + 1;
   int number = 0;

@@ -8,6 +8,7 @@
 #include "core/logic/problems.h"
 #include "core/logic/program_paths.h"
 #include "core/logic/progress.h"
+#include "core/logic/repetitions.h"
 #include "core/logic/text_helpers.h"
 #include "core/logic/user_comments.h"
 #include "platform/atomic_file.h"
@@ -15,10 +16,13 @@
 
 namespace zv {
 
-TWordBase WordBase;
+TWordBase WordBase{TWordBase::Unsized{}};
 
-TWordBase::TWordBase() {
+TWordBase::TWordBase() { EnsureSlots(); }
+
+void TWordBase::EnsureSlots() {
   const size_t n = kMaxEntries + 1;
+  if (WordId.size() == n) return;
   for (auto* v : {&WordForeign, &WordMeaning, &WordPlural, &WordSynonyms, &WordComment, &WordSound,
                   &WordQaSound, &WordHint, &WordSecondTranslation, &WordSentenceTranslation,
                   &WordChoiceOptions, &WordSearchText, &WordUserComment, &CorrectionText,
@@ -33,6 +37,7 @@ TWordBase::TWordBase() {
 
 void TWordBase::ClearSlot(int slot) {
   if (slot < 1 || slot > kMaxEntries) return;
+  EnsureSlots();
   const size_t s = static_cast<size_t>(slot);
   for (auto* v : {&WordForeign, &WordMeaning, &WordPlural, &WordSynonyms, &WordComment, &WordSound,
                   &WordQaSound, &WordHint, &WordSecondTranslation, &WordSentenceTranslation,
@@ -46,24 +51,34 @@ void TWordBase::ClearSlot(int slot) {
   CorrectionFlags[s] = {};
 }
 
-void TWordBase::Clear() {
+int TWordBase::SlotsInUse() const {
   // Slots above these were never written since the last clear and are empty.
+  return std::clamp(std::max(WordCount + 1, SlotsWritten), 0, kMaxEntries);
+}
+
+void TWordBase::EmptySlots(int firstSlot, int lastSlot) {
+  EnsureSlots();
+  firstSlot = std::max(firstSlot, 1);
+  lastSlot = std::min(lastSlot, kMaxEntries);
+  if (firstSlot > lastSlot) return;
   // Field by field rather than slot by slot: each array is walked once.
-  const size_t used = static_cast<size_t>(
-      std::clamp(std::max(WordCount + 1, SlotsWritten), 0, kMaxEntries));
+  const long first = firstSlot;
+  const long end = static_cast<long>(lastSlot) + 1;
   for (auto* v : {&WordForeign, &WordMeaning, &WordPlural, &WordSynonyms, &WordComment, &WordSound,
                   &WordQaSound, &WordHint, &WordSecondTranslation, &WordSentenceTranslation,
                   &WordChoiceOptions, &WordSearchText, &WordUserComment, &CorrectionText,
                   &CorrectionHint})
-    for (size_t i = 1; i <= used; ++i) (*v)[i].clear();
+    for (long i = first; i < end; ++i) (*v)[static_cast<size_t>(i)].clear();
   for (auto* v : {&WordKind, &WordQsFlag, &WordLevel, &WordClass, &WordId, &WordGroup,
                   &WordKindOverride})
-    std::fill(v->begin() + 1, v->begin() + 1 + static_cast<long>(used), 0);
+    std::fill(v->begin() + first, v->begin() + end, 0);
   for (auto* v : {&WordOrigin, &WordUsedInGame, &CorrectionChanged})
-    std::fill(v->begin() + 1, v->begin() + 1 + static_cast<long>(used), 0);
-  std::fill(CorrectionFlags.begin() + 1, CorrectionFlags.begin() + 1 + static_cast<long>(used),
-            std::array<bool, 4>{});
+    std::fill(v->begin() + first, v->begin() + end, 0);
+  std::fill(CorrectionFlags.begin() + first, CorrectionFlags.begin() + end, std::array<bool, 4>{});
+}
 
+void TWordBase::ResetCounters() {
+  EnsureSlots();
   WordCount = 0;
   WordSectionCount = 0;
   NextFreeId = 40000;
@@ -72,6 +87,11 @@ void TWordBase::Clear() {
   Ids.Clear();
   EntriesLeftOut = 0;
   SlotsWritten = 0;
+}
+
+void TWordBase::Clear() {
+  EmptySlots(1, SlotsInUse());
+  ResetCounters();
 }
 
 int IndexOfId(int id) { return WordBase.Ids.IndexOfId(id); }
@@ -133,17 +153,17 @@ namespace {
 // Appends the entries of one file; true when it was read whole (or is missing).
 // bytes is a buffer shared by the files of one load.
 bool AppendEntries(TWordBase& b, const std::string& path, bool scrambled, EntryLineFormat format,
-                   std::string& bytes) {
+                   FileBuffer& bytes) {
   switch (ReadDataFile(path, bytes)) {
     case ReadResult::Missing: return true;
     case ReadResult::Unreadable: return false;
     case ReadResult::Read: break;
   }
-  return AppendEntryBytes(b, bytes, path, scrambled, format);
+  return AppendEntryBytes(b, bytes.View(), path, scrambled, format);
 }
 
 bool AppendEntries(TWordBase& b, const std::string& path, bool scrambled, EntryLineFormat format) {
-  std::string bytes;
+  FileBuffer bytes;
   const bool whole = AppendEntries(b, path, scrambled, format, bytes);
   b.RebuildIdIndex();
   TellEntriesLeftOut(b);
@@ -168,11 +188,16 @@ bool LoadOldEntryFile(const std::string& path) { return LoadOldEntryFile(WordBas
 
 void LoadWordBase() {
   TWordBase& b = WordBase;
-  b.Clear();
+  // An entry read into a slot sets every field of it: only the slots in use
+  // beyond the entries read are emptied, once they are in.
+  const int inUse = b.SlotsInUse();
+  b.ResetCounters();
+  // The repetition records are kept slot by slot with the entries.
+  RepetitionRecords.EnsureSlots();
   const std::string& dir = Paths.BaseDir;
   const std::string letter = LanguageLetter(BaseParams.CourseLanguage);
   const auto current = EntryLineFormat::Current;
-  std::string bytes;
+  FileBuffer bytes;
 
   // Words: built-in, then the user's entries (whatever their kind).
   if (!letter.empty()) AppendEntries(b, dir + "b_sb" + letter + "_50.txt", false, current, bytes);
@@ -186,7 +211,8 @@ void LoadWordBase() {
   // Built-in sentences.
   if (!letter.empty()) AppendEntries(b, dir + "b_zd" + letter + "_50.txt", false, current, bytes);
   AppendEntries(b, dir + "b_sb_50z.txt", true, current, bytes);
-  bytes = std::string();  // the links and comments need the memory more
+  bytes.Release();  // the links and comments need the memory more
+  b.EmptySlots(std::max(b.WordCount, b.SlotsWritten) + 1, inUse);
   b.RebuildIdIndex();
   TellEntriesLeftOut(b);
 

@@ -17,6 +17,13 @@ inline constexpr int kMaxEntries = 20000;
 
 struct TWordBase {
   TWordBase();  // sizes the arrays
+  // Arrays left empty until the first Clear (every load begins with one): the
+  // program's own base, so that a run that opens no base does not pay for
+  // them.
+  struct Unsized {};
+  explicit TWordBase(Unsized) {}
+  // Sizes the arrays to slots 0..kMaxEntries when they are not yet.
+  void EnsureSlots();
 
   // Entry fields, one array per field, slots 1..kMaxEntries.
   std::vector<std::string> WordForeign;
@@ -70,6 +77,13 @@ struct TWordBase {
   // Empties every slot that was in use and resets the counters and switches
   // (for a new load); the arrays keep their size and the texts their storage.
   void Clear();
+  // The slots Clear would empty: 1..SlotsInUse().
+  int SlotsInUse() const;
+  // Empties the slots first..last (within 1..kMaxEntries), field by field.
+  void EmptySlots(int first, int last);
+  // Resets the counters and switches and the Id index, as Clear does, but
+  // leaves the slots as they are.
+  void ResetCounters();
   // Every field of one slot emptied (a slot made ready for a new entry).
   void ClearSlot(int slot);
 };

@@ -78,7 +78,7 @@ void SetWrappedText(QLabel* label, const QString& text, const QRect& area, int p
 
 TForm20::TForm20(QWidget* parent) : ZForm(parent) {
   SetClientSize(440, 120);
-  LoadBackground(Paths.ProgramDir + Paths.SkinDir + "Gfx_s\\komunikat.bmp");
+  LoadBackgroundWhenNeeded(Paths.ProgramDir + Paths.SkinDir + "Gfx_s\\komunikat.bmp");
   Label1 = MakeLabel(this, kMessageArea, 14);
   Label1->installEventFilter(this);
   B_OK = AddButton(18, 414, 4, [this] { close(); });
@@ -136,7 +136,7 @@ void OpenInBrowser(const QUrl& url) {
 
 TForm29::TForm29(QWidget* parent) : ZForm(parent) {
   SetClientSize(439, 120);
-  LoadBackground(Paths.ProgramDir + Paths.SkinDir + "Gfx_s\\info.bmp");
+  LoadBackgroundWhenNeeded(Paths.ProgramDir + Paths.SkinDir + "Gfx_s\\info.bmp");
   Label1 = MakeLabel(this, kQuestionArea, 14);
   B_OK = AddButton(2, 174, 78, [this] {
     YesNoAnswer = true;

@@ -63,7 +63,8 @@ TForm1::TForm1(QWidget* parent) : ZForm(parent) {
   Image1 = new TImage(this);
   Image1->setGeometry(0, 0, 800, 600);
   if (!pathsReady_) return;
-  Image1->LoadFromFile(Paths.ProgramDir + Paths.SkinDir + "gfx_s\\menu_slow.bmp");
+  // The menu picture is read when the window is first shown (a base's own
+  // picture may take its place before that).
 
   btn_cwiczenia = AddMenuButton(16, 2, 130, &TForm1::btn_cwiczeniaClick);
   btn_wyniki = AddMenuButton(17, 3, 195, &TForm1::btn_wynikiClick);
@@ -122,6 +123,7 @@ TMLabel* TForm1::AddLink(const QString& text, const QRect& where, bool bold,
 void TForm1::ShowBaseLook() {
   if (FileExists(Paths.BaseDir + "menu_slow.bmp")) {
     Image1->LoadFromFile(Paths.BaseDir + "menu_slow.bmp");
+    menuPictureRead_ = true;
     L_nazwa->hide();
   } else {
     L_nazwa->setText(FromPolish(BaseParams.BaseTitle) + QLatin1Char('\n') +
@@ -133,6 +135,10 @@ void TForm1::ShowBaseLook() {
 void TForm1::showEvent(QShowEvent* event) {
   setWindowTitle(FromPolish(BaseParams.BaseTitle + " - " + BaseParams.BaseSubtitle));
   HideProgress();  // left open by the opening of the base
+  if (!menuPictureRead_ && pathsReady_) {
+    Image1->LoadFromFile(Paths.ProgramDir + Paths.SkinDir + "gfx_s\\menu_slow.bmp");
+    menuPictureRead_ = true;
+  }
   ZForm::showEvent(event);  // asks for the keyboard
   PlaySound(Paths.ProgramDir + "start.wav", false);  // nothing when the file is missing
   if (event->spontaneous()) return;

@@ -97,6 +97,7 @@ class TForm1 : public ZForm {
   void LeaveMenuButton();
 
   bool pathsReady_ = false;
+  bool menuPictureRead_ = false;  // the menu picture is in Image1
   bool activated_ = false;
   bool shownActivationDue_ = false;  // shown, and not activated since
   bool saved_ = false;

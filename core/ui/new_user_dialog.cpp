@@ -18,7 +18,7 @@ TForm10* Form10 = nullptr;
 TForm10::TForm10(QWidget* parent) : ZForm(parent) {
   SetClientSize(320, 150);
   setWindowTitle(QString::fromUtf8("Nowy użytkownik"));
-  LoadPicture();
+  LoadBackgroundWhenNeeded(Paths.ProgramDir + Paths.SkinDir + "gfx_s\\logow_new.bmp");
 
   // The white well of the picture lies around the box (x 28..292, y 60..88).
   Edit1 = new QLineEdit(this);

@@ -50,11 +50,27 @@ ZForm::ZForm(QWidget* parent) : QDialog(parent) {
 void ZForm::ShowModal() { exec(); }
 
 bool ZForm::LoadBackground(const std::string& programPath) {
+  pendingBackground_.clear();
   QPixmap pix;
   const bool ok = pix.load(QString::fromStdString(ResolvePath(programPath)));
   background_ = ok ? pix : QPixmap();
   update();
   return ok;
+}
+
+void ZForm::LoadBackgroundWhenNeeded(const std::string& programPath) {
+  background_ = QPixmap();
+  pendingBackground_ = programPath;
+  update();
+}
+
+const QPixmap& ZForm::Background() const {
+  if (!pendingBackground_.empty()) {
+    const std::string path = std::move(pendingBackground_);
+    pendingBackground_.clear();
+    if (!background_.load(QString::fromStdString(ResolvePath(path)))) background_ = QPixmap();
+  }
+  return background_;
 }
 
 TTransparentButton* ZForm::AddButton(int strip, int x, int y, std::function<void()> onClick) {
@@ -90,7 +106,8 @@ void ZForm::showEvent(QShowEvent* event) {
 
 void ZForm::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  if (!background_.isNull()) p.drawPixmap(0, 0, background_);
+  const QPixmap& background = Background();
+  if (!background.isNull()) p.drawPixmap(0, 0, background);
 }
 
 void ZForm::keyPressEvent(QKeyEvent* event) {

@@ -27,7 +27,10 @@ class ZForm : public QDialog {
   // The background picture, drawn at the top left; false when it cannot be
   // read (the window is then plain).
   bool LoadBackground(const std::string& programPath);
-  const QPixmap& Background() const { return background_; }
+  // The same, read when the picture is first needed (drawn or asked for), so
+  // that a window made at start-up and shown later does not read it then.
+  void LoadBackgroundWhenNeeded(const std::string& programPath);
+  const QPixmap& Background() const;
 
   // An image button of the shared strip list, with the hand cursor.
   TTransparentButton* AddButton(int strip, int x, int y, std::function<void()> onClick);
@@ -50,7 +53,9 @@ class ZForm : public QDialog {
  private:
   void WatchKeys(QObject* object);
 
-  QPixmap background_;
+  // The background; a picture still to be read is read before it is used.
+  mutable QPixmap background_;
+  mutable std::string pendingBackground_;
 };
 
 // The strip list that every image button draws from. Windows made before the

@@ -36,7 +36,7 @@ constexpr int kLineHeight = 15;
 
 TForm8::TForm8(QWidget* parent) : ZForm(parent) {
   SetClientSize(380, 319);
-  LoadBackground(Paths.ProgramDir + Paths.SkinDir + "Gfx_s\\typ_cwiczenia.bmp");
+  LoadBackgroundWhenNeeded(Paths.ProgramDir + Paths.SkinDir + "Gfx_s\\typ_cwiczenia.bmp");
 
   L_caption = MakeLabel(this, QRect(16, 8, 300, 24), 16, true, false, "white");
 

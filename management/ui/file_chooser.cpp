@@ -36,7 +36,8 @@ TForm34::TForm34(QWidget* parent) : ZForm(parent) {
 
   folders_ = new QFileSystemModel(this);
   folders_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-  folders_->setRootPath(QDir::rootPath());
+  // The models start watching and reading folders once the window first
+  // opens a folder (when it is shown), not while the program starts.
   DirectoryListBox1 = new QTreeView(this);
   DirectoryListBox1->setGeometry(10, 40, 250, 190);
   DirectoryListBox1->setModel(folders_);
@@ -67,11 +68,11 @@ TForm34::TForm34(QWidget* parent) : ZForm(parent) {
   });
   connect(FileListBox1, &QListView::clicked, this, [this] { k_graj->setVisible(Tag == -2); });
   connect(FileListBox1, &QListView::doubleClicked, this, [this] { K_OKClick(); });
-  OpenFolder(QString::fromStdString(ResolvePath(Paths.ProgramDir)));
   CenterOnScreen();
 }
 
 void TForm34::OpenFolder(const QString& folder) {
+  if (folders_->rootPath().isEmpty()) folders_->setRootPath(QDir::rootPath());
   const QModelIndex index = folders_->index(folder);
   DirectoryListBox1->setCurrentIndex(index);
   DirectoryListBox1->scrollTo(index);
@@ -102,6 +103,7 @@ void TForm34::Point(const std::string& nativePath) {
 
 void TForm34::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) {
+    if (files_->rootPath().isEmpty()) OpenFolder(QString::fromStdString(ResolvePath(Paths.ProgramDir)));
     files_->setNameFilters(Tag == -2 ? QStringList{QStringLiteral("*.wav")} : QStringList{QStringLiteral("*")});
     if (!LastChosenFile.empty() && LastChosenFile.front() != '\\') Point(LastChosenFile);
     k_graj->hide();

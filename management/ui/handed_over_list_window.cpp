@@ -21,7 +21,7 @@ TForm26* Form26 = nullptr;
 
 TForm26::TForm26(QWidget* parent) : ZForm(parent) {
   SetClientSize(360, 201);
-  LoadBackground(Paths.ProgramDir + Paths.SkinDir + "Gfx_s\\slowa_do_nauki.bmp");
+  LoadBackgroundWhenNeeded(Paths.ProgramDir + Paths.SkinDir + "Gfx_s\\slowa_do_nauki.bmp");
   L_Wybrano = MakeLabel(this, QRect(16, 32, 200, 18), 13, true, false);
   L_Wybrano->setText(FromPolish(kHandoverChosenLabel));
   ListBox1 = new QListWidget(this);

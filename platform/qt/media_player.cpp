@@ -120,6 +120,19 @@ struct MediaPlayer::Impl {
 };
 
 MediaPlayer::MediaPlayer(QObject* parent) : QObject(parent), impl_(std::make_unique<Impl>()) {
+  impl_->safety.setSingleShot(true);
+  connect(&impl_->safety, &QTimer::timeout, this, [this] {
+    if (!impl_->playing) return;
+    impl_->player->stop();
+    Finish(impl_->generation, false);
+  });
+}
+
+void MediaPlayer::Prepare() {
+  if (impl_->player) return;
+  // Setting up Qt Multimedia and its backend takes a noticeable moment: it is
+  // done when the first sound needs it, or earlier when the program finds an
+  // idle moment for it.
   PrepareMultimedia();
   impl_->output = std::make_unique<QAudioOutput>();
   impl_->player = std::make_unique<QMediaPlayer>();
@@ -145,22 +158,19 @@ MediaPlayer::MediaPlayer(QObject* parent) : QObject(parent), impl_(std::make_uni
             QMetaObject::invokeMethod(
                 this, [this, generation] { Finish(generation, false); }, Qt::QueuedConnection);
           });
-
-  impl_->safety.setSingleShot(true);
-  connect(&impl_->safety, &QTimer::timeout, this, [this] {
-    if (!impl_->playing) return;
-    impl_->player->stop();
-    Finish(impl_->generation, false);
-  });
 }
+
+bool MediaPlayer::IsPrepared() const { return impl_->player != nullptr; }
 
 MediaPlayer::~MediaPlayer() {
   ++impl_->generation;
   impl_->playing = false;
   impl_->QuitWaits();
   impl_->safety.stop();
-  disconnect(impl_->player.get(), nullptr, this, nullptr);
-  impl_->player->stop();
+  if (impl_->player) {
+    disconnect(impl_->player.get(), nullptr, this, nullptr);
+    impl_->player->stop();
+  }
   impl_->player.reset();
   impl_->output.reset();
 }
@@ -180,6 +190,7 @@ bool MediaPlayer::Open() {
 
   WaveInfo wave;
   const bool isWave = ReadWaveInfo(path, &wave);
+  Prepare();
   impl_->player->setSource(QUrl::fromLocalFile(path));
   if (isWave) {
     impl_->lengthMs = wave.LengthMs();
@@ -293,7 +304,7 @@ void MediaPlayer::CutShort() {
 void MediaPlayer::Close() {
   CutShort();
   ++impl_->generation;
-  if (impl_->open || !impl_->player->source().isEmpty()) {
+  if (impl_->player && (impl_->open || !impl_->player->source().isEmpty())) {
     impl_->player->stop();
     impl_->player->setSource(QUrl());
   }

@@ -38,8 +38,14 @@ bool ReadWaveInfo(const QString& nativePath, WaveInfo* info);
 class MediaPlayer : public QObject {
   Q_OBJECT
  public:
+  // Cheap: the backend is set up by Prepare, or by the first Open.
   explicit MediaPlayer(QObject* parent = nullptr);
   ~MediaPlayer() override;
+
+  // Sets up the backend now (nothing when it is set up already), so that the
+  // first sound does not wait for it.
+  void Prepare();
+  bool IsPrepared() const;
 
   // The file to play, as a program path (resolved with ResolvePath).
   void SetFileName(const std::string& programPath);

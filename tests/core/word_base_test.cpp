@@ -356,5 +356,59 @@ TEST_F(WordBaseTest, CorrectionPanelSwitchIsTheFileInTheCurrentDirectory) {
   ASSERT_EQ(::chdir(old), 0);
 }
 
+// A load reads over the slots of the one before: every field of the entries
+// read is their own, and the slots beyond them are empty again.
+TEST_F(WordBaseTest, ASecondLoadLeavesNothingOfTheFirst) {
+  WriteBaseFile("sbusr.txt",
+                Lines({"01 160001 21 one = m = plural = syn = comment = r.wav = q.wav = h = z = x =",
+                       Entry(1, 60002, "two"), Entry(1, 60003, "three")}));
+  LoadWordBase();
+  ASSERT_EQ(WordBase.WordCount, 3);
+  for (int slot = 1; slot <= 3; ++slot) {
+    const size_t s = static_cast<size_t>(slot);
+    WordBase.WordUsedInGame[s] = 1;
+    WordBase.CorrectionText[s] = "poprawka";
+    WordBase.CorrectionHint[s] = "hint";
+    WordBase.CorrectionChanged[s] = 1;
+    WordBase.CorrectionFlags[s] = {true, true, true, true};
+    WordBase.WordSearchText[s] = "search";
+    WordBase.WordUserComment[s] = "comment";
+    WordBase.WordKindOverride[s] = 3;
+  }
+  // A slot written past the count (as an entry dropped for its Id leaves it).
+  WordBase.WordForeign[4] = "left over";
+  WordBase.SlotsWritten = 4;
+
+  WriteBaseFile("sbusr.txt", Lines({Entry(1, 60009, "new"), "01 1-0005 21 negative = m ="}));
+  LoadWordBase();
+  ASSERT_EQ(Foreign(), (std::vector<std::string>{"new"}));
+  EXPECT_EQ(WordBase.WordMeaning[1], "m");
+  EXPECT_EQ(WordBase.WordPlural[1], "");
+  EXPECT_EQ(WordBase.WordSentenceTranslation[1], "");
+  EXPECT_EQ(WordBase.WordChoiceOptions[1], "");
+  EXPECT_EQ(WordBase.WordKind[1], 1);
+  for (int slot = 1; slot <= 4; ++slot) {
+    SCOPED_TRACE(slot);
+    const size_t s = static_cast<size_t>(slot);
+    EXPECT_EQ(WordBase.WordUsedInGame[s], 0);
+    EXPECT_EQ(WordBase.CorrectionText[s], "");
+    EXPECT_EQ(WordBase.CorrectionHint[s], "");
+    EXPECT_EQ(WordBase.CorrectionChanged[s], 0);
+    EXPECT_EQ(WordBase.CorrectionFlags[s], (std::array<bool, 4>{}));
+    EXPECT_EQ(WordBase.WordSearchText[s], "");
+    EXPECT_EQ(WordBase.WordUserComment[s], "");
+    EXPECT_EQ(WordBase.WordKindOverride[s], 0);
+    // Slot 2 holds the line dropped for its Id, as any load leaves it.
+    if (slot >= 3) {
+      EXPECT_EQ(WordBase.WordForeign[s], "");
+      EXPECT_EQ(WordBase.WordId[s], 0);
+      EXPECT_EQ(WordBase.WordSynonyms[s], "");
+    }
+  }
+  EXPECT_EQ(IndexOfId(60002), -1);
+  EXPECT_EQ(IndexOfId(60009), 1);
+  TakeMessages();
+}
+
 }  // namespace
 }  // namespace zv

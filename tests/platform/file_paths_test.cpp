@@ -96,5 +96,35 @@ TEST_F(FilePathsTest, MakesAndRemoves) {
   EXPECT_FALSE(FileExists(dir_.Path() + "htm_s\\index.html"));
 }
 
+// The two readers give the same bytes; the reused buffer holds only the file
+// last read, and a file larger than its size says (as the files of /proc) is
+// read whole.
+TEST_F(FilePathsTest, WholeFilesIntoAStringAndIntoAReusedBuffer) {
+  std::string big;
+  for (int i = 0; i < 30000; ++i) big += static_cast<char>('a' + i % 26);
+  FileBuffer buffer;
+  for (const std::string& bytes : {big, std::string(), std::string("x"), std::string("\0\r\n=", 4), big}) {
+    const std::string path = dir_.Write("file.txt", bytes);
+    std::string text = "old";
+    EXPECT_EQ(ReadWholeFile(path, text), ReadStatus::Read);
+    EXPECT_EQ(text, bytes);
+    ASSERT_EQ(ReadWholeFile(path, buffer), ReadStatus::Read);
+    EXPECT_EQ(buffer.View(), bytes);
+  }
+  std::string status;
+  ASSERT_EQ(ReadWholeFile("/proc/self/status", buffer), ReadStatus::Read);
+  ASSERT_EQ(ReadWholeFile("/proc/self/status", status), ReadStatus::Read);
+  EXPECT_NE(buffer.View().find("VmRSS"), std::string_view::npos);
+  EXPECT_NE(status.find("VmRSS"), std::string::npos);
+
+  std::string error;
+  EXPECT_EQ(ReadWholeFile(dir_.Path() + "nothing.txt", buffer), ReadStatus::Missing);
+  EXPECT_EQ(buffer.Size(), 0u);
+  EXPECT_EQ(ReadWholeFile(dir_.Path() + "htm_s", buffer, &error), ReadStatus::Failed);
+  EXPECT_FALSE(error.empty());
+  buffer.Release();
+  EXPECT_EQ(buffer.View(), "");
+}
+
 }  // namespace
 }  // namespace zv
