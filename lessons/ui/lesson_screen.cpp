@@ -40,6 +40,7 @@
 #include "lessons/logic/choice_options.h"
 #include "lessons/logic/practice_table.h"
 #include "lessons/logic/type_marks.h"
+#include "lessons/ui/bonus_break.h"
 #include "lessons/ui/exercise_type_window.h"
 #include "lessons/ui/lesson_summary_window.h"
 #include "lessons/ui/type_marks_window.h"
@@ -590,11 +591,8 @@ void TForm4::PickBackground() {
   if (FileExists(file)) Image1->LoadFromFile(file);
 }
 
-// The bonus breaks come with their windows; until then a due break is
-// passed over.
-void TForm4::RunBonusBreak() {
-  RunBonusScheduler(UserSettings, BonusSlots, BonusState, [](int, int) { return false; });
-}
+// A due break is shown in its own window, modally over the lesson.
+void TForm4::RunBonusBreak() { zv::RunBonusBreak(); }
 
 void TForm4::FillCorrectionPanel() {
   correctionFilled_ = false;
