@@ -97,12 +97,12 @@ QImage drawSentenceCard(QSize size) {
   drawIcon(p, Icon::Contents, QRectF(12, 8, 18, 18), Qt::white, kHeaderLeft);
   drawBandTitle(p, QPointF(38, 24), QStringLiteral("Sentencje"), 17);
 
-  drawCard(p, QRectF(20, 46, w - 40, 202));
+  drawCard(p, QRectF(20, 46, w - 40, 205));
   // An amber mark along the card's left edge, clear of the texts.
   p.fillRect(QRectF(22, 58, 4, 178), kAccent);
 
-  drawLowerBand(p, size, 252, size.height() - 2);
-  drawHint(p, QRectF(360, 262, 180, 24), Qt::AlignRight, QStringLiteral("Spacja – tłumaczenie"), 11);
+  drawLowerBand(p, size, 255, size.height() - 2);
+  drawHint(p, QRectF(360, 264, 180, 24), Qt::AlignRight, QStringLiteral("Spacja – tłumaczenie"), 11);
   drawOuterFrame(p, size);
   return image;
 }

@@ -23,10 +23,11 @@ namespace zv::look {
 QImage drawMatchingGround(QSize size, bool warm);
 
 // The sentence card (560x300): a title band y 0..33 with "Sentencje" and
-// the close corner at (532, 6); a white card x 20..540, y 46..248 under the
+// the close corner at (532, 6); a white card x 20..540, y 46..250 under the
 // sentence (30, 56, 500x96), the note (30, 156, 500x38) and the translation
-// (30, 198, 500x50), an amber mark at its left edge; a lower band from y 252 for the play button (24x24 at
-// (30, 262)) and the translate button (130x30 at (215, 256)).
+// (30, 198, 500x50), an amber mark at its left edge; a lower band from
+// y 255 for the play button (24x24 at (30, 265)) and the translate button
+// (130x30 at (215, 260)).
 QImage drawSentenceCard(QSize size);
 
 // The translate button of the sentence card (130x30) on the key colour.

@@ -62,14 +62,14 @@ TForm18::TForm18(QWidget* parent) : ZForm(parent) {
   L_Pol->hide();
 
   K_Tlum = new TImage(this);
-  K_Tlum->setGeometry(QRect(QPoint((kWidth - kTranslateSize.width()) / 2, 256), kTranslateSize));
+  K_Tlum->setGeometry(QRect(QPoint((kWidth - kTranslateSize.width()) / 2, 260), kTranslateSize));
   K_Tlum->SetTransparent(true);
   if (!K_Tlum->LoadFromFile(Paths.ProgramDir + Paths.SkinDir + "Gfx_s\\tlumaczenie.bmp"))
     K_Tlum->SetPicture(PlainTranslateButton());
   K_Tlum->setCursor(Qt::PointingHandCursor);
   K_Tlum->setToolTip(QString::fromUtf8("Pokaż tłumaczenie (spacja)"));
   K_Tlum->OnClick = [this] { K_TlumClick(); };
-  K_Graj = AddButton(kStripPlay, 30, 262, [this] { K_GrajClick(); });
+  K_Graj = AddButton(kStripPlay, 30, 265, [this] { K_GrajClick(); });
   K_Graj->setToolTip(QStringLiteral("Czytaj"));
   B_zamknij = AddButton(kStripClose, kWidth - 28, 6, [this] { close(); });
   CenterOnScreen();
