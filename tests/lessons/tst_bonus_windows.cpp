@@ -256,7 +256,8 @@ class BonusWindowsTest : public QObject {
     BonusSlots.BonusSentenceTranslation[2] = translation2;
   }
 
-  // Fewer than 31 entries in learning: no game, no window.
+  // Fewer than 31 entries in learning, or fewer than ten pairs that fit: no
+  // game, no window.
   void noGameWithTooFewWords() {
     InLearning(30);
     bool opened = false;
@@ -271,6 +272,16 @@ class BonusWindowsTest : public QObject {
     QVERIFY(!ShowBreak(kGameSlot, 1));
     QVERIFY(!opened);
     QCOMPARE(std::count(WordBase.WordUsedInGame.begin(), WordBase.WordUsedInGame.end(), 1), 0);
+
+    // Enough words in learning, but only nine short enough for the columns:
+    // no game either, and no word is marked as played.
+    InLearning(60);
+    const auto foreign = WordBase.WordForeign;
+    for (int s = 10; s <= 60; ++s) WordBase.WordForeign[static_cast<size_t>(s)] = std::string(23, 'x');
+    QVERIFY(!ShowBreak(kGameSlot, 1));
+    QVERIFY(!opened);
+    QCOMPARE(std::count(WordBase.WordUsedInGame.begin(), WordBase.WordUsedInGame.end(), 1), 0);
+    WordBase.WordForeign = foreign;
   }
 
   // The game played through: a word then a meaning moves the meaning into
