@@ -13,7 +13,8 @@ Sources of a base <code> (UTF-8, "|"-separated, "#" starts a comment line):
   assets/demo-src/<code>/sentences.txt  built-in sentences and question-and-answer items
   assets/demo-src/<code>/groups.txt     thematic groups
   assets/demo-src/<code>/bonus.txt      bonus break slots
-  assets/demo-src/<code>/<data file>    sentence cards of each sentence slot named in bonus.txt
+  assets/demo-src/<code>/<data file>    sentence cards of each sentence slot and pictures of each
+                                        picture slot named in bonus.txt
   assets/demo-src/<code>/dictionary.txt words of the dictionary that the base does not hold
   assets/demo-src/ss/ss_N.txt           answer replacement pairs of course language N
 
@@ -26,7 +27,8 @@ Output (the files the programs read; Windows code pages, CR LF after every line)
   assets/demo/db/<code>/cw<l>_s.txt     built-in exercises: per group, the words and the
                                         sentences of levels 1 and 2 (where there are enough)
   assets/demo/db/<code>/b1.txt .. b7.txt  bonus slot headers, with the data files of the
-                                        sentence slots
+                                        sentence and picture slots (the pictures themselves
+                                        are drawn by the look generator at build time)
   assets/demo/ss_1 .. ss_6              replacement pairs
   assets/demo/sb<l>_s.txt, zd<l>.txt    the dictionary's words and sentences of the base's
                                         language (sba_s.txt and zda.txt, sbn_s.txt and zdn.txt)
@@ -211,6 +213,12 @@ SENTENCE_EXERCISE = ('8', '3', 'zdania')
 # Bonus slots: kind words of the header's second line.
 BONUS_KINDS = {'sent1': 1, 'zd1': 2, 'zd2': 3, 'koj': 4}
 MAX_BONUS_SENTENCES = 200
+MAX_BONUS_PICTURES = 300
+# The folder of each picture set's pictures in the base directory (the first two
+# characters of a picture's key), and the shapes and motifs the look generator draws.
+PICTURE_SET_FOLDERS = {'zd1': '01', 'zd2': '02'}
+PICTURE_SHAPES = ('01', '02', '03')
+PICTURE_MOTIFS = tuple('%02d' % n for n in range(1, 10))
 BONUS_SLOTS = range(1, 8)
 
 errors = []
@@ -591,6 +599,30 @@ def load_cards(base, name):
     return cards
 
 
+def load_pictures(base, name, folder):
+    """Pictures of a picture slot: key|caption. The key "SSFFMM" names the picture file
+    db/<code>/SS/FF/FFMM.jpg, which the look generator draws at build time: SS is the
+    set's folder, FF the shape (01 landscape, 02 upright, 03 wide) and MM the motif
+    (01 to 09, see assets/lookgen/bonus_look.h)."""
+    pictures = []
+    for where, f in read_table(os.path.join(base.src, name), 2):
+        key, caption = f
+        if (len(key) != 6 or not key.isdigit() or key[:2] != folder
+                or key[2:4] not in PICTURE_SHAPES or key[4:6] not in PICTURE_MOTIFS):
+            error(where, 'key must be %s, a shape of %s and a motif of %s: %r'
+                  % (folder, '/'.join(PICTURE_SHAPES), '/'.join(PICTURE_MOTIFS), key))
+            continue
+        check_text(where, 'caption', caption, required=True)
+        pictures.append((where, key, caption))
+    if not pictures:
+        error(name, 'a picture slot without pictures')
+    if len(pictures) > MAX_BONUS_PICTURES:
+        error(name, 'more than %d pictures' % MAX_BONUS_PICTURES)
+    if len(set(p[1][2:] for p in pictures)) != len(pictures):
+        error(name, 'two keys name the same picture file')
+    return pictures
+
+
 def load_bonus(base):
     slots = []
     for where, f in read_table(os.path.join(base.src, 'bonus.txt'), 5):
@@ -616,13 +648,12 @@ def load_bonus(base):
                     or data in generated_names(base) or data.lower().startswith('b')
                     and data[1:2].isdigit()):
                 error(where, 'data file must be a plain ".txt" name of its own: %r' % data)
-        if kind in ('zd1', 'zd2'):
-            error(where, 'the demo base has no pictures for a picture slot')
-            continue
         slot = dict(where=where, number=int(number), title=title, kind=kind, data=data,
                     interval=int(interval))
         if kind == 'sent1':
             slot['cards'] = load_cards(base, data)
+        if kind in ('zd1', 'zd2'):
+            slot['pictures'] = load_pictures(base, data, PICTURE_SET_FOLDERS[kind])
         slots.append(slot)
     numbers = collections.Counter(s['number'] for s in slots)
     for number, count in numbers.items():
@@ -702,6 +733,15 @@ def bonus_files(slots):
                 if (len(got) < 6 or got.split('=')[0].strip() != sentence
                         or [field(got, n) for n in (2, 3, 4)] != ['', polish, note]):
                     error(where, 'card does not read back: %r' % line)
+                lines.append(line)
+            files[s['data']] = lines
+        if 'pictures' in s:
+            lines = []
+            for where, key, caption in s['pictures']:
+                line = '%s===%s=' % (key, caption)
+                got = line.strip()
+                if len(got) < 6 or got.split('=')[0].strip() != key or field(got, 4) != caption:
+                    error(where, 'picture does not read back: %r' % line)
                 lines.append(line)
             files[s['data']] = lines
     return files
@@ -985,7 +1025,9 @@ def build_base(base):
         'exercises': (sum(1 for line in exercises if line.startswith(WORD_EXERCISE[0] + '=')),
                       sum(1 for line in exercises if line.startswith(SENTENCE_EXERCISE[0] + '='))),
         'bonus': ['b%d %s%s' % (s['number'], s['kind'],
-                                ' (%d cards)' % len(s['cards']) if 'cards' in s else '')
+                                ' (%d cards)' % len(s['cards']) if 'cards' in s
+                                else ' (%d pictures)' % len(s['pictures']) if 'pictures' in s
+                                else '')
                   for s in sorted(bonus, key=lambda s: s['number'])],
     }
     return files, stats

@@ -19,13 +19,16 @@
 #include "core/ui/new_user_dialog.h"
 #include "core/ui/startup_dialog.h"
 #include "core/ui/progress_window.h"
+#include "lessons/ui/bonus_picture_window.h"
 #include "lessons/ui/example_viewer_window.h"
 #include "lessons/ui/exercise_type_window.h"
 #include "lessons/ui/learning_screen.h"
+#include "lessons/ui/matching_game_window.h"
 #include "lessons/ui/material_chooser_window.h"
 #include "lessons/ui/lesson_screen.h"
 #include "lessons/ui/lesson_summary_window.h"
 #include "lessons/ui/practice_summary_window.h"
+#include "lessons/ui/sentence_card_window.h"
 #include "lessons/ui/timed_presentation_window.h"
 #include "lessons/ui/type_marks_window.h"
 #include "management/ui/base_browser.h"
@@ -90,6 +93,9 @@ void DestroyLernavoWindows() {
   Destroy(Form32);
   Destroy(Form21);
   Destroy(Form26);
+  Destroy(Form18);
+  Destroy(Form17);
+  Destroy(Form16);
   Destroy(Form4);
   Destroy(Form8);
   Destroy(Form29);
@@ -127,6 +133,10 @@ int RunLernavo(const LernavoStartup& startup) {
   Form28 = new TForm28();
   Form29 = new TForm29();
   Form4 = new TForm4();
+  // The bonus breaks of a lesson.
+  Form16 = new TForm16();
+  Form17 = new TForm17();
+  Form18 = new TForm18();
   Form25 = new TForm25();
   Form30 = new TForm30();
   Form31 = new TForm31();

@@ -6,12 +6,14 @@
 // backgrounds, the menu's hint pictures and its animated dot (GIF) below
 // "Lang_s/0/Gfx_s/", the demo bases' own menu pictures into "db/eng_34/" and
 // "db/niem_1234/", the lesson screen's right-hand strip into "gfx_s/", the
-// lesson backgrounds into "cw_tla_s/" and the pictures of the
+// lesson backgrounds into "cw_tla_s/", the bonus breaks' grounds and the
+// demo bases' break pictures ("db/<base>/<set>/...") and the pictures of the
 // help pages as JPEG into "htm_s/". The output is the same, byte for byte, on every run. With --contact-sheet it also writes a PNG showing every strip
 // at twice its size on light and dark ground, for looking the look over.
 // Exits with 1 and a message on standard error when anything cannot be written.
 
 #include "backgrounds.h"
+#include "bonus_look.h"
 #include "clips.h"
 #include "dictionary_look.h"
 #include "example_viewer_look.h"
@@ -163,6 +165,19 @@ int main(int argc, char* argv[]) {
   // The example-sentence viewer.
   for (const BackgroundDef& spec : exampleViewerLook()) {
     if (!writeImage(spec.draw(spec.size), dir.filePath(QLatin1String(spec.path)), "BMP")) return 1;
+  }
+  // The bonus breaks' windows, and the pictures of the demo bases' picture
+  // sets, drawn for the keys of their data files.
+  std::vector<LookFile> bonusLook = bonusWindowsLook();
+  QString bonusError;
+  if (!demoBonusPictures(QStringLiteral(ZV_DEMO_SOURCE_DIR), bonusLook, &bonusError)) {
+    std::fprintf(stderr, "zv_lookgen: %s\n", qPrintable(bonusError));
+    return 1;
+  }
+  for (const LookFile& file : bonusLook) {
+    const bool jpeg = file.path.endsWith(QLatin1String(".jpg"));
+    if (!writeImage(file.image, dir.filePath(file.path), jpeg ? "JPG" : "BMP", jpeg ? kBonusPictureQuality : -1))
+      return 1;
   }
   for (const ClipDef& spec : lernavoClips()) {
     const std::vector<QImage> frames = spec.draw(spec.size);

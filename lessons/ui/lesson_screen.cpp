@@ -41,6 +41,7 @@
 #include "lessons/logic/example_viewer.h"
 #include "lessons/logic/practice_table.h"
 #include "lessons/logic/type_marks.h"
+#include "lessons/ui/bonus_break.h"
 #include "lessons/ui/example_viewer_window.h"
 #include "lessons/ui/exercise_type_window.h"
 #include "lessons/ui/material_chooser_window.h"
@@ -595,11 +596,8 @@ void TForm4::PickBackground() {
   if (FileExists(file)) Image1->LoadFromFile(file);
 }
 
-// The bonus breaks come with their windows; until then a due break is
-// passed over.
-void TForm4::RunBonusBreak() {
-  RunBonusScheduler(UserSettings, BonusSlots, BonusState, [](int, int) { return false; });
-}
+// A due break is shown in its own window, modally over the lesson.
+void TForm4::RunBonusBreak() { zv::RunBonusBreak(); }
 
 void TForm4::FillCorrectionPanel() {
   correctionFilled_ = false;

@@ -422,6 +422,15 @@ class TestLook : public QObject {
       QTest::newRow(ground) << QStringLiteral("Lang_s/0/Gfx_s/%1.bmp").arg(QLatin1String(ground)) << QSize(800, 600)
                             << QList<QRect>{QRect(40, 180, 720, 230)} << QList<QRect>{}
                             << QList<QRect>{QRect(770, 8, 22, 22), QRect(670, 550, 100, 30)} << QRect();
+    // The sentence card of the bonus breaks: the sentence, its note and its
+    // translation on the white card; the play and translate buttons below.
+    QTest::newRow("sentence card") << "Lang_s/0/Gfx_s/sentencje.bmp" << QSize(560, 300)
+                                   << QList<QRect>{QRect(30, 56, 500, 96), QRect(30, 156, 500, 38),
+                                                   QRect(30, 198, 500, 50)}
+                                   << QList<QRect>{}
+                                   << QList<QRect>{QRect(30, 265, 24, 24), QRect(215, 260, 130, 30),
+                                                   QRect(532, 6, 22, 22)}
+                                   << QRect(36, 6, 100, 22);
     // At x 700 of the lesson screen: the counters at x 712, the small
     // speaker at 716, the close corner at 774 on the cap.
     QTest::newRow("lesson strip") << "gfx_s/cw_pasek.bmp" << QSize(100, 600)
@@ -502,6 +511,66 @@ class TestLook : public QObject {
       placed << rect;
     }
     QVERIFY(placed.front().contains(QRect(26, 66, 160, 19)));
+  }
+
+  // The matching game's two grounds (JPEG): a light cell under each word
+  // and each meaning, the result and the check button on the lower band; the
+  // two differ. The sentence card's translate button: a button on the key
+  // colour.
+  void bonusBreakLook() {
+    QImage grounds[2];
+    for (int i = 0; i < 2; ++i) {
+      const QString file = QStringLiteral("Lang_s/0/Gfx_s/kojarzenie%1.jpg").arg(i + 1);
+      grounds[i] = QImage(QDir(programDir()).filePath(file)).convertToFormat(QImage::Format_RGB32);
+      QVERIFY2(!grounds[i].isNull(), qPrintable(file));
+      QCOMPARE(grounds[i].size(), QSize(580, 520));
+      for (int row = 1; row <= 10; ++row)
+        for (int left : {20, 300}) {
+          const QRect cell(left, 120 + 30 * row, 260, 24);
+          QVERIFY2(luminanceRange(grounds[i], cell).first >= 190,
+                   qPrintable(QStringLiteral("%1: row %2 is not light").arg(file).arg(row)));
+        }
+      QVERIFY2(luminanceRange(grounds[i], QRect(300, 468, 120, 26)).first >= 180, qPrintable(file));
+    }
+    QVERIFY(grounds[0] != grounds[1]);
+
+    const QImage button = loadPicture(QStringLiteral("Lang_s/0/Gfx_s/tlumaczenie.bmp"));
+    QCOMPARE(button.size(), QSize(130, 30));
+    QCOMPARE(button.pixel(0, button.height() - 1), kKey);
+    const FrameStats stats = measure(button);
+    QVERIFY(stats.covered * 10 >= 130 * 30 * 7);
+    QCOMPARE(stats.pink, 0);
+  }
+
+  // The pictures of the demo bases' picture slots: one JPEG for each line of
+  // a picture set's data file, at the size of the shape its key names
+  // (01 landscape, 02 upright, 03 wide), with something drawn on it.
+  void demoBonusPictures() {
+    const std::map<QString, QSize> shapes = {
+        {QStringLiteral("01"), QSize(1024, 768)}, {QStringLiteral("02"), QSize(600, 900)},
+        {QStringLiteral("03"), QSize(1600, 800)}};
+    int pictures = 0;
+    for (const char* base : {"eng_34", "niem_1234"}) {
+      for (const char* set : {"zd1.txt", "zd2.txt"}) {
+        QFile data(QDir(programDir()).filePath(QStringLiteral("db/%1/%2").arg(QLatin1String(base), QLatin1String(set))));
+        QVERIFY2(data.open(QIODevice::ReadOnly), qPrintable(data.fileName()));
+        for (const QByteArray& line : data.readAll().split('\n')) {
+          const QString key = QString::fromLatin1(line.left(line.indexOf('=')).trimmed());
+          if (key.isEmpty()) continue;
+          const QString file = QStringLiteral("db/%1/%2/%3/%4.jpg")
+                                   .arg(QLatin1String(base), key.left(2), key.mid(2, 2), key.mid(2, 4));
+          QImageReader reader(QDir(programDir()).filePath(file));
+          QCOMPARE(QString::fromLatin1(reader.format()), QStringLiteral("jpeg"));
+          const QImage picture = reader.read().convertToFormat(QImage::Format_RGB32);
+          QVERIFY2(!picture.isNull(), qPrintable(file));
+          QCOMPARE(picture.size(), shapes.at(key.mid(2, 2)));
+          const auto [darkest, lightest] = luminanceRange(picture, picture.rect());
+          QVERIFY2(lightest - darkest >= 20, qPrintable(file + " shows nothing"));
+          ++pictures;
+        }
+      }
+    }
+    QVERIFY(pictures >= 8);
   }
 
   // The lesson screen's backgrounds: full-screen pictures whose middle stays

@@ -276,11 +276,25 @@ TEST(BonusSlotsDemoTest, DemoBaseHasItsSlots) {
   EXPECT_EQ(s.BonusSlotLoaded[2], 1);
   EXPECT_EQ(s.BonusSlotKind[2], kBonusMatching);
   EXPECT_EQ(s.BonusItemCount[2], 0);
-  for (int n = 1; n <= 2; ++n) {
+  // The two picture sets, each with its own folder of pictures.
+  EXPECT_EQ(s.BonusSlotKind[3], kBonusPictures1);
+  EXPECT_EQ(s.BonusItemCount[3], s.BonusPictures1Count);
+  EXPECT_EQ(s.BonusSlotKind[4], kBonusPictures2);
+  EXPECT_EQ(s.BonusItemCount[4], s.BonusPictures2Count);
+  for (int k = 1; k <= s.BonusPictures1Count; ++k) {
+    EXPECT_EQ(s.BonusPictures1Key[k].substr(0, 2), "01") << k;
+    EXPECT_FALSE(s.BonusPictures1Caption[k].empty()) << k;
+  }
+  for (int k = 1; k <= s.BonusPictures2Count; ++k) {
+    EXPECT_EQ(s.BonusPictures2Key[k].substr(0, 2), "02") << k;
+    EXPECT_FALSE(s.BonusPictures2Caption[k].empty()) << k;
+  }
+  for (int n = 1; n <= 4; ++n) {
+    EXPECT_EQ(s.BonusSlotLoaded[n], 1) << n;
     EXPECT_FALSE(s.BonusSlotTitle[n].empty()) << n;
     EXPECT_GE(s.BonusInterval[n], 1) << n;
   }
-  for (int n = 3; n <= kBonusSlots; ++n) EXPECT_EQ(s.BonusSlotLoaded[n], 0) << n;
+  for (int n = 5; n <= kBonusSlots; ++n) EXPECT_EQ(s.BonusSlotLoaded[n], 0) << n;
 }
 
 }  // namespace

@@ -220,10 +220,22 @@ TEST(DemoBaseTest, GermanBaseLoadsWhole) {
     }
   }
 
-  // The bonus breaks: proverb cards and the matching game.
+  // The bonus breaks: proverb cards, the matching game and two picture sets
+  // (the look generator draws their pictures; the keys name the files).
   EXPECT_EQ(BonusSlots.BonusSlotKind[1], kBonusSentence);
   EXPECT_GT(BonusSlots.BonusSentenceCount, 10);
   EXPECT_EQ(BonusSlots.BonusSlotKind[2], kBonusMatching);
+  EXPECT_EQ(BonusSlots.BonusSlotKind[3], kBonusPictures1);
+  EXPECT_EQ(BonusSlots.BonusItemCount[3], BonusSlots.BonusPictures1Count);
+  EXPECT_GE(BonusSlots.BonusPictures1Count, 4);
+  EXPECT_EQ(BonusSlots.BonusSlotKind[4], kBonusPictures2);
+  EXPECT_GE(BonusSlots.BonusPictures2Count, 4);
+  for (int i = 1; i <= BonusSlots.BonusPictures1Count; ++i) {
+    EXPECT_EQ(BonusSlots.BonusPictures1Key[static_cast<size_t>(i)].substr(0, 2), "01") << i;
+    EXPECT_FALSE(BonusSlots.BonusPictures1Caption[static_cast<size_t>(i)].empty()) << i;
+  }
+  for (int i = 1; i <= BonusSlots.BonusPictures2Count; ++i)
+    EXPECT_EQ(BonusSlots.BonusPictures2Key[static_cast<size_t>(i)].substr(0, 2), "02") << i;
   EXPECT_TRUE(TakeMessages().empty());
 
   const std::string params = test::TempDir::Read(dir / "db/niem_1234/zavr_s.txt");

@@ -88,6 +88,7 @@ class LessonRunTest : public QObject {
            // The saved exercise as the exercise list and as a record of the
            // exercise-info table, as the exercise dialog leaves them.
            UserSettings.ShowStatsAfterExercise = false;  // no lesson summary here
+           UserSettings.BonusEnabled.fill(false);  // nor bonus breaks (tst_bonus_run shows them)
            LoadExercise(kExercise);
            QVERIFY(ExerciseCount >= 5);
            TExerciseInfo info;
@@ -190,6 +191,7 @@ class LessonRunTest : public QObject {
         {[] { return Showing(Form1); },
          [] {
            UserSettings.ShowStatsAfterExercise = false;  // no lesson summary here
+           UserSettings.BonusEnabled.fill(false);  // nor bonus breaks (tst_bonus_run shows them)
            LoadExercise("101-2");  // words not practised yet
            ResultCode.clear();
            ResolveExercise();
@@ -276,6 +278,7 @@ class LessonRunTest : public QObject {
         {[] { return Showing(Form1); },
          [] {
            UserSettings.ShowStatsAfterExercise = false;  // no lesson summary here
+           UserSettings.BonusEnabled.fill(false);  // nor bonus breaks (tst_bonus_run shows them)
            LoadExercise(kExercise);
            ResultCode.clear();
            ResolveExercise();

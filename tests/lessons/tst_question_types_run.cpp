@@ -120,6 +120,7 @@ void Answer(bool right, std::vector<QString>& verdicts) {
 std::vector<TypeRun> RunEveryType() {
   std::vector<TypeRun> runs;
   UserSettings.ShowStatsAfterExercise = false;  // no lesson summary here
+  UserSettings.BonusEnabled.fill(false);  // nor bonus breaks (tst_bonus_run shows them)
   for (auto& row : UserSettings.ExerciseAvailability) row.fill(true);
   TExerciseInfo info;
   info.Key = kResultKey;
