@@ -5,6 +5,7 @@
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
 
 #include "core/ui/image_strips.h"
@@ -237,6 +238,27 @@ TMLabel* MakeLink(QWidget* parent, const QString& text, const QRect& where, int 
   SetTextColour(label, colour);
   label->setCursor(Qt::PointingHandCursor);
   return label;
+}
+
+QPixmap ScrollArrowPicture(bool up, const QColor& colour) {
+  QPixmap arrow(24, 20);
+  arrow.fill(Qt::transparent);
+  QPainter p(&arrow);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setBrush(colour);
+  p.setPen(Qt::NoPen);
+  QPainterPath path;
+  if (up) {
+    path.moveTo(12, 4);
+    path.lineTo(20, 16);
+    path.lineTo(4, 16);
+  } else {
+    path.moveTo(4, 4);
+    path.lineTo(20, 4);
+    path.lineTo(12, 16);
+  }
+  p.drawPath(path);
+  return arrow;
 }
 
 }  // namespace zv

@@ -4,6 +4,7 @@
 // (TFCSImage1, the scroll arrows).
 #pragma once
 
+#include <QColor>
 #include <QLabel>
 #include <QPixmap>
 #include <QWidget>
@@ -124,6 +125,10 @@ void SetTextColour(QLabel* label, const char* colour);
 // aligned top-left and word-wrapped unless told otherwise.
 QLabel* MakeLabel(QWidget* parent, const QRect& where, int pixelSize, bool bold = false,
                   bool wrap = true, const char* colour = kTextColour);
+// A list's scroll arrow of 24 × 20 pixels, drawn as a triangle pointing up or
+// down on a transparent ground: the choosers' arrows where no picture gives them.
+QPixmap ScrollArrowPicture(bool up, const QColor& colour);
+
 // A text link: a clickable label with the hand cursor.
 TMLabel* MakeLink(QWidget* parent, const QString& text, const QRect& where, int pixelSize,
                   bool bold, const char* colour = kLinkColour);

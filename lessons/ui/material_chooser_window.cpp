@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
 #include <functional>
 
 #include "core/logic/base_parameters.h"
@@ -76,24 +75,6 @@ QPixmap LevelPicture(int level) {
       const QColor colour = i < level ? QColor("#1d6a86") : QColor("#c9d6de");
       p.fillRect(QRect(1 + i * 4, 12 - i * 3, 3, 3 + i * 3), colour);
     }
-  });
-}
-
-QPixmap ArrowPicture(bool up) {
-  return Drawn(QSize(kArrowWidth, kArrowHeight), [up](QPainter& p) {
-    p.setBrush(QColor("#1d6a86"));
-    p.setPen(Qt::NoPen);
-    QPainterPath path;
-    if (up) {
-      path.moveTo(12, 4);
-      path.lineTo(20, 16);
-      path.lineTo(4, 16);
-    } else {
-      path.moveTo(4, 4);
-      path.lineTo(20, 4);
-      path.lineTo(12, 16);
-    }
-    p.drawPath(path);
   });
 }
 
@@ -192,7 +173,7 @@ TWyborZdanForm::TWyborZdanForm(QWidget* parent)
   auto arrow = [this](int x, int y, bool up, std::function<void()> scroll) {
     auto* image = new TFCSImage1(this);
     image->setGeometry(x, y, kArrowWidth, kArrowHeight);
-    image->SetPicture(ArrowPicture(up));
+    image->SetPicture(ScrollArrowPicture(up, QColor("#1d6a86")));
     image->SetInitRepeatpause(250);
     image->SetRepeatpause(60);
     image->setCursor(Qt::PointingHandCursor);

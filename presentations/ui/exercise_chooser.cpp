@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
 
 #include "core/logic/program_paths.h"
 #include "core/ui/image_widgets.h"
@@ -63,24 +62,7 @@ void LoadArrow(TFCSImage1* image, const char* name, bool up) {
   image->SetTransparent(true);
   if (image->LoadFromFile(Paths.ProgramDir + "gfx_prez\\" + name + ".bmp")) return;
   image->SetTransparent(false);
-  QPixmap arrow(24, 20);
-  arrow.fill(Qt::transparent);
-  QPainter p(&arrow);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setBrush(QColor("#2d6a8e"));
-  p.setPen(Qt::NoPen);
-  QPainterPath path;
-  if (up) {
-    path.moveTo(12, 4);
-    path.lineTo(20, 16);
-    path.lineTo(4, 16);
-  } else {
-    path.moveTo(4, 4);
-    path.lineTo(20, 4);
-    path.lineTo(12, 16);
-  }
-  p.drawPath(path);
-  image->SetPicture(arrow);
+  image->SetPicture(ScrollArrowPicture(up, QColor("#2d6a8e")));
 }
 
 QWidget* MakeBar(QWidget* parent) {
