@@ -218,12 +218,14 @@ class DikteronRunTest : public QObject {
            QCOMPARE(Form9->ComboBox1->count(), 1);
            QTest::keyClick(Form9, Qt::Key_Return);
          }},
-        {[] { return Showing(Form1); },
+        // The user's first run of Lernavo: the F1 notice comes with the main
+        // window's activation.
+        {[] { return Showing(Form20); }, [] { Form20->close(); }},
+        {[] { return Showing(Form1) && !Showing(Form20); },
          [&read] {
            QCOMPARE(Paths.BaseCode, std::string("eng_34"));
            LoadIdListFile(HandoverWordListFile());
            read.assign(ExerciseIds.begin() + 1, ExerciseIds.begin() + 1 + ExerciseCount);
-           if (Showing(Form20)) Form20->close();
            Form1->B_ZamknijClick();
          }},
         {[] { return Showing(Form24); }, [] { Click(Form24->B_OK); }},

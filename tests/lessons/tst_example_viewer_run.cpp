@@ -40,9 +40,11 @@
 #include "tests/support/demo_copy.h"
 #include "tests/support/qt_clicks.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/lernavo_steps.h"
 #include "tests/support/window_script.h"
 
 using namespace zv;
+using zv::test::AfterNewUser;
 using zv::test::Click;
 using zv::test::Script;
 using zv::test::Showing;
@@ -76,14 +78,7 @@ class ExampleViewerRunTest : public QObject {
     std::string playedFirst;
     int hotspots = 0, foundSentences = 0, sentencesAbout = 0;
     bool searchShown = false, backInLesson = false;
-    Script script({
-        {[] { return Showing(Form9); }, [] { Click(Form9->TransparentButton1); }},
-        {[] { return Showing(Form10); },
-         [] {
-           QTest::keyClicks(Form10->Edit1, "Ala");
-           QTest::keyClick(Form10->Edit1, Qt::Key_Return);
-         }},
-        {[] { return Showing(Form20); }, [] { Form20->close(); }},
+    Script script(AfterNewUser("Ala", {
         {[] { return Showing(Form1) && !Showing(Form20); },
          [&] {
            // New material: the demo's words that lead to two or more example
@@ -158,7 +153,7 @@ class ExampleViewerRunTest : public QObject {
         {[] { return Showing(Form8) && !Showing(Form4); }, [] { QTest::keyClick(Form8, Qt::Key_Escape); }},
         {[] { return Showing(Form1) && !Showing(Form8); }, [] { Form1->B_ZamknijClick(); }},
         {[] { return Showing(Form24); }, [] { Click(Form24->B_OK); }},
-    });
+    }));
     QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
     QVERIFY(script.Finished());
 

@@ -56,6 +56,7 @@
 #include "tests/support/window_script.h"
 
 using namespace zv;
+using zv::test::AfterNewUser;
 using zv::test::AnswerChoice;
 using zv::test::Click;
 using zv::test::RecordsOnDisk;
@@ -103,14 +104,7 @@ class LessonEndRunTest : public QObject {
     QString binLine, stateText;
     bool binButtonAfterwards = true;
     const std::string pdf = dir_ / "summary.pdf";
-    Script script({
-        {[] { return Showing(Form9); }, [] { Click(Form9->TransparentButton1); }},
-        {[] { return Showing(Form10); },
-         [] {
-           QTest::keyClicks(Form10->Edit1, "Ala");
-           QTest::keyClick(Form10->Edit1, Qt::Key_Return);
-         }},
-        {[] { return Showing(Form20); }, [] { Form20->close(); }},
+    Script script(AfterNewUser("Ala", {
         {[] { return Showing(Form1) && !Showing(Form20); },
          [&] {
            UserSettings.ShowStatsAfterExercise = true;
@@ -211,7 +205,7 @@ class LessonEndRunTest : public QObject {
          }},
         {[] { return Showing(Form1) && !Showing(Form8); }, [] { Form1->B_ZamknijClick(); }},
         {[] { return Showing(Form24); }, [] { Click(Form24->B_OK); }},
-    });
+    }));
     QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
     QVERIFY(script.Finished());
 

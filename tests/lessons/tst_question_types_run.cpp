@@ -37,9 +37,11 @@
 #include "tests/support/demo_copy.h"
 #include "tests/support/qt_clicks.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/lernavo_steps.h"
 #include "tests/support/window_script.h"
 
 using namespace zv;
+using zv::test::AfterNewUser;
 using zv::test::Click;
 using zv::test::Script;
 using zv::test::Showing;
@@ -217,14 +219,7 @@ class QuestionTypesRunTest : public QObject {
   void everyTypeOfTheEnglishBase() {
     EndOfRunSaving = BaseEndOfRunSteps();
     std::vector<TypeRun> runs;
-    Script script({
-        {[] { return Showing(Form9); }, [] { Click(Form9->TransparentButton1); }},
-        {[] { return Showing(Form10); },
-         [] {
-           QTest::keyClicks(Form10->Edit1, "Ewa");
-           QTest::keyClick(Form10->Edit1, Qt::Key_Return);
-         }},
-        {[] { return Showing(Form20); }, [] { Form20->close(); }},
+    Script script(AfterNewUser("Ewa", {
         {[] { return Showing(Form1) && !Showing(Form20); },
          [&] {
            QCOMPARE(QString::fromStdString(Paths.BaseCode), QStringLiteral("eng_34"));
@@ -232,7 +227,7 @@ class QuestionTypesRunTest : public QObject {
            Form1->B_ZamknijClick();
          }},
         {[] { return Showing(Form24); }, [] { Click(Form24->B_OK); }},
-    });
+    }));
     QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
     QVERIFY(script.Finished());
     // English gives every type but the article and the plural.
@@ -249,9 +244,11 @@ class QuestionTypesRunTest : public QObject {
            Form9->CB_Baza->setCurrentIndex(1);
            QTest::keyClick(Form9, Qt::Key_Return);
          }},
-        {[] { return Showing(Form1); },
+        // The F1 notice of a base the user opens for the first time; it comes
+        // with the main window's activation, after the window shows.
+        {[] { return Showing(Form20); }, [] { Form20->close(); }},
+        {[] { return Showing(Form1) && !Showing(Form20); },
          [&] {
-           if (Showing(Form20)) Form20->close();  // the F1 notice of a base opened for the first time
            QCOMPARE(QString::fromStdString(Paths.BaseCode), QStringLiteral("niem_1234"));
            runs = RunEveryType();
            Form1->B_ZamknijClick();

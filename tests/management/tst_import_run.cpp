@@ -39,6 +39,7 @@
 #include "tests/support/window_script.h"
 
 using namespace zv;
+using zv::test::AfterNewUser;
 using zv::test::Click;
 using zv::test::PlainText;
 using zv::test::RecordsOnDisk;
@@ -71,14 +72,7 @@ class ImportRunTest : public QObject {
     QString question, report;
     bool importHiddenAtFirst = false, importShownForAUser = false, cancelKeptTheWindow = false, nothingOnNo = false;
     std::string userDir, base;
-    Script script({
-        {[] { return Showing(Form9); }, [] { Click(Form9->TransparentButton1); }},
-        {[] { return Showing(Form10); },
-         [] {
-           QTest::keyClicks(Form10->Edit1, "Ala");
-           QTest::keyClick(Form10->Edit1, Qt::Key_Return);
-         }},
-        {[] { return Showing(Form20); }, [] { Form20->close(); }},
+    Script script(AfterNewUser("Ala", {
         {[] { return Showing(Form1) && !Showing(Form20); },
          [&] {
            userDir = ResolvePath(Paths.UserDir);
@@ -141,7 +135,7 @@ class ImportRunTest : public QObject {
          [] { QTest::keyClick(Form12, Qt::Key_Escape); }},
         {[] { return Showing(Form1) && !Showing(Form12); }, [] { Form1->B_ZamknijClick(); }},
         {[] { return Showing(Form24); }, [] { Click(Form24->B_OK); }},
-    });
+    }));
     QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
     QVERIFY(script.Finished());
 

@@ -39,9 +39,11 @@
 #include "tests/support/demo_copy.h"
 #include "tests/support/qt_clicks.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/lernavo_steps.h"
 #include "tests/support/window_script.h"
 
 using namespace zv;
+using zv::test::AfterNewUser;
 using zv::test::Click;
 using zv::test::Script;
 using zv::test::Showing;
@@ -61,14 +63,7 @@ class ManagementRunTest : public QObject {
     int listed = -1, selected = 0, editedEntry = 0;
     bool recorded = false;
     QString savedMessage;
-    Script script({
-        {[] { return Showing(Form9); }, [] { Click(Form9->TransparentButton1); }},
-        {[] { return Showing(Form10); },
-         [] {
-           QTest::keyClicks(Form10->Edit1, "Jan");
-           QTest::keyClick(Form10->Edit1, Qt::Key_Return);
-         }},
-        {[] { return Showing(Form20); }, [] { Form20->close(); }},
+    Script script(AfterNewUser("Jan", {
         {[] { return Showing(Form1) && !Showing(Form20); }, [] { Form1->k_nowe_slowkoClick(); }},
         // 1. A new word with a recording from the microphone.
         {[] { return Showing(Form13); },
@@ -128,7 +123,7 @@ class ManagementRunTest : public QObject {
          }},
         {[] { return Showing(Form1) && !Showing(Form2); }, [] { Form1->B_ZamknijClick(); }},
         {[] { return Showing(Form24); }, [] { Click(Form24->B_OK); }},
-    });
+    }));
     QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
     QVERIFY(script.Finished());
     QVERIFY(recorded);

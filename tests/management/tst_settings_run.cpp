@@ -42,6 +42,7 @@
 #include "tests/support/window_script.h"
 
 using namespace zv;
+using zv::test::AfterNewUser;
 using zv::test::Click;
 using zv::test::ClickRow;
 using zv::test::PlainText;
@@ -77,14 +78,7 @@ class SettingsRunTest : public QObject {
   void yesterdaysRunLeavesACopy() {
     SetClock([this] { return today_ - 1 + 0.5; });
     EndOfRunSaving = BaseEndOfRunSteps();
-    Script script({
-        {[] { return Showing(Form9); }, [] { Click(Form9->TransparentButton1); }},
-        {[] { return Showing(Form10); },
-         [] {
-           QTest::keyClicks(Form10->Edit1, "Ewa");
-           QTest::keyClick(Form10->Edit1, Qt::Key_Return);
-         }},
-        {[] { return Showing(Form20); }, [] { Form20->close(); }},
+    Script script(AfterNewUser("Ewa", {
         {[] { return Showing(Form1) && !Showing(Form20); },
          [this] {
            userDir_ = ResolvePath(Paths.UserDir);
@@ -103,7 +97,7 @@ class SettingsRunTest : public QObject {
            Form1->B_ZamknijClick();
          }},
         {[] { return Showing(Form24); }, [] { Click(Form24->B_OK); }},
-    });
+    }));
     QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
     QVERIFY(script.Finished());
     QCOMPARE(base_, std::string("eng_34"));

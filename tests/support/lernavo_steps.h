@@ -1,18 +1,43 @@
-// Steps of Lernavo's windows shared by the end-to-end runs: reading the
-// message windows, confirming a new base's code and answering a lesson's
-// questions with the keys.
+// Steps of Lernavo's windows shared by the end-to-end runs: a new user's
+// start, reading the message windows, confirming a new base's code and
+// answering a lesson's questions with the keys.
 #pragma once
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
 
+#include <utility>
+#include <vector>
+
+#include "core/ui/common_windows.h"
+#include "core/ui/new_user_dialog.h"
+#include "core/ui/startup_dialog.h"
+#include "core/ui/transparent_button.h"
 #include "lessons/logic/question.h"
 #include "lessons/ui/lesson_screen.h"
 #include "management/ui/base_parameters_window.h"
 #include "tests/support/qt_clicks.h"
+#include "tests/support/window_script.h"
 
 namespace zv::test {
+
+// A run that starts with a new user: the start-up dialog's new-user button,
+// the name typed and confirmed, the help notice closed; then `rest`, whose
+// first step may wait for the main window.
+inline std::vector<Script::Step> AfterNewUser(const char* name, std::vector<Script::Step> rest) {
+  std::vector<Script::Step> steps{
+      {[] { return Showing(Form9); }, [] { Click(Form9->TransparentButton1); }},
+      {[] { return Showing(Form10); },
+       [name] {
+         QTest::keyClicks(Form10->Edit1, name);
+         QTest::keyClick(Form10->Edit1, Qt::Key_Return);
+       }},
+      {[] { return Showing(Form20); }, [] { Form20->close(); }},
+  };
+  for (Script::Step& step : rest) steps.push_back(std::move(step));
+  return steps;
+}
 
 // A message window's text with plain spaces: the window keeps a one-letter
 // word with the next one by a no-break space.

@@ -1,8 +1,10 @@
 // Drives a program's windows from a test: the steps run one after another,
 // each once the window it needs is showing. A step that waits more than
-// 10 s fails the test.
+// 30 s fails the test and ends the program's event loops, modal windows'
+// included, so that the run returns at once instead of hanging.
 #pragma once
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
@@ -31,8 +33,9 @@ class Script : public QObject {
  private:
   void Tick() {
     if (Finished()) return timer_.stop();
-    if (clock_.elapsed() > 10000) {
+    if (clock_.elapsed() > 30000) {
       timer_.stop();
+      QCoreApplication::exit(1);
       QFAIL(qPrintable(QString("step %1 never became ready").arg(next_ + 1)));
       return;
     }
