@@ -1,16 +1,23 @@
 // Steps of Lernavo's windows shared by the end-to-end runs: reading the
 // message windows, confirming a new base's code and answering a lesson's
-// questions with the keys.
+// questions with the keys; a new user's way in at the program's start.
 #pragma once
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
 
+#include <vector>
+
+#include "core/ui/common_windows.h"
+#include "core/ui/new_user_dialog.h"
+#include "core/ui/startup_dialog.h"
+#include "core/ui/transparent_button.h"
 #include "lessons/logic/question.h"
 #include "lessons/ui/lesson_screen.h"
 #include "management/ui/base_parameters_window.h"
 #include "tests/support/qt_clicks.h"
+#include "tests/support/window_script.h"
 
 namespace zv::test {
 
@@ -33,6 +40,20 @@ inline void AnswerChoice(bool right) {
   const int correct = Form4->Question().CorrectOption;
   QTest::keyClick(Form4, static_cast<Qt::Key>(Qt::Key_0 + (right ? correct : correct % 4 + 1)));
   QTest::keyClick(Form4, Qt::Key_Return);
+}
+
+// Script steps of a new user at the start: the start window's new-user
+// button, the name typed (ASCII) and confirmed, the welcome window closed.
+inline std::vector<Script::Step> NewUserSteps(const char* name) {
+  return {
+      {[] { return Showing(Form9); }, [] { Click(Form9->TransparentButton1); }},
+      {[] { return Showing(Form10); },
+       [name] {
+         QTest::keyClicks(Form10->Edit1, name);
+         QTest::keyClick(Form10->Edit1, Qt::Key_Return);
+       }},
+      {[] { return Showing(Form20); }, [] { Form20->close(); }},
+  };
 }
 
 }  // namespace zv::test
