@@ -108,8 +108,9 @@ class ChooserBonusRunTest : public QObject {
     QString breakWindow, caption, firstPercent, secondPercent, infoAfter, infoReopened;
     int percentAfter = -1, percentReopened = -1, kindAfter = -1;
 
-    // Right answers with the number keys while the lesson lasts; a break
-    // opens inside a key press and is handled by its own step.
+    // Right answers with the number keys while the lesson lasts. An answer
+    // is counted before Enter moves on: a break opens inside that key press
+    // (handled by its own step) and sees the answer that led to it.
     auto answerLesson = [&answered, &answeredAtBreak, &lessonOpenAfterBreak] {
       for (int guard = 0; Form4->isVisible() && !Showing(Form25) && guard < 100; ++guard) {
         QTest::keyClick(Form4, static_cast<Qt::Key>(Qt::Key_0 + Form4->Question().CorrectOption));
