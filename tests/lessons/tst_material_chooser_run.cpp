@@ -35,13 +35,19 @@
 #include "lessons/ui/material_chooser_window.h"
 #include "lessons/ui/practice_summary_window.h"
 #include "platform/qt/text_codec.h"
+#include "tests/support/chooser_steps.h"
 #include "tests/support/demo_copy.h"
+#include "tests/support/lernavo_steps.h"
 #include "tests/support/qt_clicks.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/window_script.h"
 
 using namespace zv;
+using zv::test::ChooserRowOf;
+using zv::test::ChooserRowRecord;
+using zv::test::ClickChooserRow;
 using zv::test::Click;
+using zv::test::ExerciseInfoOnDisk;
 using zv::test::RecordsOnDisk;
 using zv::test::Script;
 using zv::test::Showing;
@@ -51,34 +57,6 @@ namespace {
 constexpr int kReading = 2;  // "Rozumienie tekstu", four meanings to choose from
 // "Dom – słówka, poziom 2": 12 words, a lesson well short of a bonus break.
 const char* const kExercise = "101-2";
-
-// The visible row of an exercise in the chooser's list, 0 when not listed.
-int RowOf(const std::string& key) {
-  const auto& rows = WyborZdanForm->Chooser().ExerciseRows();
-  const int top = WyborZdanForm->Chooser().ExerciseTopRow();
-  for (size_t i = 0; i < rows.size(); ++i)
-    if (ExerciseInfoTable.ExerciseInfo[static_cast<size_t>(rows[i].Record)].Key == key)
-      return static_cast<int>(i) + 1 - top;
-  return 0;
-}
-
-const TChooserExerciseRow* RowRecord(const std::string& key) {
-  for (const auto& row : WyborZdanForm->Chooser().ExerciseRows())
-    if (ExerciseInfoTable.ExerciseInfo[static_cast<size_t>(row.Record)].Key == key) return &row;
-  return nullptr;
-}
-
-void ClickRow(QWidget* list, int row, bool twice = false) {
-  const QPoint at(60, (row - 1) * kChooserRowHeight + 9);
-  if (twice)
-    QTest::mouseDClick(list, Qt::LeftButton, Qt::NoModifier, at);
-  else
-    QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, at);
-}
-
-std::vector<TExerciseInfo> InfoOnDisk(const std::string& file) {
-  return ReadExerciseInfoRecords(test::TempDir::Read(file), 100000).records;
-}
 
 }  // namespace
 
@@ -99,14 +77,8 @@ class MaterialChooserRunTest : public QObject {
     std::vector<std::string> firstGroupKeys;
     int percentAfter = -1, percentReopened = -1;
     bool doneMarkAfter = false;
-    Script script({
-        {[] { return Showing(Form9); }, [] { Click(Form9->TransparentButton1); }},
-        {[] { return Showing(Form10); },
-         [] {
-           QTest::keyClicks(Form10->Edit1, "Ala");
-           QTest::keyClick(Form10->Edit1, Qt::Key_Return);
-         }},
-        {[] { return Showing(Form20); }, [] { Form20->close(); }},
+    std::vector<Script::Step> steps = test::NewUserSteps("Ala");
+    steps.insert(steps.end(), {
         // The results first: every group at 0 %, nothing learned.
         {[] { return Showing(Form1) && !Showing(Form20); },
          [&] {
@@ -134,13 +106,13 @@ class MaterialChooserRunTest : public QObject {
            firstGroup = FromPolish(c.GroupRows().front().Name);
            for (const auto& row : c.ExerciseRows())
              firstGroupKeys.push_back(ExerciseInfoTable.ExerciseInfo[static_cast<size_t>(row.Record)].Key);
-           const int row = RowOf(kExercise);
+           const int row = ChooserRowOf(kExercise);
            QVERIFY(row > 0);
-           ClickRow(WyborZdanForm->pb_paczki, row);
+           ClickChooserRow(WyborZdanForm->pb_paczki, row);
            okAfterChoice = WyborZdanForm->B_OK->isVisible();
            deleteOffered = WyborZdanForm->k_usun->isVisible();
            infoBefore = WyborZdanForm->lbl_info->text();
-           ClickRow(WyborZdanForm->pb_paczki, row, true);  // the practice, modally
+           ClickChooserRow(WyborZdanForm->pb_paczki, row, true);  // the practice, modally
          }},
         {[] { return Showing(Form8); },
          [&] {
@@ -171,7 +143,7 @@ class MaterialChooserRunTest : public QObject {
         {[] { return Showing(Form31); }, [] { Click(Form31->B_Zamknij); }},
         {[] { return Showing(WyborZdanForm) && !Showing(Form8) && !Showing(Form31); },
          [&] {
-           const TChooserExerciseRow* row = RowRecord(kExercise);
+           const TChooserExerciseRow* row = ChooserRowRecord(kExercise);
            QVERIFY(row);
            percentAfter = row->Percent;
            doneMarkAfter = ExerciseInfoTable.ExerciseInfo[static_cast<size_t>(row->Record)].TimesDone > 0;
@@ -182,10 +154,10 @@ class MaterialChooserRunTest : public QObject {
         {[] { return Showing(Form1) && !Showing(WyborZdanForm); }, [] { Click(Form1->K_cwiczenia); }},
         {[] { return Showing(WyborZdanForm); },
          [&] {
-           const TChooserExerciseRow* row = RowRecord(kExercise);
+           const TChooserExerciseRow* row = ChooserRowRecord(kExercise);
            QVERIFY(row);
            percentReopened = row->Percent;
-           ClickRow(WyborZdanForm->pb_paczki, RowOf(kExercise));
+           ClickChooserRow(WyborZdanForm->pb_paczki, ChooserRowOf(kExercise));
            infoReopened = WyborZdanForm->lbl_info->text();
            QTest::keyClick(WyborZdanForm, Qt::Key_Escape);
          }},
@@ -202,6 +174,7 @@ class MaterialChooserRunTest : public QObject {
         {[] { return Showing(Form1) && !Showing(WyborZdanForm); }, [] { Form1->B_ZamknijClick(); }},
         {[] { return Showing(Form24); }, [] { Click(Form24->B_OK); }},
     });
+    Script script(std::move(steps));
     QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
     QVERIFY(script.Finished());
 
@@ -226,7 +199,7 @@ class MaterialChooserRunTest : public QObject {
 
     // The records on disk: the exercise's record took the result; every
     // practised word has a repetition record.
-    const std::vector<TExerciseInfo> info = InfoOnDisk(dir_ / "1/eng_34");
+    const std::vector<TExerciseInfo> info = ExerciseInfoOnDisk(dir_ / "1/eng_34");
     int found = 0;
     for (const TExerciseInfo& r : info) {
       if (r.Key != kExercise) continue;

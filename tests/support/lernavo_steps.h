@@ -22,11 +22,11 @@
 
 namespace zv::test {
 
-// A run that starts with a new user: the start-up dialog's new-user button,
-// the name typed and confirmed, the help notice closed; then `rest`, whose
-// first step may wait for the main window.
-inline std::vector<Script::Step> AfterNewUser(const char* name, std::vector<Script::Step> rest) {
-  std::vector<Script::Step> steps{
+// A new user's way in at the program's start: the start-up dialog's new-user
+// button, the name typed and confirmed, the help notice closed. The next step
+// may wait for the main window.
+inline std::vector<Script::Step> NewUserSteps(const char* name) {
+  return {
       {[] { return Showing(Form9); }, [] { Click(Form9->TransparentButton1); }},
       {[] { return Showing(Form10); },
        [name] {
@@ -35,6 +35,11 @@ inline std::vector<Script::Step> AfterNewUser(const char* name, std::vector<Scri
        }},
       {[] { return Showing(Form20); }, [] { Form20->close(); }},
   };
+}
+
+// A run that starts with a new user's way in, then `rest`.
+inline std::vector<Script::Step> AfterNewUser(const char* name, std::vector<Script::Step> rest) {
+  std::vector<Script::Step> steps = NewUserSteps(name);
   for (Script::Step& step : rest) steps.push_back(std::move(step));
   return steps;
 }
