@@ -270,6 +270,28 @@ std::string LastResultText(std::string_view key, int /*kind*/) {
   return LastResultText(ExerciseInfoTable, key);
 }
 
+namespace {
+
+// The record a line of an exercise list starts with: its title (field 3), the
+// level from the key's 5th character (0 when no digit stands there) and the
+// group from its 2nd and 3rd.
+TExerciseInfo ExerciseRecordOfLine(std::string_view line, std::string key, std::uint8_t kind,
+                                   DayNumber now) {
+  TExerciseInfo info;
+  info.Title = Trim(FieldView(line, 3));
+  if (info.Title.size() >= kExerciseTitleField) info.Title.resize(kExerciseTitleField - 1);
+  info.Kind = kind;
+  info.Level = key.size() > 4 && key[4] >= '0' && key[4] <= '9'
+                   ? static_cast<std::uint8_t>(key[4] - '0')
+                   : std::uint8_t{0};
+  info.Date = now;
+  info.Group = key.substr(1, 2);
+  info.Key = std::move(key);
+  return info;
+}
+
+}  // namespace
+
 int AddBuiltInExerciseInfo(TExerciseInfoTable& table, const std::string& builtInFile,
                            DayNumber now) {
   if (builtInFile.empty()) return 0;  // a language without built-in exercises
@@ -299,17 +321,10 @@ int AddBuiltInExerciseInfo(TExerciseInfoTable& table, const std::string& builtIn
       full = true;
       continue;
     }
-    TExerciseInfo info;
-    info.Title = Trim(FieldView(line, 3));
-    if (info.Title.size() >= kExerciseTitleField) info.Title.resize(kExerciseTitleField - 1);
-    info.Kind = TrimView(FirstFieldView(line)) == "7" ? kWordExerciseKind : kSentenceExerciseKind;
-    info.Level = key.size() > 4 && key[4] >= '0' && key[4] <= '9'
-                     ? static_cast<std::uint8_t>(key[4] - '0')
-                     : std::uint8_t{0};
-    info.Date = now;
-    info.Group = key.substr(1, 2);
-    info.Key = std::move(key);
-    table.ExerciseInfo[static_cast<size_t>(++table.ExerciseInfoCount)] = std::move(info);
+    const std::uint8_t kind =
+        TrimView(FirstFieldView(line)) == "7" ? kWordExerciseKind : kSentenceExerciseKind;
+    table.ExerciseInfo[static_cast<size_t>(++table.ExerciseInfoCount)] =
+        ExerciseRecordOfLine(line, std::move(key), kind, now);
     ++added;
   }
   if (full)
@@ -349,15 +364,8 @@ bool MergeUserExerciseInfo(TExerciseInfoTable& table, const std::string& userExe
       full = true;
       continue;
     }
-    TExerciseInfo info;
-    info.Title = Trim(FieldView(line, 3));
-    if (info.Title.size() >= kExerciseTitleField) info.Title.resize(kExerciseTitleField - 1);
-    info.Kind = kUserExerciseKind;
-    info.Level = static_cast<std::uint8_t>(key[4] - '0');
-    info.Date = now;
-    info.Group = key.substr(1, 2);
-    info.Key = std::move(key);
-    table.ExerciseInfo[static_cast<size_t>(++table.ExerciseInfoCount)] = std::move(info);
+    table.ExerciseInfo[static_cast<size_t>(++table.ExerciseInfoCount)] =
+        ExerciseRecordOfLine(line, std::move(key), kUserExerciseKind, now);
   }
   if (full)
     TellUser(std::string(kTableFullMessage) +

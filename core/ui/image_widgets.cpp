@@ -240,6 +240,18 @@ TMLabel* MakeLink(QWidget* parent, const QString& text, const QRect& where, int 
   return label;
 }
 
+TMLabel* MakeCommand(QWidget* parent, const char* caption, const QRect& where, const char* hint) {
+  auto* label = new TMLabel(QString::fromUtf8(caption), parent);
+  label->setGeometry(where);
+  label->setAlignment(Qt::AlignCenter);
+  label->setFont(PixelFont(12, true));
+  label->setStyleSheet(QStringLiteral(
+      "QLabel { color: white; background: #1d6a86; border: 1px solid #0c455c; border-radius: 4px; }"));
+  label->setCursor(Qt::PointingHandCursor);
+  if (hint) label->setToolTip(QString::fromUtf8(hint));
+  return label;
+}
+
 QPixmap ScrollArrowPicture(bool up, const QColor& colour) {
   QPixmap arrow(24, 20);
   arrow.fill(Qt::transparent);

@@ -125,6 +125,10 @@ void SetTextColour(QLabel* label, const char* colour);
 // aligned top-left and word-wrapped unless told otherwise.
 QLabel* MakeLabel(QWidget* parent, const QRect& where, int pixelSize, bool bold = false,
                   bool wrap = true, const char* colour = kTextColour);
+// A command drawn as a framed caption (white on the windows' blue) that acts
+// on a click, with its hint when one is given.
+TMLabel* MakeCommand(QWidget* parent, const char* caption, const QRect& where, const char* hint = nullptr);
+
 // A list's scroll arrow of 24 × 20 pixels, drawn as a triangle pointing up or
 // down on a transparent ground: the choosers' arrows where no picture gives them.
 QPixmap ScrollArrowPicture(bool up, const QColor& colour);

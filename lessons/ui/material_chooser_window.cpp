@@ -86,19 +86,6 @@ QWidget* MakeFrame(QWidget* parent, const char* style) {
   return frame;
 }
 
-// A command of the window: a framed caption that acts on a click.
-TMLabel* Command(QWidget* parent, const char* caption, const QRect& where) {
-  auto* label = new TMLabel(QString::fromUtf8(caption), parent);
-  label->setGeometry(where);
-  label->setAlignment(Qt::AlignCenter);
-  label->setFont(PixelFont(12, true));
-  label->setStyleSheet(QStringLiteral(
-      "QLabel { color: white; background: #1d6a86; border: 1px solid #0c455c; border-radius: 4px; }"));
-  label->setCursor(Qt::PointingHandCursor);
-  label->hide();
-  return label;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- the boxes
@@ -194,11 +181,14 @@ TWyborZdanForm::TWyborZdanForm(QWidget* parent)
   B_OK = AddButton(kOkStrip, 650, 450, [this] { B_OKClick(); });
   B_OK->hide();
   B_Zamknij = AddButton(kCloseStrip, 774, 4, [this] { close(); });
-  k_usun = Command(this, "Usuń ćwiczenie", QRect(420, 452, 150, 26));
+  k_usun = MakeCommand(this, "Usuń ćwiczenie", QRect(420, 452, 150, 26));
+  k_usun->hide();
   k_usun->OnClick = [this] { k_usunClick(); };
-  btnWyniki_powtorek = Command(this, "Postępy nauki", QRect(40, 440, 150, 28));
+  btnWyniki_powtorek = MakeCommand(this, "Postępy nauki", QRect(40, 440, 150, 28));
+  btnWyniki_powtorek->hide();
   btnWyniki_powtorek->OnClick = [this] { btnWyniki_powtorekClick(); };
-  k_wynik_powt_2 = Command(this, "Opanowane", QRect(210, 440, 150, 28));
+  k_wynik_powt_2 = MakeCommand(this, "Opanowane", QRect(210, 440, 150, 28));
+  k_wynik_powt_2->hide();
   k_wynik_powt_2->OnClick = [this] { k_wynik_powt_2Click(); };
 
   for (int level = 1; level <= 4; ++level) pictures_[Poz1 + level - 1] = LevelPicture(level);

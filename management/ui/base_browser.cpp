@@ -48,19 +48,6 @@ namespace {
 
 constexpr int kRowHeight = 15;
 
-// A command of the browser: a framed caption that acts on a click.
-TMLabel* Command(QWidget* parent, const char* caption, const QRect& where, const char* hint) {
-  auto* label = new TMLabel(QString::fromUtf8(caption), parent);
-  label->setGeometry(where);
-  label->setAlignment(Qt::AlignCenter);
-  label->setFont(PixelFont(12, true));
-  label->setStyleSheet(QStringLiteral(
-      "QLabel { color: white; background: #1d6a86; border: 1px solid #0c455c; border-radius: 4px; }"));
-  label->setCursor(Qt::PointingHandCursor);
-  if (hint) label->setToolTip(QString::fromUtf8(hint));
-  return label;
-}
-
 QComboBox* FilterList(QWidget* parent, const QRect& where, const std::vector<std::string>& items) {
   auto* combo = new QComboBox(parent);
   combo->setGeometry(where);
@@ -110,9 +97,9 @@ TForm2::TForm2(QWidget* parent) : ZForm(parent) {
     Form13->ShowModal();
   };
 
-  K_wszystkie = Command(this, "Wszystkie", QRect(20, 64, 110, 26), "Wszystkie jednostki (Ctrl+1)");
-  K_filtr = Command(this, "Filtr", QRect(140, 64, 110, 26), "Filtr (Ctrl+2)");
-  k_szukaj = Command(this, "Szukaj", QRect(260, 64, 110, 26), "Szukaj (Ctrl+F)");
+  K_wszystkie = MakeCommand(this, "Wszystkie", QRect(20, 64, 110, 26), "Wszystkie jednostki (Ctrl+1)");
+  K_filtr = MakeCommand(this, "Filtr", QRect(140, 64, 110, 26), "Filtr (Ctrl+2)");
+  k_szukaj = MakeCommand(this, "Szukaj", QRect(260, 64, 110, 26), "Szukaj (Ctrl+F)");
   K_wszystkie->OnClick = [this] { ShowAllWords(); };
   K_filtr->OnClick = [this] { ShowFilterMode(); };
   k_szukaj->OnClick = [this] { Search(); };
@@ -130,7 +117,7 @@ TForm2::TForm2(QWidget* parent) : ZForm(parent) {
   CB_Jakie_Cw = FilterList(this, QRect(354, 116, 86, 24), kKindFilterItems);
   CB_Uczone = FilterList(this, QRect(446, 116, 60, 24), kLearnedFilterItems);
   CB_Filtr_2 = FilterList(this, QRect(512, 116, 110, 24), kOtherFilterItems);
-  K_Pokaz_slowka = Command(this, "Zastosuj", QRect(630, 115, 90, 26), "Zastosuj filtr");
+  K_Pokaz_slowka = MakeCommand(this, "Zastosuj", QRect(630, 115, 90, 26), "Zastosuj filtr");
   K_Pokaz_slowka->OnClick = [this] { ApplyFilter(); };
 
   L_Ile_wybrano = new QLabel(this);
@@ -171,7 +158,7 @@ TForm2::TForm2(QWidget* parent) : ZForm(parent) {
   CB_Graj->setToolTip(QString::fromUtf8("Wyłącz automatyczne odtwarzanie nagrań"));
   CB_Graj->setChecked(true);
   CB_Graj->setFocusPolicy(Qt::NoFocus);
-  K_przenies = Command(this, "Przenieś »", QRect(500, 170, 120, 26), "Przenieś wybrane słówka/zdania");
+  K_przenies = MakeCommand(this, "Przenieś »", QRect(500, 170, 120, 26), "Przenieś wybrane słówka/zdania");
   K_przenies->OnClick = [this] { AddSelectedRows(); };
   l_naglowek_cw = new QLabel(QString::fromUtf8("Wybrano:"), this);
   l_naglowek_cw->setGeometry(500, 204, 80, 20);
@@ -186,24 +173,24 @@ TForm2::TForm2(QWidget* parent) : ZForm(parent) {
       "QListWidget { background: white; } QListWidget::item { height: 14px; padding-left: 2px; }"
       "QListWidget::item:selected { background: navy; color: white; }"));
   connect(ListBox1, &QListWidget::itemClicked, this, [this] { k_usun->show(); });
-  K_Nauka = Command(this, "Nauka", QRect(500, 428, 86, 26), "Rozpocznij naukę wybranych słówek");
-  K_Zapisz_cw = Command(this, "Zapisz ćwiczenie", QRect(592, 428, 130, 26), "Zapisz ćwiczenie");
-  K_do_schowka = Command(this, "Do schowka", QRect(500, 458, 100, 26), "Przenieś słówka do schowka");
-  k_usun = Command(this, "Usuń", QRect(606, 458, 60, 26), "Usuń wybrane słówko");
-  K_usun_all = Command(this, "Usuń wszystkie", QRect(672, 458, 108, 26), "Usuń wszystkie wybrane pozycje");
+  K_Nauka = MakeCommand(this, "Nauka", QRect(500, 428, 86, 26), "Rozpocznij naukę wybranych słówek");
+  K_Zapisz_cw = MakeCommand(this, "Zapisz ćwiczenie", QRect(592, 428, 130, 26), "Zapisz ćwiczenie");
+  K_do_schowka = MakeCommand(this, "Do schowka", QRect(500, 458, 100, 26), "Przenieś słówka do schowka");
+  k_usun = MakeCommand(this, "Usuń", QRect(606, 458, 60, 26), "Usuń wybrane słówko");
+  K_usun_all = MakeCommand(this, "Usuń wszystkie", QRect(672, 458, 108, 26), "Usuń wszystkie wybrane pozycje");
   K_Nauka->OnClick = [this] { Learn(); };
   K_Zapisz_cw->OnClick = [this] { SaveAsExercise(); };
   K_do_schowka->OnClick = [this] { CopyToClipboard(); };
   k_usun->OnClick = [this] { RemoveChosenLine(true); };
   K_usun_all->OnClick = [this] { RemoveAll(); };
 
-  K_Kom_Usera = Command(this, "Komentarz", QRect(500, 500, 90, 26), "Dodaj komentarz do słówka");
-  K_Edycja = Command(this, "Edytuj", QRect(596, 500, 80, 26), "Edytuj słówko");
-  K_Usun_Slowko = Command(this, "Usuń słówko", QRect(682, 500, 98, 26), "Usuń słówko");
-  K_Do_Kosza = Command(this, "Do kosza", QRect(500, 530, 90, 26), "Przenieś jednostkę do kosza");
-  K_Przywroc = Command(this, "Przywróć", QRect(500, 530, 90, 26), "Przywróć jednostkę (z kosza)");
-  K_Zeruj = Command(this, "Zeruj", QRect(596, 530, 80, 26), "Usuń słówko z ciągu powtórek");
-  K_import_qa = Command(this, "Import QA", QRect(682, 530, 98, 26), "Importuj nowe słówka z pliku QA");
+  K_Kom_Usera = MakeCommand(this, "Komentarz", QRect(500, 500, 90, 26), "Dodaj komentarz do słówka");
+  K_Edycja = MakeCommand(this, "Edytuj", QRect(596, 500, 80, 26), "Edytuj słówko");
+  K_Usun_Slowko = MakeCommand(this, "Usuń słówko", QRect(682, 500, 98, 26), "Usuń słówko");
+  K_Do_Kosza = MakeCommand(this, "Do kosza", QRect(500, 530, 90, 26), "Przenieś jednostkę do kosza");
+  K_Przywroc = MakeCommand(this, "Przywróć", QRect(500, 530, 90, 26), "Przywróć jednostkę (z kosza)");
+  K_Zeruj = MakeCommand(this, "Zeruj", QRect(596, 530, 80, 26), "Usuń słówko z ciągu powtórek");
+  K_import_qa = MakeCommand(this, "Import QA", QRect(682, 530, 98, 26), "Importuj nowe słówka z pliku QA");
   K_Kom_Usera->OnClick = [this] { EditComment(); };
   K_Edycja->OnClick = [this] { EditEntry(); };
   K_Usun_Slowko->OnClick = [this] { DeleteEntry(); };
