@@ -222,6 +222,15 @@ void dot(QPainter& p, QPointF at, qreal r, const QColor& colour) {
   p.drawEllipse(at, r, r);
 }
 
+// A pair of an animal's legs: rounded posts with a thin outline. The pen stays
+// set, so hooves drawn next get the same outline.
+void legs(QPainter& p, const QColor& fill, const QColor& line, const QRectF& first, const QRectF& second) {
+  p.setPen(outline(line, 1.5));
+  p.setBrush(fill);
+  p.drawRoundedRect(first, 4, 4);
+  p.drawRoundedRect(second, 4, 4);
+}
+
 const QColor kWoodDark(0x6b, 0x42, 0x26), kWood(0x9c, 0x6b, 0x3c), kInkLine(0x3a, 0x2a, 0x20);
 
 void drawDoor(QPainter& p) {
@@ -528,10 +537,7 @@ void drawBird(QPainter& p) {
 void drawHorse(QPainter& p) {
   const QColor brown(0x9a, 0x5e, 0x2e), dark(0x4a, 0x2a, 0x12), line(0x3a, 0x20, 0x0c);
   // Far legs first, darker.
-  p.setPen(outline(line, 1.5));
-  p.setBrush(brown.darker(120));
-  p.drawRoundedRect(QRectF(66, 100, 12, 84), 4, 4);
-  p.drawRoundedRect(QRectF(136, 100, 12, 84), 4, 4);
+  legs(p, brown.darker(120), line, QRectF(66, 100, 12, 84), QRectF(136, 100, 12, 84));
   // Tail.
   QPainterPath tail;
   tail.moveTo(38, 70);
@@ -539,10 +545,7 @@ void drawHorse(QPainter& p) {
   tail.cubicTo(30, 124, 34, 96, 46, 80);
   shape(p, tail, dark, line, 1.5);
   shape(p, ellipsePath(34, 58, 128, 62), brown, line);
-  p.setPen(outline(line, 1.5));
-  p.setBrush(brown);
-  p.drawRoundedRect(QRectF(48, 100, 13, 86), 4, 4);
-  p.drawRoundedRect(QRectF(120, 100, 13, 86), 4, 4);
+  legs(p, brown, line, QRectF(48, 100, 13, 86), QRectF(120, 100, 13, 86));
   p.setBrush(dark);
   for (qreal x : {48.0, 66.0, 120.0, 136.0}) p.drawRect(QRectF(x - 1, 178, 15, 10));
   // Neck and head.
@@ -569,10 +572,7 @@ void drawHorse(QPainter& p) {
 
 void drawCow(QPainter& p) {
   const QColor white(0xfa, 0xfa, 0xf6), line(0x30, 0x30, 0x30), spot(0x26, 0x26, 0x26);
-  p.setPen(outline(line, 1.5));
-  p.setBrush(QColor(0xe6, 0xe6, 0xe0));
-  p.drawRoundedRect(QRectF(56, 80, 12, 50), 4, 4);
-  p.drawRoundedRect(QRectF(138, 80, 12, 50), 4, 4);
+  legs(p, QColor(0xe6, 0xe6, 0xe0), line, QRectF(56, 80, 12, 50), QRectF(138, 80, 12, 50));
   p.setPen(outline(line, 2));
   p.drawLine(QPointF(30, 44), QPointF(18, 90));
   dot(p, QPointF(18, 92), 5, spot);
@@ -584,10 +584,7 @@ void drawCow(QPainter& p) {
   dot(p, QPointF(148, 38), 11, spot);
   p.restore();
   shape(p, ellipsePath(98, 84, 26, 14), QColor(0xf2, 0xa6, 0xb4), QColor(0x9a, 0x50, 0x60), 1.5);
-  p.setPen(outline(line, 1.5));
-  p.setBrush(white);
-  p.drawRoundedRect(QRectF(40, 80, 13, 52), 4, 4);
-  p.drawRoundedRect(QRectF(124, 80, 13, 52), 4, 4);
+  legs(p, white, line, QRectF(40, 80, 13, 52), QRectF(124, 80, 13, 52));
   p.setBrush(spot);
   for (qreal x : {40.0, 56.0, 124.0, 138.0}) p.drawRect(QRectF(x - 1, 126, 15, 8));
   // Head with horns and a pink muzzle.
@@ -612,15 +609,9 @@ void drawDog(QPainter& p) {
   p.drawPath(tail);
   p.setPen(outline(tan, 4));
   p.drawPath(tail);
-  p.setPen(outline(line, 1.5));
-  p.setBrush(tan.darker(115));
-  p.drawRoundedRect(QRectF(34, 70, 11, 40), 4, 4);
-  p.drawRoundedRect(QRectF(86, 70, 11, 40), 4, 4);
+  legs(p, tan.darker(115), line, QRectF(34, 70, 11, 40), QRectF(86, 70, 11, 40));
   shape(p, ellipsePath(16, 40, 96, 42), tan, line);
-  p.setPen(outline(line, 1.5));
-  p.setBrush(tan);
-  p.drawRoundedRect(QRectF(24, 70, 12, 42), 4, 4);
-  p.drawRoundedRect(QRectF(96, 70, 12, 42), 4, 4);
+  legs(p, tan, line, QRectF(24, 70, 12, 42), QRectF(96, 70, 12, 42));
   // Head: a round skull, a snout, a dark floppy ear.
   shape(p, ellipsePath(92, 8, 40, 40), tan, line);
   shape(p, roundedPath(112, 28, 28, 18, 8), QColor(0xe2, 0xb4, 0x7c), line, 1.5);
@@ -672,15 +663,9 @@ void drawPig(QPainter& p) {
   tail.cubicTo(0, 40, 2, 28, 10, 30);
   tail.cubicTo(16, 32, 10, 40, 6, 36);
   p.drawPath(tail);
-  p.setPen(outline(line, 1.5));
-  p.setBrush(pink.darker(110));
-  p.drawRoundedRect(QRectF(38, 74, 13, 28), 4, 4);
-  p.drawRoundedRect(QRectF(98, 74, 13, 28), 4, 4);
+  legs(p, pink.darker(110), line, QRectF(38, 74, 13, 28), QRectF(98, 74, 13, 28));
   shape(p, ellipsePath(10, 20, 120, 66), pink, line);
-  p.setPen(outline(line, 1.5));
-  p.setBrush(pink);
-  p.drawRoundedRect(QRectF(26, 74, 14, 30), 4, 4);
-  p.drawRoundedRect(QRectF(86, 74, 14, 30), 4, 4);
+  legs(p, pink, line, QRectF(26, 74, 14, 30), QRectF(86, 74, 14, 30));
   shape(p, ellipsePath(98, 14, 44, 44), pink, line);
   shape(p, polygonPath({{104, 22}, {104, 0}, {120, 14}}), pink.darker(105), line, 1.5);
   shape(p, ellipsePath(130, 30, 20, 18), QColor(0xf7, 0xbc, 0xc8), line, 1.5);

@@ -111,6 +111,15 @@ QRect darkBounds(const QImage& image, const QRect& area, int threshold, int* cou
   return bounds;
 }
 
+// How many pixels inside `area` are near white (title text, logo ink).
+int whiteInk(const QImage& image, const QRect& area) {
+  int ink = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (luminance(image.pixel(x, y)) > 230) ++ink;
+  return ink;
+}
+
 // Darkest and lightest luminance inside `area`.
 std::pair<int, int> luminanceRange(const QImage& image, const QRect& area) {
   int darkest = 255, lightest = 0;
@@ -253,10 +262,7 @@ class TestLook : public QObject {
     const QImage menu = loadPicture(QStringLiteral("Lang_s/0/Gfx_s/menu_slow.bmp"));
     QCOMPARE(menu.size(), QSize(800, 600));
 
-    int titleInk = 0;
-    for (int y = 10; y < 90; ++y)
-      for (int x = 100; x < 600; ++x)
-        if (luminance(menu.pixel(x, y)) > 230) ++titleInk;
+    const int titleInk = whiteInk(menu, QRect(100, 10, 500, 80));
     QVERIFY2(titleInk >= 300, "no title text in the header");
     QVERIFY2(largestStep(menu, QRect(120, 130, 560, 400)) <= 12, "the middle of the menu is not free");
   }
@@ -321,13 +327,8 @@ class TestLook : public QObject {
       QVERIFY2(largestStep(picture, area) <= 6,
                qPrintable(QStringLiteral("something is drawn under the button at %1,%2").arg(area.x()).arg(area.y())));
     }
-    if (!title.isEmpty()) {
-      int ink = 0;
-      for (int y = title.top(); y <= title.bottom(); ++y)
-        for (int x = title.left(); x <= title.right(); ++x)
-          if (luminance(picture.pixel(x, y)) > 230) ++ink;
-      QVERIFY2(ink >= 80, "no white title text where the title belongs");
-    }
+    if (!title.isEmpty())
+      QVERIFY2(whiteInk(picture, title) >= 80, "no white title text where the title belongs");
   }
 
   // Dikteron's pictures below "but_slow/": the windows lay their labels,
@@ -381,11 +382,7 @@ class TestLook : public QObject {
       QVERIFY2(largestStep(picture, area) <= 6,
                qPrintable(QStringLiteral("something is drawn under the button at %1,%2").arg(area.x()).arg(area.y())));
     }
-    int ink = 0;
-    for (int y = title.top(); y <= title.bottom(); ++y)
-      for (int x = title.left(); x <= title.right(); ++x)
-        if (luminance(picture.pixel(x, y)) > 230) ++ink;
-    QVERIFY2(ink >= 80, "no white title text where the title belongs");
+    QVERIFY2(whiteInk(picture, title) >= 80, "no white title text where the title belongs");
   }
 
   // The windows around a lesson lay their labels, lists and buttons over
@@ -474,13 +471,8 @@ class TestLook : public QObject {
       QVERIFY2(picture.rect().contains(area), qPrintable(where(area) + " outside the picture"));
       QVERIFY2(largestStep(picture, area) <= 6, qPrintable("something is drawn under the button at " + where(area)));
     }
-    if (!title.isEmpty()) {
-      int ink = 0;
-      for (int y = title.top(); y <= title.bottom(); ++y)
-        for (int x = title.left(); x <= title.right(); ++x)
-          if (luminance(picture.pixel(x, y)) > 230) ++ink;
-      QVERIFY2(ink >= 80, "no white title text where the title belongs");
-    }
+    if (!title.isEmpty())
+      QVERIFY2(whiteInk(picture, title) >= 80, "no white title text where the title belongs");
   }
 
   // The dictionary window's button pictures: each a button like a strip's
@@ -638,13 +630,8 @@ class TestLook : public QObject {
     // The hint pictures' place: calm (the faint rings may pass under it).
     QVERIFY2(largestStep(menu, QRect(300, 130, 480, 290)) <= 12, "the hint area is not free");
 
-    int logoInk = 0, titleInk = 0;
-    for (int y = 13; y < 83; ++y)
-      for (int x = 18; x < 88; ++x)
-        if (luminance(menu.pixel(x, y)) > 230) ++logoInk;
-    for (int y = 10; y < 90; ++y)
-      for (int x = 100; x < 680; ++x)
-        if (luminance(menu.pixel(x, y)) > 230) ++titleInk;
+    const int logoInk = whiteInk(menu, QRect(18, 13, 70, 70));
+    const int titleInk = whiteInk(menu, QRect(100, 10, 580, 80));
     QVERIFY2(logoInk >= 1500, "no logo tile at (18, 13)");
     QVERIFY2(titleInk >= 300, "no title text in the header");
 
@@ -692,10 +679,8 @@ class TestLook : public QObject {
     QVERIFY2(QRect(300, 130, 480, 290).contains(placed), "the hint leaves the menu's free area");
     QVERIFY2(hint.width() >= 400 && hint.height() >= 220, "the hint is too small to read");
 
-    int titleInk = 0, lineInk = 0;
-    for (int y = 10; y < 70; ++y)
-      for (int x = 80; x < 300; ++x)
-        if (luminance(hint.pixel(x, y)) > 230) ++titleInk;
+    const int titleInk = whiteInk(hint, QRect(80, 10, 220, 60));
+    int lineInk = 0;
     for (int y = 85; y < hint.height() - 60; ++y)
       for (int x = 40; x < hint.width() - 20; ++x)
         if (luminance(hint.pixel(x, y)) < 110) ++lineInk;
