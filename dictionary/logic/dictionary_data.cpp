@@ -71,10 +71,6 @@ int NumberLine(const std::string& file, int lineNumber, const std::string& text)
   return value;
 }
 
-}  // namespace
-
-namespace {
-
 // The recordings root until the base parameters give one: the drive of the
 // installation file, which is where the recordings medium is found.
 void SoundDirFromDrive() {
@@ -83,12 +79,6 @@ void SoundDirFromDrive() {
 }
 
 }  // namespace
-
-bool ReadIniPaths() {
-  if (!ReadInstallIni()) return false;
-  SoundDirFromDrive();
-  return true;
-}
 
 void ReadCourseProfile(TDictionaryData& d) {
   // The trainer's reading of the file: the lines the dictionary uses come out
@@ -162,15 +152,6 @@ enum class LineKind { Word, Sentence };
 
 constexpr size_t kLastField = 8;
 
-inline bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
-
-inline std::string_view Trimmed(std::string_view text) {
-  size_t b = 0, e = text.size();
-  while (b < e && IsBlank(text[b])) ++b;
-  while (e > b && IsBlank(text[e - 1])) --e;
-  return text.substr(b, e - b);
-}
-
 // Columns from (1-based) for count characters, as far as the line reaches.
 inline std::string_view Columns(std::string_view line, size_t from, size_t count) {
   if (line.size() < from) return {};
@@ -179,7 +160,7 @@ inline std::string_view Columns(std::string_view line, size_t from, size_t count
 
 // Plain digits quickly, anything else through TryToInt.
 inline bool Number(std::string_view text, int& value) {
-  text = Trimmed(text);
+  text = TrimView(text);
   if (!text.empty() && text.size() <= 9) {
     int v = 0;
     size_t i = 0;
@@ -207,7 +188,7 @@ void LoadDictionaryFile(TWordBase& b, TDictionaryData& d, const std::string& pat
   int number = 0;
   while (lines.Next(raw)) {
     ++number;
-    const std::string_view line = Trimmed(raw);
+    const std::string_view line = TrimView(raw);
     if (line.size() < 8) continue;
     if (b.WordCount >= kDictionaryCapacity) {
       ++d.EntriesLeftOut;
@@ -234,12 +215,12 @@ void LoadDictionaryFile(TWordBase& b, TDictionaryData& d, const std::string& pat
          i = line.find('=', i + 1))
       eq[++found] = i;
     std::array<std::string_view, kLastField + 1> field{};
-    for (size_t n = 2; n <= found; ++n) field[n] = Trimmed(line.substr(eq[n - 1] + 1, eq[n] - eq[n - 1] - 1));
+    for (size_t n = 2; n <= found; ++n) field[n] = TrimView(line.substr(eq[n - 1] + 1, eq[n] - eq[n - 1] - 1));
     // Word files put a blank before the "=" that the foreign text leaves out;
     // sentence files do not.
     std::string_view foreign;
     const size_t cut = word ? 14 : 13;
-    if (found >= 1 && eq[1] > cut) foreign = Trimmed(line.substr(13, eq[1] - cut));
+    if (found >= 1 && eq[1] > cut) foreign = TrimView(line.substr(13, eq[1] - cut));
 
     const int slot = ++b.WordCount;
     b.SlotsWritten = std::max(b.SlotsWritten, slot);
@@ -298,10 +279,10 @@ void LoadDictionaryComments(TWordBase& b, const std::string& path) {
   int number = 0;
   while (number < limit && lines.Next(raw)) {
     ++number;
-    const std::string_view line = Trimmed(raw);
+    const std::string_view line = TrimView(raw);
     if (line.size() < 4) continue;
     const size_t eq = line.find('=');
-    const std::string_view idText = Trimmed(line.substr(0, eq));
+    const std::string_view idText = TrimView(line.substr(0, eq));
     if (idText.empty()) continue;
     int id = 0;
     if (!TryToInt(idText, id)) {
@@ -311,7 +292,7 @@ void LoadDictionaryComments(TWordBase& b, const std::string& path) {
     const int slot = b.Ids.IndexOfId(id);
     if (slot < 1) continue;
     const std::string_view comment =
-        eq == std::string_view::npos ? std::string_view() : Trimmed(line.substr(eq + 1));
+        eq == std::string_view::npos ? std::string_view() : TrimView(line.substr(eq + 1));
     b.WordUserComment[static_cast<size_t>(slot)].assign(comment);
   }
 }

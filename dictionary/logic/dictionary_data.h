@@ -100,8 +100,6 @@ struct DictionaryStartOutcome {
 // The caller tells the user what failed.
 DictionaryStartOutcome InitDictionaryPaths(const std::string& programDir);
 
-// Paths.CdDrive from the installation file; false when it is missing.
-bool ReadIniPaths();
 // The profile, then the trainer base of the language: BaseCode, BaseDir,
 // the add-to-learning flags and, when the base parameter file is there,
 // ReadCourseProfile. False when the profile is missing (CourseLanguage is 0

@@ -8,6 +8,7 @@
 #include "platform/binary_record.h"
 #include "platform/file_paths.h"
 #include "platform/random_source.h"
+#include "presentations/logic/percent.h"
 
 namespace zv {
 
@@ -162,14 +163,7 @@ std::optional<char> CrosswordLetter(char typed) {
   return typed;
 }
 
-int CrosswordPercent(int solved, int count) {
-  if (count <= 0) return 0;
-  const long long scaled = 100LL * solved;
-  long long q = scaled / count;
-  const long long r = scaled % count;
-  if (2 * r > count || (2 * r == count && q % 2 != 0)) ++q;
-  return static_cast<int>(q);
-}
+int CrosswordPercent(int solved, int count) { return RoundedPercent(solved, count); }
 
 // ---------------------------------------------------------------- the exercise
 

@@ -6,6 +6,7 @@
 #include "core/logic/problems.h"
 #include "core/logic/text_helpers.h"
 #include "platform/random_source.h"
+#include "presentations/logic/percent.h"
 
 namespace zv {
 
@@ -36,17 +37,7 @@ TRect TabUnderline(const TRect& tab, int mode) {
 }
 
 int ScorePercent(int correctCount, int errorCount, int itemCount) {
-  const long long total = static_cast<long long>(errorCount) + itemCount;
-  if (total <= 0) return 0;
-  const long long scaled = static_cast<long long>(correctCount) * 100;
-  // Division rounded to the nearest whole number, halves to the even one.
-  long long q = scaled / total, r = scaled % total;
-  if (r < 0) {
-    q -= 1;
-    r += total;
-  }
-  if (2 * r > total || (2 * r == total && q % 2 != 0)) q += 1;
-  return static_cast<int>(q);
+  return RoundedPercent(correctCount, static_cast<long long>(errorCount) + itemCount);
 }
 
 // ---------------------------------------------------------------- the file

@@ -7,22 +7,13 @@
 #include "core/logic/program_paths.h"
 #include "core/logic/text_helpers.h"
 #include "platform/file_paths.h"
+#include "presentations/logic/percent.h"
 
 namespace zv {
 
 TWordSearchGrid WordSearchGrid;
 
 namespace {
-
-// n × 100 / d rounded to the nearest whole number, a half to the even one;
-// exact for every count a grid can have.
-int RoundedPercent(int n, int d) {
-  const long long scaled = 100LL * n;
-  long long q = scaled / d;
-  const long long r = scaled % d;
-  if (2 * r > d || (2 * r == d && q % 2 != 0)) ++q;
-  return static_cast<int>(q);
-}
 
 // Cuts a header line into its "="-ended fields, one after the other.
 class HeaderFields {
@@ -166,9 +157,7 @@ TWordSearchLoadResult LoadWordSearch(std::string_view name) {
 // ---------------------------------------------------------------- scoring
 
 int WordSearchRawPercent(int found, int errors, int words) {
-  const int divisor = errors + words;
-  if (divisor <= 0) return 0;
-  return RoundedPercent(found, divisor);
+  return RoundedPercent(found, static_cast<long long>(errors) + words);
 }
 
 int WordSearchPercent(int found, int errors, int words, int helpCount) {

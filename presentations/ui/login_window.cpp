@@ -7,8 +7,8 @@
 #include "core/logic/program_paths.h"
 #include "core/logic/user_list.h"
 #include "core/ui/transparent_button.h"
+#include "core/ui/user_choice_list.h"
 #include "platform/dates.h"
-#include "platform/qt/text_codec.h"
 #include "presentations/logic/presentation_data.h"
 #include "presentations/logic/results_table.h"
 
@@ -32,23 +32,12 @@ TForm9::TForm9(QWidget* parent) : ZForm(parent) {
   SetClientSize(300, 200);
   LoadBackground(Paths.ProgramDir + kLoginPicture);
   // The white well of the picture: x 20..279, y 48..129.
-  ComboBox1 = new QListWidget(this);
-  ComboBox1->setGeometry(24, 52, 252, 74);
-  ComboBox1->setFont(PixelFont(14));
-  ComboBox1->setFrameShape(QFrame::NoFrame);
-  connect(ComboBox1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    choice_.Select(ComboBox1->row(item));
-    ShowSelection();
-  });
-  connect(ComboBox1, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (row < 0) return;
-    choice_.Select(row);
-    ShowSelection();
-  });
+  ComboBox1 = NewUserNameList(this, QRect(24, 52, 252, 74));
   ComboBox1->viewport()->installEventFilter(this);
   TransparentButton1 = AddButton(kNewUserStripNo, 20, 154, [this] { TransparentButton1Click(); });
   B_OK = AddButton(kOkStripNo, 190, 154, [this] { B_OKClick(); });
   B_Zamknij = AddButton(kCloseStripNo, 274, 4, [this] { close(); });
+  FollowUserChoice(ComboBox1, choice_, B_OK);
   LoadUserList();
   choice_.Fill(UserList);
   ShowNames();
@@ -69,19 +58,9 @@ bool TForm9::eventFilter(QObject* watched, QEvent* event) {
   return ZForm::eventFilter(watched, event);
 }
 
-void TForm9::ShowNames() {
-  const QSignalBlocker quiet(ComboBox1);
-  ComboBox1->clear();
-  for (const std::string& name : choice_.Names()) ComboBox1->addItem(FromPolish(name));
-}
+void TForm9::ShowNames() { ShowUserNames(ComboBox1, choice_); }
 
-void TForm9::ShowSelection() {
-  if (choice_.Selected() >= 0 && ComboBox1->currentRow() != choice_.Selected()) {
-    const QSignalBlocker quiet(ComboBox1);
-    ComboBox1->setCurrentRow(choice_.Selected());
-  }
-  B_OK->setVisible(choice_.ConfirmShown());
-}
+void TForm9::ShowSelection() { ShowUserSelection(ComboBox1, choice_, B_OK); }
 
 void TForm9::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) {

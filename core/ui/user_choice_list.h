@@ -1,0 +1,28 @@
+// The list of user names in the windows that choose a user (the dictionary's
+// user choice, the presentations' login window), kept in step with a
+// TUserChoice.
+#pragma once
+
+class QListWidget;
+class QRect;
+class QWidget;
+
+namespace zv {
+
+class TUserChoice;
+
+// A frameless list of names in the pixel font at `geometry`.
+QListWidget* NewUserNameList(QWidget* parent, const QRect& geometry);
+
+// A click on a name, or a move of the current row, selects that name in
+// `choice` and shows the selection (see ShowUserSelection).
+void FollowUserChoice(QListWidget* list, TUserChoice& choice, QWidget* confirm);
+
+// Fills `list` with the choice's names, without reporting a selection.
+void ShowUserNames(QListWidget* list, const TUserChoice& choice);
+
+// Puts the list's current row on the chosen name and shows `confirm` only
+// while the choice offers confirming.
+void ShowUserSelection(QListWidget* list, const TUserChoice& choice, QWidget* confirm);
+
+}  // namespace zv
