@@ -41,6 +41,7 @@
 using namespace zv;
 using zv::test::AfterNewUser;
 using zv::test::Click;
+using zv::test::ClickRow;
 using zv::test::PlainText;
 using zv::test::RecordsOnDisk;
 using zv::test::Script;
