@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "core/logic/base_parameters.h"
 #include "core/logic/program_paths.h"
@@ -19,22 +20,28 @@ bool IsAsciiLetterOrDigit(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
 
+// The values the window edits, each with the base parameter that holds it,
+// so that taking them and storing them back go over the same list.
+template <class Input, class Params, class Pass>
+void ForEachEditedValue(Input& input, Params& p, Pass pass) {
+  pass(input.Name, p.BaseTitle);
+  pass(input.Author, p.BaseAuthor);
+  pass(input.RecordingsCdDir, p.RecordingsCdDir);
+  pass(input.AddCdDriveLetter, p.AddCdDriveLetter);
+  pass(input.CourseLanguage, p.CourseLanguage);
+  pass(input.CharsetIndex, p.CharsetIndex);
+  pass(input.PluralExercises, p.PluralExercises);
+  pass(input.TranslationLanguage, p.TranslationLanguage);
+  pass(input.CaseSensitive, p.CaseSensitive);
+  pass(input.SentenceModeEnabled, p.SentenceModeEnabled);
+}
+
 }  // namespace
 
 TBaseParameterInput BaseParameterInputOfGlobals() {
-  const TBaseParameters& p = BaseParams;
   TBaseParameterInput input;
   input.Code = Paths.BaseCode;
-  input.Name = p.BaseTitle;
-  input.Author = p.BaseAuthor;
-  input.RecordingsCdDir = p.RecordingsCdDir;
-  input.AddCdDriveLetter = p.AddCdDriveLetter;
-  input.CourseLanguage = p.CourseLanguage;
-  input.CharsetIndex = p.CharsetIndex;
-  input.PluralExercises = p.PluralExercises;
-  input.TranslationLanguage = p.TranslationLanguage;
-  input.CaseSensitive = p.CaseSensitive;
-  input.SentenceModeEnabled = p.SentenceModeEnabled;
+  ForEachEditedValue(input, std::as_const(BaseParams), [](auto& edited, const auto& held) { edited = held; });
   return input;
 }
 
@@ -88,17 +95,10 @@ const char* BaseCheckMessage(BaseCheck check) {
 
 void StoreBaseParameters(const TBaseParameterInput& input) {
   TBaseParameters& p = BaseParams;
+  ForEachEditedValue(input, p, [](const auto& edited, auto& held) { held = edited; });
   p.BaseTitle = Trim(input.Name);
   p.BaseAuthor = Trim(input.Author);
-  p.CourseLanguage = input.CourseLanguage;
-  p.TranslationLanguage = input.TranslationLanguage;
-  p.RecordingsCdDir = input.RecordingsCdDir;
-  p.PluralExercises = input.PluralExercises;
-  p.CaseSensitive = input.CaseSensitive;
-  p.SentenceModeEnabled = input.SentenceModeEnabled;
-  p.CharsetIndex = input.CharsetIndex;
   p.ForeignCharset = CharsetOfIndex(input.CharsetIndex);
-  p.AddCdDriveLetter = input.AddCdDriveLetter;
 }
 
 TBaseParametersOutcome ConfirmBaseParameters(const TBaseParameterInput& input) {

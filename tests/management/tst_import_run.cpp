@@ -41,6 +41,7 @@
 using namespace zv;
 using zv::test::AfterNewUser;
 using zv::test::Click;
+using zv::test::ClickRow;
 using zv::test::PlainText;
 using zv::test::RecordsOnDisk;
 using zv::test::Script;
@@ -107,8 +108,7 @@ class ImportRunTest : public QObject {
         {[] { return Showing(Form3) && Form3->ListBox1->isVisible(); },
          [&] {
            for (int i = 0; i < Form3->ListBox1->count(); ++i) users << Form3->ListBox1->item(i)->text();
-           QListWidget* list = Form3->ListBox1;
-           QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+           ClickRow(Form3->ListBox1, 0);
            importShownForAUser = Form3->k_importuj->isVisible() && Form3->Ch_slowka_tez->isChecked();
            Click(Form3->k_importuj);
          }},
