@@ -295,8 +295,8 @@ void TMaterialChooser::SelectExerciseRow(int row) {
 }
 
 void TMaterialChooser::SetGroupScrollImages() {
-  groupUpShown_ = false;
-  groupDownShown_ = static_cast<int>(groupRows_.size()) > kChooserVisibleRows;
+  groupUpShown_ = groupTop_ > 0;
+  groupDownShown_ = groupTop_ + kChooserVisibleRows < static_cast<int>(groupRows_.size());
 }
 
 void TMaterialChooser::SetExerciseScrollImages() {
@@ -306,14 +306,12 @@ void TMaterialChooser::SetExerciseScrollImages() {
 
 void TMaterialChooser::GroupScrollDown() {
   if (groupTop_ + kChooserVisibleRows < static_cast<int>(groupRows_.size())) ++groupTop_;
-  groupUpShown_ = groupTop_ > 0;
-  groupDownShown_ = groupTop_ + kChooserVisibleRows < static_cast<int>(groupRows_.size());
+  SetGroupScrollImages();
 }
 
 void TMaterialChooser::GroupScrollUp() {
   if (groupTop_ > 0) --groupTop_;
-  groupUpShown_ = groupTop_ > 0;
-  groupDownShown_ = groupTop_ + kChooserVisibleRows < static_cast<int>(groupRows_.size());
+  SetGroupScrollImages();
 }
 
 void TMaterialChooser::ExerciseScrollDown() {
@@ -341,25 +339,23 @@ void TMaterialChooser::Tab() {
 
 void TMaterialChooser::Up() {
   if (mode_ == kChooserResultsMode) return;
-  if (focusTag_ == 1) {
-    if (groupRows_.empty()) return;
-    int row = groupSel_ > 0 ? GroupFrameRow() : 1;
+  auto step = [](int top, int& row, auto scrollUp) {
     if (row < 1 || row > kChooserVisibleRows) row = 1;
-    if (row == 1 && groupTop_ > 0) {
-      GroupScrollUp();
+    if (row == 1 && top > 0) {
+      scrollUp();
       row = 2;
     }
     if (row > 1) --row;
+  };
+  if (focusTag_ == 1) {
+    if (groupRows_.empty()) return;
+    int row = groupSel_ > 0 ? GroupFrameRow() : 1;
+    step(groupTop_, row, [this] { GroupScrollUp(); });
     SelectGroupRow(row);
   } else {
     if (exerciseRows_.empty()) return;
     int row = exerciseSel_ > 0 ? ExerciseFrameRow() : 1;
-    if (row < 1 || row > kChooserVisibleRows) row = 1;
-    if (row == 1 && exerciseTop_ > 0) {
-      ExerciseScrollUp();
-      row = 2;
-    }
-    if (row > 1) --row;
+    step(exerciseTop_, row, [this] { ExerciseScrollUp(); });
     SelectExerciseRow(row);
   }
 }
@@ -446,8 +442,7 @@ void TMaterialChooser::Activate() {
     ComputeGroupRows();
     if (groupTop_ + kChooserVisibleRows > static_cast<int>(groupRows_.size()))
       groupTop_ = std::max(0, static_cast<int>(groupRows_.size()) - kChooserVisibleRows);
-    groupUpShown_ = groupTop_ > 0;
-    groupDownShown_ = groupTop_ + kChooserVisibleRows < static_cast<int>(groupRows_.size());
+    SetGroupScrollImages();
     statistics_ = CountLearnedByCategory(*base_, *repetitions_, mastered_, *masteredInterval_);
     return;
   }

@@ -215,8 +215,7 @@ void TWyborZdanForm::ShowChooser() {
     // Shown again from the main window: the other mode takes over.
     LoadExerciseInfo();
     chooser_.Show(ListMode);
-    img_tlo->LoadFromFile(Paths.ProgramDir + Paths.SkinDir +
-                          (ListMode == kChooserResultsMode ? kResultsBackground : kChooserBackground));
+    LoadModeBackground();
     Sync();
   } else {
     show();
@@ -225,14 +224,17 @@ void TWyborZdanForm::ShowChooser() {
   activateWindow();
 }
 
+void TWyborZdanForm::LoadModeBackground() {
+  img_tlo->LoadFromFile(Paths.ProgramDir + Paths.SkinDir +
+                        (ListMode == kChooserResultsMode ? kResultsBackground : kChooserBackground));
+}
+
 void TWyborZdanForm::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) {
     setWindowTitle(FromPolish(BaseParams.BaseTitle));
-    img_tlo->LoadFromFile(Paths.ProgramDir + Paths.SkinDir + kChooserBackground);
     LoadExerciseInfo();
     chooser_.Show(ListMode);
-    if (ListMode == kChooserResultsMode)
-      img_tlo->LoadFromFile(Paths.ProgramDir + Paths.SkinDir + kResultsBackground);
+    LoadModeBackground();
     Sync();
     shown_ = true;
   }

@@ -101,6 +101,8 @@ class TWyborZdanForm : public ZForm {
   void PaintExercises(QPainter& p);
   void PaintStatistics(QPainter& p);
   void DrawBar(QPainter& p, QPoint back, QPoint fill, int width);
+  // The background of the mode ListMode holds.
+  void LoadModeBackground();
   // The controls as the model says.
   void Sync();
 

@@ -30,6 +30,7 @@
 #include "lessons/ui/lesson_screen.h"
 #include "lessons/ui/matching_game_window.h"
 #include "lessons/ui/sentence_card_window.h"
+#include "tests/support/chooser_steps.h"
 #include "tests/support/demo_copy.h"
 #include "tests/support/qt_clicks.h"
 #include "tests/support/temp_dir.h"
@@ -40,6 +41,7 @@ using namespace zv;
 using zv::test::AfterNewUser;
 using zv::test::Click;
 using zv::test::Script;
+using zv::test::SelectExerciseType;
 using zv::test::Showing;
 
 namespace {
@@ -80,9 +82,7 @@ class BonusRunTest : public QObject {
          }},
         {[] { return Showing(Form8); },
          [] {
-           const auto& lines = Form8->Lines();
-           for (size_t i = 0; i < lines.size(); ++i)
-             if (lines[i].type == kReading) Form8->ListBox1->setCurrentRow(static_cast<int>(i));
+           SelectExerciseType(kReading);
            QTest::keyClick(Form8, Qt::Key_Return);  // the lesson, modally
          }},
         {[] { return Showing(Form4); },

@@ -53,6 +53,7 @@ using zv::test::Click;
 using zv::test::ExerciseInfoOnDisk;
 using zv::test::RecordsOnDisk;
 using zv::test::Script;
+using zv::test::SelectExerciseType;
 using zv::test::Showing;
 
 namespace {
@@ -63,17 +64,6 @@ constexpr int kTranslation = 4;  // "Wybór tłumaczenia", four foreign words to
 const char* const kExercise = "101-2";
 const std::set<int> kExerciseWordIds{7, 10, 11, 12, 16, 17, 22, 23, 29, 30, 32, 33};
 constexpr int kLandscapes = 3;  // the demo base's first picture slot
-
-// Selects the line of an exercise type in the exercise-type window.
-bool SelectType(int type) {
-  const auto& lines = Form8->Lines();
-  for (size_t i = 0; i < lines.size(); ++i)
-    if (lines[i].type == type) {
-      Form8->ListBox1->setCurrentRow(static_cast<int>(i));
-      return true;
-    }
-  return false;
-}
 
 // The break window showing, null when none.
 QWidget* BreakShowing() {
@@ -144,8 +134,8 @@ class ChooserBonusRunTest : public QObject {
         {[] { return Showing(Form8); },
          [&] {
            items = PracticeTable.PracticeItemCount;
-           translationOffered = SelectType(kTranslation);
-           readingOffered = SelectType(kReading);
+           translationOffered = SelectExerciseType(kTranslation);
+           readingOffered = SelectExerciseType(kReading);
            QTest::keyClick(Form8, Qt::Key_Return);  // the lesson, modally
          }},
         {[] { return Showing(Form4); }, answerLesson},
@@ -159,7 +149,7 @@ class ChooserBonusRunTest : public QObject {
         // The second lesson: translation choice; the break comes on the way.
         {[] { return Showing(Form8) && !Showing(Form4) && !Showing(Form25); },
          [] {
-           QVERIFY(SelectType(kTranslation));
+           QVERIFY(SelectExerciseType(kTranslation));
            QTest::keyClick(Form8, Qt::Key_Return);
          }},
         {[] { return Showing(Form4); }, answerLesson},

@@ -37,6 +37,7 @@
 #include "platform/qt/application_setup.h"
 #include "platform/qt/media_player.h"
 #include "platform/qt/text_codec.h"
+#include "tests/support/chooser_steps.h"
 #include "tests/support/demo_copy.h"
 #include "tests/support/qt_clicks.h"
 #include "tests/support/temp_dir.h"
@@ -47,6 +48,7 @@ using namespace zv;
 using zv::test::AfterNewUser;
 using zv::test::Click;
 using zv::test::Script;
+using zv::test::SelectExerciseType;
 using zv::test::Showing;
 
 namespace {
@@ -97,9 +99,7 @@ class ExampleViewerRunTest : public QObject {
          }},
         {[] { return Showing(Form8); },
          [] {
-           const auto& lines = Form8->Lines();
-           for (size_t i = 0; i < lines.size(); ++i)
-             if (lines[i].type == kReading) Form8->ListBox1->setCurrentRow(static_cast<int>(i));
+           SelectExerciseType(kReading);
            QTest::keyClick(Form8, Qt::Key_Return);  // the lesson, modally
          }},
         {[] { return Showing(Form4); },

@@ -49,6 +49,7 @@
 #include "lessons/ui/type_marks_window.h"
 #include "platform/qt/application_setup.h"
 #include "platform/qt/text_codec.h"
+#include "tests/support/chooser_steps.h"
 #include "tests/support/demo_copy.h"
 #include "tests/support/lernavo_steps.h"
 #include "tests/support/qt_clicks.h"
@@ -61,6 +62,7 @@ using zv::test::AnswerChoice;
 using zv::test::Click;
 using zv::test::RecordsOnDisk;
 using zv::test::Script;
+using zv::test::SelectExerciseType;
 using zv::test::Showing;
 
 namespace {
@@ -119,9 +121,7 @@ class LessonEndRunTest : public QObject {
          }},
         {[] { return Showing(Form8); },
          [] {
-           const auto& lines = Form8->Lines();
-           for (size_t i = 0; i < lines.size(); ++i)
-             if (lines[i].type == kReading) Form8->ListBox1->setCurrentRow(static_cast<int>(i));
+           SelectExerciseType(kReading);
            QTest::keyClick(Form8, Qt::Key_Return);  // the lesson, modally
          }},
         {[] { return Showing(Form4); },

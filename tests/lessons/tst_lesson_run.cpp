@@ -39,6 +39,7 @@
 #include "platform/dates.h"
 #include "platform/qt/media_player.h"
 #include "platform/qt/application_setup.h"
+#include "tests/support/chooser_steps.h"
 #include "tests/support/demo_copy.h"
 #include "tests/support/qt_clicks.h"
 #include "tests/support/temp_dir.h"
@@ -50,6 +51,7 @@ using zv::test::AfterNewUser;
 using zv::test::Click;
 using zv::test::RecordsOnDisk;
 using zv::test::Script;
+using zv::test::SelectExerciseType;
 using zv::test::Showing;
 
 namespace {
@@ -98,12 +100,7 @@ class LessonRunTest : public QObject {
          }},
         {[] { return Showing(Form8); },
          [&] {
-           const auto& lines = Form8->Lines();
-           int row = -1;
-           for (size_t i = 0; i < lines.size(); ++i)
-             if (lines[i].type == kReading) row = static_cast<int>(i);
-           QVERIFY(row >= 0);
-           Form8->ListBox1->setCurrentRow(row);
+           QVERIFY(SelectExerciseType(kReading));
            QTest::keyClick(Form8, Qt::Key_Return);  // the lesson, modally
          }},
         {[] { return Showing(Form4); },
@@ -195,9 +192,7 @@ class LessonRunTest : public QObject {
          }},
         {[] { return Showing(Form8); },
          [] {
-           const auto& lines = Form8->Lines();
-           for (size_t i = 0; i < lines.size(); ++i)
-             if (lines[i].type == kTyping) Form8->ListBox1->setCurrentRow(static_cast<int>(i));
+           SelectExerciseType(kTyping);
            QTest::keyClick(Form8, Qt::Key_Return);
          }},
         {[] { return Showing(Form4); },

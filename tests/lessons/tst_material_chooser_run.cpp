@@ -50,6 +50,7 @@ using zv::test::Click;
 using zv::test::ExerciseInfoOnDisk;
 using zv::test::RecordsOnDisk;
 using zv::test::Script;
+using zv::test::SelectExerciseType;
 using zv::test::Showing;
 
 namespace {
@@ -118,9 +119,7 @@ class MaterialChooserRunTest : public QObject {
          [&] {
            items = PracticeTable.PracticeItemCount;
            QCOMPARE(ResultCode, std::string(kExercise));
-           const auto& lines = Form8->Lines();
-           for (size_t i = 0; i < lines.size(); ++i)
-             if (lines[i].type == kReading) Form8->ListBox1->setCurrentRow(static_cast<int>(i));
+           SelectExerciseType(kReading);
            QTest::keyClick(Form8, Qt::Key_Return);  // the lesson, modally
          }},
         {[] { return Showing(Form4); },

@@ -1,6 +1,7 @@
-// Steps of Lernavo's material chooser shared by the end-to-end runs: finding
-// an exercise's row in the list, clicking it as the mouse does, and the
-// exercise-info records a run left on disk.
+// Steps of Lernavo's choosers shared by the end-to-end runs: finding an
+// exercise's row in the material chooser, clicking it as the mouse does, the
+// exercise-info records a run left on disk, and choosing a line of the
+// exercise-type window.
 #pragma once
 
 #include <QPoint>
@@ -12,6 +13,7 @@
 
 #include "core/logic/exercise_info.h"
 #include "lessons/logic/material_chooser.h"
+#include "lessons/ui/exercise_type_window.h"
 #include "lessons/ui/material_chooser_window.h"
 #include "tests/support/temp_dir.h"
 
@@ -47,6 +49,18 @@ inline void ClickChooserRow(QWidget* list, int row, bool twice = false) {
 // The exercise-info records of a user's file, in file order.
 inline std::vector<TExerciseInfo> ExerciseInfoOnDisk(const std::string& file) {
   return ReadExerciseInfoRecords(TempDir::Read(file), 100000).records;
+}
+
+// Selects the line of an exercise type in the exercise-type window; false
+// when the type is not listed.
+inline bool SelectExerciseType(int type) {
+  const auto& lines = Form8->Lines();
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].type == type) {
+      Form8->ListBox1->setCurrentRow(static_cast<int>(i));
+      return true;
+    }
+  return false;
 }
 
 }  // namespace zv::test
