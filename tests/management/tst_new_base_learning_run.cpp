@@ -45,6 +45,7 @@
 #include "platform/qt/application_setup.h"
 #include "platform/qt/text_codec.h"
 #include "tests/support/demo_copy.h"
+#include "tests/support/chooser_steps.h"
 #include "tests/support/lernavo_steps.h"
 #include "tests/support/qt_clicks.h"
 #include "tests/support/temp_dir.h"
@@ -58,6 +59,7 @@ using zv::test::ConfirmBaseCode;
 using zv::test::PlainText;
 using zv::test::RecordsOnDisk;
 using zv::test::Script;
+using zv::test::SelectExerciseType;
 using zv::test::Showing;
 
 namespace {
@@ -71,17 +73,6 @@ const std::pair<const char*, const char*> kWords[] = {
     {"window", "okno"},   {"door", "drzwi"},     {"apple", "jabłko"},  {"turtle", "żółw"},
 };
 constexpr int kWordCount = static_cast<int>(std::size(kWords));
-
-// Chooses the type's line in the exercise-type window; false when it is not listed.
-bool ChooseType(int type) {
-  const auto& lines = Form8->Lines();
-  for (size_t i = 0; i < lines.size(); ++i)
-    if (lines[i].type == type) {
-      Form8->ListBox1->setCurrentRow(static_cast<int>(i));
-      return true;
-    }
-  return false;
-}
 
 // Answers the lesson on screen to its end: the first question wrong when
 // told, every other right. The Id of the entry answered wrong, or 0.
@@ -172,7 +163,7 @@ class NewBaseLearningRunTest : public QObject {
          }},
         {[] { return Showing(Form8); },
          [&] {
-           readingListed = ChooseType(kReading);
+           readingListed = SelectExerciseType(kReading);
            QTest::keyClick(Form8, Qt::Key_Return);  // the lesson, modally
          }},
         {[] { return Showing(Form4); }, [&] { wrongId_ = AnswerLesson(true, &questions); }},
@@ -256,7 +247,7 @@ class NewBaseLearningRunTest : public QObject {
          }},
         {[] { return Showing(Form8); },
          [] {
-           QVERIFY(ChooseType(kReading));
+           QVERIFY(SelectExerciseType(kReading));
            QTest::keyClick(Form8, Qt::Key_Return);
          }},
         {[] { return Showing(Form4); }, [&] { AnswerLesson(false, &questions); }},
