@@ -155,12 +155,12 @@ const char* ReadEntryLine(std::string_view line, EntryLineFormat format, TWordBa
   b.WordQsFlag[s] = p.qsFlag;
   b.WordUserComment[s].clear();
   b.WordKindOverride[s] = 0;
+  b.WordUsedInGame[s] = 0;
   if (old) {
     // The earlier edition knew no translations; its search text and choice
     // options stay as they were.
     b.WordSentenceTranslation[s].clear();
     b.WordSecondTranslation[s].clear();
-    b.WordUsedInGame[s] = 0;
   } else {
     const std::string_view code = p.field[9];
     b.WordSecondTranslation[s].assign(p.field[10]);
@@ -170,7 +170,6 @@ const char* ReadEntryLine(std::string_view line, EntryLineFormat format, TWordBa
     else b.WordChoiceOptions[s].clear();
     b.WordSearchText[s].clear();
     // The slot as a fresh one: a load reads over the slots of the last one.
-    b.WordUsedInGame[s] = 0;
     b.CorrectionText[s].clear();
     b.CorrectionHint[s].clear();
     b.CorrectionChanged[s] = 0;

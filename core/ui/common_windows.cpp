@@ -12,6 +12,7 @@
 #include "core/logic/text_helpers.h"
 #include "core/ui/accent_edit.h"
 #include "core/ui/help_window.h"
+#include "core/ui/image_widgets.h"
 #include "core/ui/message_box.h"
 #include "core/ui/polish_text.h"
 #include "core/ui/transparent_button.h"
@@ -34,14 +35,9 @@ namespace {
 const QRect kMessageArea(17, 12, 390, 65);
 const QRect kQuestionArea(30, 14, 380, 41);
 
-QLabel* MakeLabel(QWidget* parent, const QRect& geometry, int pixelSize) {
-  auto* label = new QLabel(parent);
-  label->setGeometry(geometry);
-  label->setWordWrap(true);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setFont(PixelFont(pixelSize, true));
-  label->setStyleSheet(QStringLiteral("color: #1d2b36; background: transparent;"));
-  return label;
+// The common windows' text: bold and word-wrapped, in their own dark blue.
+QLabel* MakeWindowLabel(QWidget* parent, const QRect& geometry, int pixelSize) {
+  return MakeLabel(parent, geometry, pixelSize, true, true, "#1d2b36");
 }
 
 // Sets a message into a word-wrapped label placed at `area`: Polish line
@@ -79,7 +75,7 @@ void SetWrappedText(QLabel* label, const QString& text, const QRect& area, int p
 TForm20::TForm20(QWidget* parent) : ZForm(parent) {
   SetClientSize(440, 120);
   LoadBackgroundWhenNeeded(Paths.ProgramDir + Paths.SkinDir + "Gfx_s\\komunikat.bmp");
-  Label1 = MakeLabel(this, kMessageArea, 14);
+  Label1 = MakeWindowLabel(this, kMessageArea, 14);
   Label1->installEventFilter(this);
   B_OK = AddButton(18, 414, 4, [this] { close(); });
   CenterOnScreen();
@@ -137,7 +133,7 @@ void OpenInBrowser(const QUrl& url) {
 TForm29::TForm29(QWidget* parent) : ZForm(parent) {
   SetClientSize(439, 120);
   LoadBackgroundWhenNeeded(Paths.ProgramDir + Paths.SkinDir + "Gfx_s\\info.bmp");
-  Label1 = MakeLabel(this, kQuestionArea, 14);
+  Label1 = MakeWindowLabel(this, kQuestionArea, 14);
   B_OK = AddButton(2, 174, 78, [this] {
     YesNoAnswer = true;
     answered_ = true;
@@ -189,7 +185,7 @@ bool AskYesNo(const QString& question) {
 TForm27::TForm27(QWidget* parent) : ZForm(parent) {
   SetClientSize(440, 119);
   setWindowTitle(QStringLiteral("Komentarz"));
-  Label1 = MakeLabel(this, QRect(20, 32, 400, 18), 13);
+  Label1 = MakeWindowLabel(this, QRect(20, 32, 400, 18), 13);
   Edit1 = new QLineEdit(this);
   Edit1->setGeometry(20, 54, 400, 24);
   Edit1->setFont(PixelFont(14));
@@ -242,7 +238,7 @@ TForm6::TForm6(QWidget* parent) : ZForm(parent) {
   setPalette(pal);
   setAutoFillBackground(true);
   LoadBackground(Paths.ProgramDir + Paths.SkinDir + "Gfx_s\\odpowiedz.bmp");
-  L_Odp = MakeLabel(this, QRect(33, 50, 473, 55), 20);
+  L_Odp = MakeWindowLabel(this, QRect(33, 50, 473, 55), 20);
   B_Zamknij = AddButton(18, 514, 4, [this] { close(); });
   move(189, 361);
 }

@@ -160,8 +160,6 @@ void MediaPlayer::Prepare() {
           });
 }
 
-bool MediaPlayer::IsPrepared() const { return impl_->player != nullptr; }
-
 MediaPlayer::~MediaPlayer() {
   ++impl_->generation;
   impl_->playing = false;

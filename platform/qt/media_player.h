@@ -45,7 +45,6 @@ class MediaPlayer : public QObject {
   // Sets up the backend now (nothing when it is set up already), so that the
   // first sound does not wait for it.
   void Prepare();
-  bool IsPrepared() const;
 
   // The file to play, as a program path (resolved with ResolvePath).
   void SetFileName(const std::string& programPath);
