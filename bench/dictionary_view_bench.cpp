@@ -36,9 +36,9 @@ const TWordBase& Table() {
       const size_t s = static_cast<size_t>(i);
       std::string foreign = Word(rng, 3, 12);
       if (i % 7 == 0) foreign.append(" ").append(Word(rng, 2, 8));
-      base->WordForeign[s] = foreign;
-      base->WordMeaning[s] =
-          Word(rng, 3, 10) + " " + markers[i % 5] + " " + Word(rng, 3, 10) + ", " + Word(rng, 4, 9);
+      base->WordForeign.Set(s, foreign);
+      base->WordMeaning.Set(
+          s, Word(rng, 3, 10) + " " + markers[i % 5] + " " + Word(rng, 3, 10) + ", " + Word(rng, 4, 9));
       base->WordId[s] = i > kWords ? (i - kWords) * 5 : i;  // sentences share Ids with words
     }
     base->WordSectionCount = kWords;

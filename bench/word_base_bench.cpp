@@ -34,16 +34,6 @@ size_t ArrayBytes(const std::vector<T>& v) {
   return v.capacity() * sizeof(T);
 }
 
-// Text storage outside the strings themselves (longer than the in-place buffer).
-size_t TextBytes(const std::vector<std::string>& v) {
-  size_t n = 0;
-  for (const std::string& s : v)
-    if (s.data() < reinterpret_cast<const char*>(&s) ||
-        s.data() >= reinterpret_cast<const char*>(&s + 1))
-      n += s.capacity() + 1;
-  return n;
-}
-
 struct Memory {
   size_t arrays = 0;  // the fixed 20000-slot arrays of the word base and the links
   size_t texts = 0;   // text storage of the loaded entries
@@ -57,9 +47,9 @@ Memory CountMemory() {
                         &b.WordSecondTranslation, &b.WordSentenceTranslation, &b.WordChoiceOptions,
                         &b.WordSearchText, &b.WordUserComment, &b.CorrectionText,
                         &b.CorrectionHint}) {
-    m.arrays += ArrayBytes(*v);
-    m.texts += TextBytes(*v);
+    m.arrays += v->SlotBytes();
   }
+  m.texts = b.Texts.size();
   for (const auto* v : {&b.WordKind, &b.WordQsFlag, &b.WordLevel, &b.WordClass, &b.WordId,
                         &b.WordGroup, &b.WordKindOverride})
     m.arrays += ArrayBytes(*v);

@@ -43,8 +43,8 @@ void LoadCorrections() {
     const int slot = IndexOfId(id);
     if (slot == -1) continue;  // an entry no longer in the base
     const std::string flags = Trim(FieldOf(line, 3));
-    wb.CorrectionText[slot] = Trim(FieldOf(line, 2));
-    wb.CorrectionHint[slot] = Trim(FieldOf(line, 4));
+    wb.CorrectionText.Set(slot, Trim(FieldOf(line, 2)));
+    wb.CorrectionHint.Set(slot, Trim(FieldOf(line, 4)));
     wb.CorrectionChanged[slot] = 1;
     for (size_t k = 0; k < 4; ++k)
       wb.CorrectionFlags[slot][k] = k < flags.size() && flags[k] == '1';

@@ -105,8 +105,11 @@ std::string SpaceAroundPunctuation(std::string_view text) {
 }
 
 void BuildSentenceSearchText(TWordBase& base) {
-  for (int slot = base.WordSectionCount + 1; slot <= base.WordCount; ++slot)
-    StripMarksLowerInto(base.WordForeign[slot], base.WordSearchText[slot]);
+  std::string text;
+  for (int slot = base.WordSectionCount + 1; slot <= base.WordCount; ++slot) {
+    StripMarksLowerInto(base.WordForeign[slot], text);
+    base.WordSearchText.Set(slot, text);
+  }
 }
 
 void BuildSentenceSearchText() { BuildSentenceSearchText(WordBase); }

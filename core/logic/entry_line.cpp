@@ -134,44 +134,51 @@ const char* ParseEntryLine(std::string_view line, EntryLineFormat format, EntryL
 }
 
 const char* ReadEntryLine(std::string_view line, EntryLineFormat format, TWordBase& b, int slot) {
+  // The line is kept in the base's text store, and the slots point at its
+  // fields: one copy per line.
+  const size_t mark = b.Texts.size();
+  char* kept = b.Texts.Extend(line.size());
+  if (!kept) return "za dużo tekstu w bazie";
+  std::memcpy(kept, line.data(), line.size());
   EntryLineParts p;
-  if (const char* why = ParseEntryLine(line, format, p)) return why;
+  if (const char* why = ParseEntryLine({kept, line.size()}, format, p)) {
+    b.Texts.Truncate(mark);
+    return why;
+  }
   const size_t s = static_cast<size_t>(slot);
   const bool old = format == EntryLineFormat::Old;
+  const std::string_view code = p.field[9];
+  b.WordForeign.Refer(s, p.foreign);
+  b.WordMeaning.Refer(s, p.field[2]);
+  b.WordPlural.Refer(s, p.field[3]);
+  b.WordSynonyms.Refer(s, p.field[4]);
+  b.WordComment.Refer(s, p.field[5]);
+  b.WordSound.Refer(s, p.field[6]);
+  b.WordQaSound.Refer(s, p.field[7]);
+  b.WordHint.Refer(s, p.field[8]);
   b.WordGroup[s] = p.group;
   b.WordOrigin[s] = p.origin;
   b.WordId[s] = p.id;
   b.WordLevel[s] = p.level;
   b.WordClass[s] = p.wordClass;
-  b.WordForeign[s].assign(p.foreign);
-  b.WordMeaning[s].assign(p.field[2]);
-  b.WordPlural[s].assign(p.field[3]);
-  b.WordSynonyms[s].assign(p.field[4]);
-  b.WordComment[s].assign(p.field[5]);
-  b.WordSound[s].assign(p.field[6]);
-  b.WordQaSound[s].assign(p.field[7]);
-  b.WordHint[s].assign(p.field[8]);
   b.WordKind[s] = p.kind;
   b.WordQsFlag[s] = p.qsFlag;
-  b.WordUserComment[s].clear();
+  b.WordUserComment.Clear(s);
   b.WordKindOverride[s] = 0;
   b.WordUsedInGame[s] = 0;
   if (old) {
     // The earlier edition knew no translations; its search text and choice
     // options stay as they were.
-    b.WordSentenceTranslation[s].clear();
-    b.WordSecondTranslation[s].clear();
+    b.WordSecondTranslation.Clear(s);
+    b.WordSentenceTranslation.Clear(s);
   } else {
-    const std::string_view code = p.field[9];
-    b.WordSecondTranslation[s].assign(p.field[10]);
-    if (code == "z" || code == "q") b.WordSentenceTranslation[s].assign(p.field[3]);
-    else b.WordSentenceTranslation[s].clear();
-    if (code == "z") b.WordChoiceOptions[s].assign(p.field[8]);
-    else b.WordChoiceOptions[s].clear();
-    b.WordSearchText[s].clear();
+    b.WordSecondTranslation.Refer(s, p.field[10]);
+    b.WordSentenceTranslation.Refer(s, code == "z" || code == "q" ? p.field[3] : std::string_view());
+    b.WordChoiceOptions.Refer(s, code == "z" ? p.field[8] : std::string_view());
+    b.WordSearchText.Clear(s);
     // The slot as a fresh one: a load reads over the slots of the last one.
-    b.CorrectionText[s].clear();
-    b.CorrectionHint[s].clear();
+    b.CorrectionText.Clear(s);
+    b.CorrectionHint.Clear(s);
     b.CorrectionChanged[s] = 0;
     b.CorrectionFlags[s] = {};
   }
@@ -197,8 +204,8 @@ void AppendEntryLine(std::string& out, const TWordBase& b, int slot) {
     // translation. An item read with the code "qs", or a word turned into an
     // item by the user's kind mark, has it only in the plural field: write
     // that one then, so that saving loses nothing.
-    const std::string& translation = b.WordSentenceTranslation[s];
-    out += translation.empty() ? b.WordPlural[s] : translation;
+    const std::string_view translation = b.WordSentenceTranslation[s];
+    out += translation.empty() ? std::string_view(b.WordPlural[s]) : translation;
   } else {
     out += b.WordPlural[s];
   }

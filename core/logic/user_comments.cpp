@@ -59,7 +59,7 @@ void LoadUserComments() {
       const size_t from = firstEq + 1;
       if (line.size() > from + 1) comment = TrimView(line.substr(from, line.size() - from - 1));
     }
-    wb.WordUserComment[slot].assign(comment);
+    wb.WordUserComment.Set(slot, comment);
     wb.WordKindOverride[slot] = 0;
     if (mark == 1 || mark == 3) {
       wb.WordKindOverride[slot] = mark;

@@ -20,14 +20,42 @@ TWordBase WordBase{TWordBase::Unsized{}};
 
 TWordBase::TWordBase() { EnsureSlots(); }
 
+TWordBase::TWordBase(const TWordBase& other) : TWordBaseTables(other) { CopyTexts(other); }
+
+TWordBase& TWordBase::operator=(const TWordBase& other) {
+  if (this != &other) {
+    TWordBaseTables::operator=(other);
+    CopyTexts(other);
+  }
+  return *this;
+}
+
+void TWordBase::CopyTexts(const TWordBase& other) {
+  // The store is copied as it lies, so that every slot's place stays right.
+  Texts.CopyFrom(other.Texts);
+  const auto from = other.TextColumns();
+  const auto to = TextColumns();
+  for (size_t k = 0; k < to.size(); ++k) to[k]->CopySlots(*from[k]);
+}
+
+std::array<TextColumn*, 15> TWordBase::TextColumns() {
+  return {&WordForeign, &WordMeaning, &WordPlural, &WordSynonyms, &WordComment, &WordSound,
+          &WordQaSound, &WordHint, &WordSecondTranslation, &WordSentenceTranslation,
+          &WordChoiceOptions, &WordSearchText, &WordUserComment, &CorrectionText,
+          &CorrectionHint};
+}
+
+std::array<const TextColumn*, 15> TWordBase::TextColumns() const {
+  const auto columns = const_cast<TWordBase*>(this)->TextColumns();
+  std::array<const TextColumn*, 15> out;
+  std::copy(columns.begin(), columns.end(), out.begin());
+  return out;
+}
+
 void TWordBase::EnsureSlots() {
   const size_t n = kMaxEntries + 1;
   if (WordId.size() == n) return;
-  for (auto* v : {&WordForeign, &WordMeaning, &WordPlural, &WordSynonyms, &WordComment, &WordSound,
-                  &WordQaSound, &WordHint, &WordSecondTranslation, &WordSentenceTranslation,
-                  &WordChoiceOptions, &WordSearchText, &WordUserComment, &CorrectionText,
-                  &CorrectionHint})
-    v->resize(n);
+  for (TextColumn* v : TextColumns()) v->Resize(n);
   for (auto* v : {&WordKind, &WordQsFlag, &WordLevel, &WordClass, &WordId, &WordGroup,
                   &WordKindOverride})
     v->resize(n);
@@ -39,11 +67,7 @@ void TWordBase::ClearSlot(int slot) {
   if (slot < 1 || slot > kMaxEntries) return;
   EnsureSlots();
   const size_t s = static_cast<size_t>(slot);
-  for (auto* v : {&WordForeign, &WordMeaning, &WordPlural, &WordSynonyms, &WordComment, &WordSound,
-                  &WordQaSound, &WordHint, &WordSecondTranslation, &WordSentenceTranslation,
-                  &WordChoiceOptions, &WordSearchText, &WordUserComment, &CorrectionText,
-                  &CorrectionHint})
-    (*v)[s].clear();
+  for (TextColumn* v : TextColumns()) v->Clear(s);
   for (auto* v : {&WordKind, &WordQsFlag, &WordLevel, &WordClass, &WordId, &WordGroup,
                   &WordKindOverride})
     (*v)[s] = 0;
@@ -64,11 +88,7 @@ void TWordBase::EmptySlots(int firstSlot, int lastSlot) {
   // Field by field rather than slot by slot: each array is walked once.
   const long first = firstSlot;
   const long end = static_cast<long>(lastSlot) + 1;
-  for (auto* v : {&WordForeign, &WordMeaning, &WordPlural, &WordSynonyms, &WordComment, &WordSound,
-                  &WordQaSound, &WordHint, &WordSecondTranslation, &WordSentenceTranslation,
-                  &WordChoiceOptions, &WordSearchText, &WordUserComment, &CorrectionText,
-                  &CorrectionHint})
-    for (long i = first; i < end; ++i) (*v)[static_cast<size_t>(i)].clear();
+  for (TextColumn* v : TextColumns()) v->Clear(static_cast<size_t>(first), static_cast<size_t>(end));
   for (auto* v : {&WordKind, &WordQsFlag, &WordLevel, &WordClass, &WordId, &WordGroup,
                   &WordKindOverride})
     std::fill(v->begin() + first, v->begin() + end, 0);
@@ -91,7 +111,13 @@ void TWordBase::ResetCounters() {
 
 void TWordBase::Clear() {
   EmptySlots(1, SlotsInUse());
+  ResetTexts();
   ResetCounters();
+}
+
+void TWordBase::ResetTexts() {
+  for (TextColumn* v : TextColumns()) v->Reset();
+  Texts.Reset();
 }
 
 int IndexOfId(int id) { return WordBase.Ids.IndexOfId(id); }
@@ -192,6 +218,7 @@ void LoadWordBase() {
   // beyond the entries read are emptied, once they are in.
   const int inUse = b.SlotsInUse();
   b.ResetCounters();
+  b.ResetTexts();
   // The repetition records are kept slot by slot with the entries.
   RepetitionRecords.EnsureSlots();
   const std::string& dir = Paths.BaseDir;

@@ -1,6 +1,7 @@
 // The word base: every word, sentence and question-and-answer item of the open
-// base, held as parallel 1-based arrays of 20000 slots (slot 0 unused), and the
-// entry files they are read from.
+// base, held as parallel 1-based tables of 20000 slots (slot 0 unused), and the
+// entry files they are read from. The texts are kept in text columns: read a
+// slot with WordForeign[slot], set it with WordForeign.Set(slot, text).
 #pragma once
 
 #include <array>
@@ -10,48 +11,26 @@
 
 #include "core/logic/entry_line.h"
 #include "core/logic/id_index.h"
+#include "core/logic/text_column.h"
 
 namespace zv {
 
 inline constexpr int kMaxEntries = 20000;
 
-struct TWordBase {
-  TWordBase();  // sizes the arrays
-  // Arrays left empty until the first Clear (every load begins with one): the
-  // program's own base, so that a run that opens no base does not pay for
-  // them.
-  struct Unsized {};
-  explicit TWordBase(Unsized) {}
-  // Sizes the arrays to slots 0..kMaxEntries when they are not yet.
-  void EnsureSlots();
-
-  // Entry fields, one array per field, slots 1..kMaxEntries.
-  std::vector<std::string> WordForeign;
-  std::vector<std::string> WordMeaning;
-  std::vector<std::string> WordPlural;
-  std::vector<std::string> WordSynonyms;
-  std::vector<std::string> WordComment;
-  std::vector<std::string> WordSound;
-  std::vector<std::string> WordQaSound;
-  std::vector<std::string> WordHint;
+// The tables of the word base other than its texts, and its counters.
+struct TWordBaseTables {
   std::vector<int> WordKind;             // 1 word, 2 sentence, 3 question-and-answer item
   std::vector<int> WordQsFlag;
-  std::vector<std::string> WordSecondTranslation;
-  std::vector<std::string> WordSentenceTranslation;
-  std::vector<std::string> WordChoiceOptions;
   std::vector<int> WordLevel;
   std::vector<int> WordClass;
   std::vector<int> WordId;               // 0 marks a deleted entry
   std::vector<unsigned char> WordOrigin; // 1 user, 3 "wav_3\", 0 and 2 numbered recordings
   std::vector<int> WordGroup;
-  std::vector<std::string> WordSearchText;
-  std::vector<std::string> WordUserComment;
   std::vector<int> WordKindOverride;     // 0 none, 1 word, 3 question-and-answer item
   std::vector<unsigned char> WordUsedInGame;
 
-  // Corrections noted on entries while the correction panel is on.
-  std::vector<std::string> CorrectionText;
-  std::vector<std::string> CorrectionHint;
+  // Corrections noted on entries while the correction panel is on (their
+  // texts are CorrectionText and CorrectionHint).
   std::vector<unsigned char> CorrectionChanged;
   std::vector<std::array<bool, 4>> CorrectionFlags;
 
@@ -73,6 +52,39 @@ struct TWordBase {
   // The highest slot the loaders have written (an entry that was dropped
   // for its Id leaves its slot written above WordCount).
   int SlotsWritten = 0;
+};
+
+struct TWordBase : TWordBaseTables {
+  TWordBase();  // sizes the tables
+  // Tables left empty until the first Clear (every load begins with one): the
+  // program's own base, so that a run that opens no base does not pay for
+  // them.
+  struct Unsized {};
+  explicit TWordBase(Unsized) {}
+  TWordBase(const TWordBase& other);
+  TWordBase& operator=(const TWordBase& other);
+  // Sizes the tables to slots 0..kMaxEntries when they are not yet.
+  void EnsureSlots();
+
+  // The bytes of every text of the base's columns.
+  TextStore Texts;
+
+  // Entry texts, one column per field, slots 1..kMaxEntries.
+  TextColumn WordForeign{Texts};
+  TextColumn WordMeaning{Texts};
+  TextColumn WordPlural{Texts};
+  TextColumn WordSynonyms{Texts};
+  TextColumn WordComment{Texts};
+  TextColumn WordSound{Texts};
+  TextColumn WordQaSound{Texts};
+  TextColumn WordHint{Texts};
+  TextColumn WordSecondTranslation{Texts};
+  TextColumn WordSentenceTranslation{Texts};
+  TextColumn WordChoiceOptions{Texts};
+  TextColumn WordSearchText{Texts};
+  TextColumn WordUserComment{Texts};
+  TextColumn CorrectionText{Texts};
+  TextColumn CorrectionHint{Texts};
 
   // Empties every slot that was in use and resets the counters and switches
   // (for a new load); the arrays keep their size and the texts their storage.
@@ -86,6 +98,13 @@ struct TWordBase {
   void ResetCounters();
   // Every field of one slot emptied (a slot made ready for a new entry).
   void ClearSlot(int slot);
+  // Every text emptied and the store's room used again (a new load).
+  void ResetTexts();
+  std::array<TextColumn*, 15> TextColumns();
+  std::array<const TextColumn*, 15> TextColumns() const;
+
+ private:
+  void CopyTexts(const TWordBase& other);
 };
 
 extern TWordBase WordBase;

@@ -33,7 +33,7 @@ void TWordSearch::Prepare(const TWordBase& base, bool ignoreCase, int last) {
   wordCount_ = base.WordCount;
   count_ = LastEntry(base, last);
   ignoreCase_ = ignoreCase;
-  auto build = [&](const std::vector<std::string>& field, std::string& buffer,
+  auto build = [&](const TextColumn& field, std::string& buffer,
                    std::vector<int>& start) {
     size_t bytes = 0;
     for (int i = 1; i <= count_; ++i) bytes += field[S(i)].size() + 1;

@@ -230,17 +230,17 @@ void LoadDictionaryFile(TWordBase& b, TDictionaryData& d, const std::string& pat
     b.WordId[s] = id;
     b.WordLevel[s] = level;
     b.WordClass[s] = wordClass;
-    b.WordForeign[s].assign(foreign);
-    b.WordMeaning[s].assign(field[2]);
-    b.WordSynonyms[s].assign(field[4]);
-    b.WordComment[s].assign(field[5]);
-    b.WordUserComment[s].clear();
+    b.WordForeign.Set(s, foreign);
+    b.WordMeaning.Set(s, field[2]);
+    b.WordSynonyms.Set(s, field[4]);
+    b.WordComment.Set(s, field[5]);
+    b.WordUserComment.Clear(s);
     b.WordKindOverride[s] = 0;
     std::string_view sound;
     if (word) {
       b.WordKind[s] = 1;
-      b.WordPlural[s].assign(field[3]);
-      b.WordSentenceTranslation[s].clear();
+      b.WordPlural.Set(s, field[3]);
+      b.WordSentenceTranslation.Clear(s);
       sound = field[6];
       // A file name of the program's own recordings is taken as it stands.
       if (origin != 1 && NoNumberedRecording(sound)) sound = {};
@@ -248,15 +248,15 @@ void LoadDictionaryFile(TWordBase& b, TDictionaryData& d, const std::string& pat
       d.WordBase[s] = Number(field[8], trainerBase) ? trainerBase : 0;
     } else {
       b.WordKind[s] = 2;
-      b.WordPlural[s].clear();
-      b.WordSentenceTranslation[s].assign(field[3]);
+      b.WordPlural.Clear(s);
+      b.WordSentenceTranslation.Set(s, field[3]);
       sound = field[7];
       int soundNumber = -1;
       if (origin != 1 ? NoNumberedRecording(sound) : Number(sound, soundNumber) && soundNumber == 0)
         sound = {};
       d.WordBase[s] = 0;
     }
-    b.WordSound[s].assign(sound);
+    b.WordSound.Set(s, sound);
   }
 }
 
@@ -293,7 +293,7 @@ void LoadDictionaryComments(TWordBase& b, const std::string& path) {
     if (slot < 1) continue;
     const std::string_view comment =
         eq == std::string_view::npos ? std::string_view() : TrimView(line.substr(eq + 1));
-    b.WordUserComment[static_cast<size_t>(slot)].assign(comment);
+    b.WordUserComment.Set(static_cast<size_t>(slot), comment);
   }
 }
 

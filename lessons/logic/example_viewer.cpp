@@ -38,11 +38,6 @@ int HotspotEntry(std::string_view token) {
   return TryToInt(token.substr(3, 5), entry) && entry > 0 ? entry : 0;
 }
 
-const std::string& FieldOfEntry(const std::vector<std::string>& field, int entry) {
-  static const std::string empty;
-  return entry >= 1 && entry < static_cast<int>(field.size()) ? field[static_cast<size_t>(entry)] : empty;
-}
-
 }  // namespace
 
 // --- Tokens ----------------------------------------------------------------
@@ -132,9 +127,9 @@ int HotspotAt(const TViewerLayout& layout, int x, int y) {
 
 std::string HotspotTranslationText(const TWordBase& base, int entry) {
   if (entry < 1 || entry > base.WordCount) return {};
-  const std::string& translation = FieldOfEntry(base.WordSentenceTranslation, entry);
+  const ColumnText translation = base.WordSentenceTranslation.At(entry);
   if (!translation.empty()) return translation;
-  return FieldOfEntry(base.WordMeaning, entry) + " ->>> bedzie t\xB3umaczenie ca\xB3" "ego zdania";
+  return base.WordMeaning.At(entry) + " ->>> bedzie t\xB3umaczenie ca\xB3" "ego zdania";
 }
 
 // --- Search ----------------------------------------------------------------

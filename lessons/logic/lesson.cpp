@@ -44,12 +44,6 @@ void CountRight(TExerciseCell& cell) {
 }
 
 // A field of the entry at the slot, or the empty text outside the arrays.
-const std::string& FieldAt(const std::vector<std::string>& field, int slot) {
-  static const std::string empty;
-  if (slot < 1 || slot >= static_cast<int>(field.size())) return empty;
-  return field[static_cast<size_t>(slot)];
-}
-
 // A slot of the base whose entry exists (inside 1..WordCount, not deleted).
 bool LiveEntry(const TWordBase& base, int slot) {
   return slot >= 1 && slot <= base.WordCount && slot < static_cast<int>(base.WordId.size()) &&
@@ -313,8 +307,8 @@ std::string ExampleViewerText(const TWordBase& base, const std::vector<int>& exa
   std::string text;
   for (int example : examples) {
     if (!GetWordSoundPath(base, example).empty()) text += "#S=" + ZeroPad(5, example) + "# ";
-    if (!FieldAt(base.WordSentenceTranslation, example).empty()) text += "#N=" + ZeroPad(5, example) + "# ";
-    text += StripMarks(FieldAt(base.WordForeign, example));
+    if (!base.WordSentenceTranslation.At(example).empty()) text += "#N=" + ZeroPad(5, example) + "# ";
+    text += StripMarks(base.WordForeign.At(example));
     text += " @";
   }
   return Trim(MarksToItalic(text));
@@ -329,8 +323,8 @@ std::string CommentPanelMarkup(const TWordBase& base, const TCommentSource& sour
     if (source.entryIsSentence) return {};
     std::string prefix;
     if (source.withTranslation)
-      prefix = "<POLSKI>" + FieldAt(base.WordSentenceTranslation, source.firstExample) + "<br>";
-    return "<CHARSET>" + StripMarks(FieldAt(base.WordForeign, source.firstExample)) + "<br>" + prefix +
+      prefix = "<POLSKI>" + base.WordSentenceTranslation.At(source.firstExample) + "<br>";
+    return "<CHARSET>" + StripMarks(base.WordForeign.At(source.firstExample)) + "<br>" + prefix +
            "<CHARSET>" + source.commentPanelText + userPart;
   }
   if (!source.commentPanelText.empty()) return "<CHARSET>" + source.commentPanelText + "<BR>" + userPart;

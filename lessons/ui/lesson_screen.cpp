@@ -616,8 +616,8 @@ void TForm4::StoreCorrectionPanel() {
   if (!WordBase.CorrectionPanel || !correctionFilled_ || CurrentWord < 1) return;
   const size_t w = static_cast<size_t>(CurrentWord);
   for (int i = 0; i < 4; ++i) WordBase.CorrectionFlags[w][static_cast<size_t>(i)] = Kor_Flags[i]->isChecked();
-  WordBase.CorrectionText[w] = ToPolish(Edit_Kor->text());
-  WordBase.CorrectionHint[w] = ToPolish(Edit_Kor_podp->text());
+  WordBase.CorrectionText.Set(w, ToPolish(Edit_Kor->text()));
+  WordBase.CorrectionHint.Set(w, ToPolish(Edit_Kor_podp->text()));
   WordBase.CorrectionChanged[w] = 1;
 }
 
@@ -903,7 +903,7 @@ void TForm4::AddCommentClick() {
   CommentEditText = before;
   Form27->Edit1->setMaxLength(100);
   Form27->ShowModal();
-  WordBase.WordUserComment[w] = CommentFromEditing(CommentEditText);
+  WordBase.WordUserComment.Set(w, CommentFromEditing(CommentEditText));
   if (CommentEditText != before) WordBase.CommentsModified = true;
   ShowCommentPanel(false);
 }

@@ -414,8 +414,8 @@ bool DeleteUserEntry(TBrowserState& state, TWordBase& base, int topRow, int rowC
   if (!IsEntry(base, entry) || base.WordOrigin[S(entry)] != 1) return false;
   state.BaseModified = true;
   base.WordId[S(entry)] = 0;
-  base.WordForeign[S(entry)].clear();
-  base.WordMeaning[S(entry)].clear();
+  base.WordForeign.Clear(S(entry));
+  base.WordMeaning.Clear(S(entry));
   base.RebuildIdIndex();
   DropDeletedFromSelection(state, base);
   state.Search.Invalidate();

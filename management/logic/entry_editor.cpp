@@ -76,43 +76,43 @@ bool CheckLineLimits(const TEntryEditor& e, EditorMessages& messages) {
 
 void StoreFields(const TEditorFields& f, int kind, TWordBase& b, int slot) {
   const size_t s = Slot(slot);
-  b.WordForeign[s] = f.E_Ang;
-  b.WordMeaning[s] = f.E_Pol;
-  b.WordComment[s] = f.E_Komentarz;
-  b.WordSecondTranslation[s] = f.E_Tlumaczenie_2;
-  b.WordSentenceTranslation[s].clear();
+  b.WordForeign.Set(s, f.E_Ang);
+  b.WordMeaning.Set(s, f.E_Pol);
+  b.WordComment.Set(s, f.E_Komentarz);
+  b.WordSecondTranslation.Set(s, f.E_Tlumaczenie_2);
+  b.WordSentenceTranslation.Clear(s);
   switch (kind) {
     case kEditorSentence:
-      b.WordSentenceTranslation[s] = f.E_Synonimy;
-      b.WordChoiceOptions[s] = f.E_Podpowiedz;
-      b.WordPlural[s].clear();
-      b.WordHint[s].clear();
-      b.WordSynonyms[s].clear();
+      b.WordSentenceTranslation.Set(s, f.E_Synonimy);
+      b.WordChoiceOptions.Set(s, f.E_Podpowiedz);
+      b.WordPlural.Clear(s);
+      b.WordHint.Clear(s);
+      b.WordSynonyms.Clear(s);
       break;
     case kEditorQuestion:
-      b.WordSynonyms[s].clear();
-      b.WordHint[s].clear();
-      b.WordChoiceOptions[s].clear();
+      b.WordSynonyms.Clear(s);
+      b.WordHint.Clear(s);
+      b.WordChoiceOptions.Clear(s);
       if (b.WordQsFlag[s] == 1) {
         // An item with a spoken answer keeps its answer where reading the
         // line puts it, in the plural field.
-        b.WordPlural[s] = f.E_L_Mnoga;
+        b.WordPlural.Set(s, f.E_L_Mnoga);
       } else {
-        b.WordSentenceTranslation[s] = f.E_L_Mnoga;
-        b.WordPlural[s].clear();
+        b.WordSentenceTranslation.Set(s, f.E_L_Mnoga);
+        b.WordPlural.Clear(s);
       }
       break;
     default:
-      b.WordSynonyms[s] = f.E_Synonimy;
-      b.WordPlural[s] = f.E_L_Mnoga;
-      b.WordHint[s] = f.E_Podpowiedz;
-      b.WordChoiceOptions[s].clear();
+      b.WordSynonyms.Set(s, f.E_Synonimy);
+      b.WordPlural.Set(s, f.E_L_Mnoga);
+      b.WordHint.Set(s, f.E_Podpowiedz);
+      b.WordChoiceOptions.Clear(s);
       break;
   }
   b.WordKind[s] = kind;
   b.WordLevel[s] = f.Level;
   b.WordClass[s] = f.WordClass;
-  b.WordSound[s] = f.L_Wav_Ang;
+  b.WordSound.Set(s, f.L_Wav_Ang);
 }
 
 }  // namespace

@@ -142,9 +142,9 @@ QaImportResult ImportQAFile(TWordBase& base, int firstId, int lastId, const std:
     const size_t s = static_cast<size_t>(slot);
     base.ClearSlot(static_cast<int>(s));
     base.SlotsWritten = std::max(base.SlotsWritten, slot);
-    base.WordForeign[s] = item.question;
-    base.WordMeaning[s] = item.answers;
-    base.WordSound[s] = item.sounds;
+    base.WordForeign.Set(s, item.question);
+    base.WordMeaning.Set(s, item.answers);
+    base.WordSound.Set(s, item.sounds);
     base.WordId[s] = static_cast<int>(id);
     base.WordOrigin[s] = 1;
     base.WordKind[s] = 3;

@@ -423,12 +423,12 @@ void TForm2::DeleteEntry() {
 void TForm2::EditComment() {
   const int entry = EntryOfRow(Browser, TopRow());
   if (entry == 0) return;
-  std::string& comment = WordBase.WordUserComment[static_cast<size_t>(entry)];
-  CommentEditText = CommentForEditing(comment);
+  const size_t slot = static_cast<size_t>(entry);
+  CommentEditText = CommentForEditing(WordBase.WordUserComment[slot]);
   Form27->Label1->clear();
   Form27->Edit1->setMaxLength(100);
   Form27->ShowModal();
-  comment = CommentFromEditing(CommentEditText);
+  WordBase.WordUserComment.Set(slot, CommentFromEditing(CommentEditText));
   WordBase.CommentsModified = true;
 }
 

@@ -246,14 +246,14 @@ TEST_F(UserCommentsTest, LineShapes) {
 }
 
 TEST_F(UserCommentsTest, SeparatorIsWrittenAsHashAndReadBackAsHash) {
-  WordBase.WordUserComment[1] = "a=b";
+  WordBase.WordUserComment.Set(1, "a=b");
   WordBase.WordKindOverride[3] = 3;  // a mark without a comment is written too
   WordBase.CommentsModified = true;
   ASSERT_TRUE(SaveUserComments());
   EXPECT_FALSE(WordBase.CommentsModified);
   EXPECT_EQ(test::TempDir::Read(Native()), "10=a#b=0=\r\n30==3=\r\n");
 
-  WordBase.WordUserComment[1].clear();
+  WordBase.WordUserComment.Clear(1);
   WordBase.WordKindOverride[3] = 0;
   LoadUserComments();
   EXPECT_EQ(WordBase.WordUserComment[1], "a#b");
@@ -262,9 +262,9 @@ TEST_F(UserCommentsTest, SeparatorIsWrittenAsHashAndReadBackAsHash) {
 }
 
 TEST_F(UserCommentsTest, DeletedEntriesAreNotWritten) {
-  WordBase.WordUserComment[1] = "usuni\xEAte";
+  WordBase.WordUserComment.Set(1, "usuni\xEAte");
   WordBase.WordId[1] = 0;
-  WordBase.WordUserComment[2] = "jest";
+  WordBase.WordUserComment.Set(2, "jest");
   ASSERT_TRUE(SaveUserComments());
   EXPECT_EQ(test::TempDir::Read(Native()), "20=jest=0=\r\n");
 }
@@ -280,7 +280,7 @@ TEST_F(UserCommentsTest, AtMostOneLineMoreThanTheEntries) {
   EXPECT_FALSE(SaveUserComments());
 
   // Lines left unread that no entry of the base would take are no loss.
-  WordBase.WordUserComment[1].clear();
+  WordBase.WordUserComment.Clear(1);
   Write({"x", "", "99=a=0=", "10=b=0=", "98=c=0=", "  "});
   LoadUserComments();
   EXPECT_EQ(WordBase.WordUserComment[1], "b");
@@ -299,12 +299,12 @@ TEST_F(UserCommentsTest, BadLinesAreSkippedAndTheFileIsKept) {
   EXPECT_EQ(WordBase.WordUserComment[2], "");
   EXPECT_TRUE(FileKeptAsItIs(Paths.UserDir + "angkom.txt"));
   EXPECT_EQ(SkippedLines(Paths.UserDir + "angkom.txt"), 2);
-  WordBase.WordUserComment[3] = "nowy";
+  WordBase.WordUserComment.Set(3, "nowy");
   ExpectToldOnceAndKept(Paths.UserDir + "angkom.txt", native, before, SaveUserComments);
 }
 
 TEST_F(UserCommentsTest, MissingFileReadsNothing) {
-  WordBase.WordUserComment[1] = "z edytora";
+  WordBase.WordUserComment.Set(1, "z edytora");
   LoadUserComments();
   EXPECT_EQ(WordBase.WordUserComment[1], "z edytora");
   EXPECT_FALSE(FileKeptAsItIs(Paths.UserDir + "angkom.txt"));

@@ -91,7 +91,7 @@ class EntryHelpersTest : public ::testing::Test {
     b_.WordCount = 4;
     const char* foreign[] = {"", "House", "Big", "We live in a <Flat> NEAR the Park.",
                              "Caf\xc9  <AU> Lait"};
-    for (int k = 1; k <= 4; ++k) b_.WordForeign[k] = foreign[k];
+    for (int k = 1; k <= 4; ++k) b_.WordForeign.Set(k, foreign[k]);
     savedGroups_ = Groups;
     Groups = TGroups{};
     Groups.GroupCount = 3;
@@ -109,7 +109,7 @@ class EntryHelpersTest : public ::testing::Test {
 };
 
 TEST_F(EntryHelpersTest, SentenceSearchTextIsLowerCaseWithoutMarks) {
-  b_.WordSearchText[1] = "kept";
+  b_.WordSearchText.Set(1, "kept");
   BuildSentenceSearchText(b_);
   EXPECT_EQ(b_.WordSearchText[1], "kept");  // words are not touched
   EXPECT_EQ(b_.WordSearchText[2], "");
@@ -121,7 +121,7 @@ TEST_F(EntryHelpersTest, SentenceSearchTextIsLowerCaseWithoutMarks) {
   // A base of words only: nothing to do.
   TWordBase words;
   words.WordSectionCount = words.WordCount = 1;
-  words.WordForeign[1] = "Word";
+  words.WordForeign.Set(1, "Word");
   BuildSentenceSearchText(words);
   EXPECT_EQ(words.WordSearchText[1], "");
 }
@@ -193,7 +193,7 @@ TEST_F(EntryHelpersTest, RecordingPathsByOrigin) {
   };
   for (const Case& c : cases) {
     b_.WordOrigin[1] = static_cast<unsigned char>(c.origin);
-    b_.WordSound[1] = c.field;
+    b_.WordSound.Set(1, c.field);
     EXPECT_EQ(GetWordSoundPath(b_, 1), c.path) << c.origin << " " << c.field;
   }
   EXPECT_EQ(GetWordSoundPath(b_, 0), "");

@@ -62,19 +62,19 @@ void Put(TWordBase& b, int slot, const Entry& e) {
   b.WordId[s] = e.id;
   b.WordLevel[s] = e.level;
   b.WordClass[s] = e.wordClass;
-  b.WordForeign[s] = e.foreign;
-  b.WordMeaning[s] = e.meaning;
-  b.WordPlural[s] = e.plural;
-  b.WordSynonyms[s] = e.synonyms;
-  b.WordComment[s] = e.comment;
-  b.WordSound[s] = e.sound;
-  b.WordQaSound[s] = e.qaSound;
-  b.WordHint[s] = e.hint;
+  b.WordForeign.Set(s, e.foreign);
+  b.WordMeaning.Set(s, e.meaning);
+  b.WordPlural.Set(s, e.plural);
+  b.WordSynonyms.Set(s, e.synonyms);
+  b.WordComment.Set(s, e.comment);
+  b.WordSound.Set(s, e.sound);
+  b.WordQaSound.Set(s, e.qaSound);
+  b.WordHint.Set(s, e.hint);
   b.WordKind[s] = e.kind;
   b.WordQsFlag[s] = e.qs;
-  b.WordSecondTranslation[s] = e.secondTranslation;
-  b.WordSentenceTranslation[s] = e.sentenceTranslation;
-  b.WordChoiceOptions[s] = e.choiceOptions;
+  b.WordSecondTranslation.Set(s, e.secondTranslation);
+  b.WordSentenceTranslation.Set(s, e.sentenceTranslation);
+  b.WordChoiceOptions.Set(s, e.choiceOptions);
 }
 
 TEST(EntryLineTest, ReadsEveryColumnAndField) {
@@ -133,11 +133,11 @@ TEST(EntryLineTest, ReadsEveryColumnAndField) {
   TWordBase& b = Base();
   for (const Case& c : cases) {
     // Leftovers of an earlier line in the slot must not survive.
-    b.WordSearchText[1] = "old";
-    b.WordUserComment[1] = "old";
+    b.WordSearchText.Set(1, "old");
+    b.WordUserComment.Set(1, "old");
     b.WordKindOverride[1] = 3;
-    b.WordChoiceOptions[1] = "old";
-    b.WordSentenceTranslation[1] = "old";
+    b.WordChoiceOptions.Set(1, "old");
+    b.WordSentenceTranslation.Set(1, "old");
     ASSERT_EQ(ReadEntryLine(c.line, EntryLineFormat::Current, b, 1), nullptr) << c.name;
     Expect(Slot(b, 1), c.want, c.name);
     EXPECT_EQ(b.WordSearchText[1], "") << c.name;
@@ -164,7 +164,7 @@ TEST(EntryLineTest, UnreadableLinesAreRefusedAndLeaveTheSlot) {
   };
   TWordBase& b = Base();
   for (const Case& c : cases) {
-    b.WordForeign[2] = "kept";
+    b.WordForeign.Set(2, "kept");
     b.WordId[2] = 77;
     const char* why = ReadEntryLine(c.line, EntryLineFormat::Current, b, 2);
     ASSERT_NE(why, nullptr) << c.name;
@@ -176,12 +176,12 @@ TEST(EntryLineTest, UnreadableLinesAreRefusedAndLeaveTheSlot) {
 
 TEST(EntryLineTest, OlderLineDiffers) {
   TWordBase& b = Base();
-  b.WordSearchText[3] = "search";
-  b.WordChoiceOptions[3] = "options";
+  b.WordSearchText.Set(3, "search");
+  b.WordChoiceOptions.Set(3, "options");
   b.WordUsedInGame[3] = 1;
-  b.WordSentenceTranslation[3] = "old";
-  b.WordSecondTranslation[3] = "old";
-  b.WordUserComment[3] = "old";
+  b.WordSentenceTranslation.Set(3, "old");
+  b.WordSecondTranslation.Set(3, "old");
+  b.WordUserComment.Set(3, "old");
   b.WordKindOverride[3] = 1;
   ASSERT_EQ(ReadEntryLine("04 100123 00 Why? = dlaczego =Because= syn= com =r.wav =q.wav =h= s = second =",
                           EntryLineFormat::Old, b, 3),

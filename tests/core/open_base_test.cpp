@@ -173,7 +173,7 @@ class UnreadableFileTest : public ::testing::Test {
   // A login, what a run's work saves, and the end of the run.
   static void LoginWorkAndLeave() {
     ASSERT_EQ(OpenBaseForUser("eng_34", "Ala", 1), OpenBaseResult::Opened);
-    WordBase.WordUserComment[2] = "nowy komentarz";
+    WordBase.WordUserComment.Set(2, "nowy komentarz");
     SaveUserComments();
     Groups.GroupName[1] = "Zmieniona";
     SaveGroups();

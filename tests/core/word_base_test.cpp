@@ -153,7 +153,7 @@ TEST_F(WordBaseTest, SavesOnlyUserEntriesWithIdAndForeignText) {
   LoadWordBase();
   ASSERT_EQ(WordBase.WordCount, 6);
   WordBase.WordId[4] = 0;           // deleted in the browser
-  WordBase.WordForeign[5].clear();  // no foreign text
+  WordBase.WordForeign.Clear(5);  // no foreign text
   // An entry made in this run.
   const int slot = ++WordBase.WordCount;
   WordBase.WordOrigin[slot] = 1;
@@ -162,8 +162,8 @@ TEST_F(WordBaseTest, SavesOnlyUserEntriesWithIdAndForeignText) {
   WordBase.WordLevel[slot] = 1;
   WordBase.WordClass[slot] = 3;
   WordBase.WordKind[slot] = 1;
-  WordBase.WordForeign[slot] = "new";
-  WordBase.WordMeaning[slot] = "nowy";
+  WordBase.WordForeign.Set(slot, "new");
+  WordBase.WordMeaning.Set(slot, "nowy");
 
   std::vector<std::string> shown;
   int hidden = 0;
@@ -299,8 +299,8 @@ TEST_F(WordBaseTest, RecomputeNextFreeId) {
 TEST_F(WordBaseTest, OldEntryFileIsAppended) {
   WriteBaseFile("sbusr.txt", Lines({Entry(1, 60001, "current")}));
   LoadWordBase();
-  WordBase.WordChoiceOptions[2] = "left";
-  WordBase.WordSearchText[2] = "left";
+  WordBase.WordChoiceOptions.Set(2, "left");
+  WordBase.WordSearchText.Set(2, "left");
   const std::string old = dir_.Write(
       "old/sbusr.txt",
       Lines({"05 170001 00 Why? = dlaczego =Because= = = = = = s = second =",
@@ -367,16 +367,16 @@ TEST_F(WordBaseTest, ASecondLoadLeavesNothingOfTheFirst) {
   for (int slot = 1; slot <= 3; ++slot) {
     const size_t s = static_cast<size_t>(slot);
     WordBase.WordUsedInGame[s] = 1;
-    WordBase.CorrectionText[s] = "poprawka";
-    WordBase.CorrectionHint[s] = "hint";
+    WordBase.CorrectionText.Set(s, "poprawka");
+    WordBase.CorrectionHint.Set(s, "hint");
     WordBase.CorrectionChanged[s] = 1;
     WordBase.CorrectionFlags[s] = {true, true, true, true};
-    WordBase.WordSearchText[s] = "search";
-    WordBase.WordUserComment[s] = "comment";
+    WordBase.WordSearchText.Set(s, "search");
+    WordBase.WordUserComment.Set(s, "comment");
     WordBase.WordKindOverride[s] = 3;
   }
   // A slot written past the count (as an entry dropped for its Id leaves it).
-  WordBase.WordForeign[4] = "left over";
+  WordBase.WordForeign.Set(4, "left over");
   WordBase.SlotsWritten = 4;
 
   WriteBaseFile("sbusr.txt", Lines({Entry(1, 60009, "new"), "01 1-0005 21 negative = m ="}));

@@ -21,8 +21,8 @@ void Fill(TWordBase& base, const std::vector<Entry>& words, const std::vector<En
   for (const auto* list : {&words, &sentences})
     for (const Entry& e : *list) {
       ++i;
-      base.WordForeign[static_cast<size_t>(i)] = e.foreign;
-      base.WordMeaning[static_cast<size_t>(i)] = e.meaning;
+      base.WordForeign.Set(static_cast<size_t>(i), e.foreign);
+      base.WordMeaning.Set(static_cast<size_t>(i), e.meaning);
       base.WordId[static_cast<size_t>(i)] = e.id;
     }
   base.WordSectionCount = static_cast<int>(words.size());
@@ -124,7 +124,7 @@ TEST(DictionarySearch, PreparesOncePerTableAndCaseOption) {
   EXPECT_EQ(search.FieldPreparations(), 2);
   EXPECT_EQ(search.IdPreparations(), 1);
   // A changed table is noticed by its counts; an edit in place needs Invalidate.
-  base.WordForeign[2] = "zzz";
+  base.WordForeign.Set(2, "zzz");
   search.Invalidate();
   search.Search(base, {}, "abc", listed);
   EXPECT_TRUE(listed.empty());
@@ -147,7 +147,7 @@ TEST(DictionarySearch, ListsAtMostFifteenThousand) {
   TWordBase base;
   const int n = kMaxListedEntries + 5;
   for (int i = 1; i <= n; ++i) {
-    base.WordForeign[static_cast<size_t>(i)] = "w";
+    base.WordForeign.Set(static_cast<size_t>(i), "w");
     base.WordId[static_cast<size_t>(i)] = i;
   }
   base.WordCount = base.WordSectionCount = n;

@@ -24,8 +24,8 @@ class FakeMeasure : public TListTextMeasure {
 
 void FillWords(TWordBase& base, const std::vector<std::pair<std::string, std::string>>& words) {
   for (size_t i = 0; i < words.size(); ++i) {
-    base.WordForeign[i + 1] = words[i].first;
-    base.WordMeaning[i + 1] = words[i].second;
+    base.WordForeign.Set(i + 1, words[i].first);
+    base.WordMeaning.Set(i + 1, words[i].second);
     base.WordId[i + 1] = static_cast<int>(i + 1);
   }
   base.WordCount = base.WordSectionCount = static_cast<int>(words.size());
@@ -53,7 +53,7 @@ TEST(DictionaryView, PositioningWhileTyping) {
   TWordBase base;
   FillWords(base, {{"apple", ""}, {"Apricot", ""}, {"banana", ""}, {"b", ""},
                    {"\xC4pfel", ""}, {"\xE4pfel", ""}, {"zebra crossing", ""}});
-  base.WordForeign[8] = "zzz";  // a sentence entry: never positioned to
+  base.WordForeign.Set(8, "zzz");  // a sentence entry: never positioned to
   base.WordCount = 8;
   TTypingPosition typing;
   struct Case { const char* typed; int entry; } cases[] = {
@@ -260,7 +260,7 @@ TEST(DictionaryView, RecordingPath) {
   base.WordCount = 1;
   for (const Case& c : cases) {
     base.WordOrigin[1] = static_cast<unsigned char>(c.origin);
-    base.WordSound[1] = c.field;
+    base.WordSound.Set(1, c.field);
     EXPECT_EQ(DictionaryRecordingPath(base, 1), c.path) << c.origin << " " << c.field;
   }
   EXPECT_EQ(DictionaryRecordingPath(base, 2), "");  // beyond the table

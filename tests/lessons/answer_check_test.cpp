@@ -382,9 +382,9 @@ class AnswerCheckComment : public ::testing::Test {
   AnswerCheckComment() {
     base_.WordCount = 1;
     base_.WordId[1] = 1001;
-    base_.WordForeign[1] = "to leave";
-    base_.WordMeaning[1] = "opu\x9C" "ci\xE6";
-    base_.WordComment[1] = "left, left";
+    base_.WordForeign.Set(1, "to leave");
+    base_.WordMeaning.Set(1, "opu\x9C" "ci\xE6");
+    base_.WordComment.Set(1, "left, left");
   }
   TWordBase base_;
 };

@@ -183,11 +183,11 @@ class BonusMatchingGame : public ::testing::Test {
       const int slot = ++base_.WordCount;
       const auto s = static_cast<size_t>(slot);
       base_.WordId[s] = 1000 + slot;
-      base_.WordForeign[s] = "f" + std::to_string(slot);
-      base_.WordMeaning[s] = "m" + std::to_string(slot);
+      base_.WordForeign.Set(s, "f" + std::to_string(slot));
+      base_.WordMeaning.Set(s, "m" + std::to_string(slot));
       base_.WordClass[s] = 1;
       base_.WordOrigin[s] = 2;
-      base_.WordSound[s] = std::to_string(slot);
+      base_.WordSound.Set(s, std::to_string(slot));
       records_.Repetitions[s].Id = base_.WordId[s];
     }
     records_.RepetitionCount = base_.WordCount;
@@ -237,15 +237,16 @@ TEST_F(BonusMatchingGame, NeedsMoreThanThirtyEntriesInLearningOfWordsNotYetPlaye
   for (const auto& [name, exclude] : exclusions) {
     // The 31 entries again, one of them out of the game.
     std::fill(base_.WordUsedInGame.begin(), base_.WordUsedInGame.end(), 0);
-    TWordBase base = base_;
+    const std::vector<int> classes = base_.WordClass;
     TRepetitions records = records_;
-    exclude(base, records, 17);
-    const auto before = base.WordUsedInGame;
+    exclude(base_, records, 17);
+    const auto before = base_.WordUsedInGame;
     TMatchingGame game;
     game.MatchForeign[1] = "before";
-    EXPECT_FALSE(PickMatchingGame(base, records, random_, game)) << name;
+    EXPECT_FALSE(PickMatchingGame(base_, records, random_, game)) << name;
     EXPECT_EQ(game.MatchForeign[1], "before") << name;
-    EXPECT_EQ(base.WordUsedInGame, before) << name;
+    EXPECT_EQ(base_.WordUsedInGame, before) << name;
+    base_.WordClass = classes;
   }
 }
 
@@ -302,10 +303,10 @@ TEST_F(BonusMatchingGame, PastTheLastSlotTheWalkGoesBackToTheFirst) {
 
 TEST_F(BonusMatchingGame, LongTextsAndRepeatedWordsAreSkipped) {
   Add(40);
-  base_.WordForeign[8] = std::string(23, 'a');       // too long: one slot on
-  base_.WordMeaning[9] = std::string(22, 'b');       // just fits
-  base_.WordForeign[13] = "f11";                     // the word of slot 11 again: two on
-  base_.WordMeaning[17] = std::string(23, 'c');
+  base_.WordForeign.Set(8, std::string(23, 'a'));       // too long: one slot on
+  base_.WordMeaning.Set(9, std::string(22, 'b'));       // just fits
+  base_.WordForeign.Set(13, "f11");                     // the word of slot 11 again: two on
+  base_.WordMeaning.Set(17, std::string(23, 'c'));
   Script({5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
   ASSERT_TRUE(Pick());
   EXPECT_EQ(PickedSlots(), (std::vector<int>{6, 9, 11, 15, 18, 20, 22, 24, 26, 28}));
@@ -328,10 +329,10 @@ TEST_F(BonusMatchingGame, StopsAfterAWholeRoundWithoutAPairAndMarksNothing) {
     for (int slot = 1; slot <= 40; ++slot) {
       const auto s = static_cast<size_t>(slot);
       records.Repetitions[s].Id = slot;
-      base.WordForeign[s] = c.sameWord             ? "same"
-                            : slot <= c.shortOnes ? "f" + std::to_string(slot)
-                                                  : std::string(30, 'x');
-      base.WordMeaning[s] = "m";
+      base.WordForeign.Set(s, c.sameWord             ? "same"
+                              : slot <= c.shortOnes ? "f" + std::to_string(slot)
+                                                    : std::string(30, 'x'));
+      base.WordMeaning.Set(s, "m");
     }
     for (std::uint32_t seed = 1; seed <= 5; ++seed) {
       random_.Seed(seed);

@@ -27,8 +27,8 @@ class ChoiceTest : public ::testing::Test {
     const int slot = ++base_.WordCount;
     const auto s = static_cast<size_t>(slot);
     base_.WordId[s] = 1000 + slot;
-    base_.WordForeign[s] = foreign;
-    base_.WordMeaning[s] = meaning;
+    base_.WordForeign.Set(s, foreign);
+    base_.WordMeaning.Set(s, meaning);
     base_.WordClass[s] = wordClass;
     base_.WordGroup[s] = group;
     return slot;

@@ -271,15 +271,15 @@ class ExampleViewerSearch : public ::testing::Test {
                                    "Nothing here", "At home", "Homework"};
     for (int slot = 1; slot <= 8; ++slot) {
       base_.WordId[static_cast<size_t>(slot)] = 100 + slot;
-      base_.WordForeign[static_cast<size_t>(slot)] = foreign[slot];
-      base_.WordMeaning[static_cast<size_t>(slot)] = "znaczenie " + std::to_string(slot);
+      base_.WordForeign.Set(static_cast<size_t>(slot), foreign[slot]);
+      base_.WordMeaning.Set(static_cast<size_t>(slot), "znaczenie " + std::to_string(slot));
     }
-    base_.WordSearchText[3] = "home word";  // a word: never searched
-    base_.WordSound[4] = "1234";
-    base_.WordSentenceTranslation[4] = "Id\xEA do domu";
-    base_.WordSound[5] = "0";  // no recording
-    base_.WordSentenceTranslation[7] = "W domu";
-    base_.WordSound[7] = "77";
+    base_.WordSearchText.Set(3, "home word");  // a word: never searched
+    base_.WordSound.Set(4, "1234");
+    base_.WordSentenceTranslation.Set(4, "Id\xEA do domu");
+    base_.WordSound.Set(5, "0");  // no recording
+    base_.WordSentenceTranslation.Set(7, "W domu");
+    base_.WordSound.Set(7, "77");
     BuildSentenceSearchText(base_);
   }
   TWordBase base_;
@@ -309,9 +309,9 @@ TEST_F(ExampleViewerSearch, AtMostAHundredResultsAndNoDeletedEntries) {
   base_.WordCount = 3 + 150;
   for (int slot = 4; slot <= base_.WordCount; ++slot) {
     base_.WordId[static_cast<size_t>(slot)] = 100 + slot;
-    base_.WordForeign[static_cast<size_t>(slot)] = "same " + std::to_string(slot);
-    base_.WordSound[static_cast<size_t>(slot)].clear();
-    base_.WordSentenceTranslation[static_cast<size_t>(slot)].clear();
+    base_.WordForeign.Set(static_cast<size_t>(slot), "same " + std::to_string(slot));
+    base_.WordSound.Clear(static_cast<size_t>(slot));
+    base_.WordSentenceTranslation.Clear(static_cast<size_t>(slot));
   }
   BuildSentenceSearchText(base_);
   const std::string text = ViewerSearchText(base_, "same");
@@ -321,7 +321,7 @@ TEST_F(ExampleViewerSearch, AtMostAHundredResultsAndNoDeletedEntries) {
 }
 
 TEST_F(ExampleViewerSearch, TheSearchTextIsTheViewersMarkUp) {
-  base_.WordForeign[8] = "Homework";
+  base_.WordForeign.Set(8, "Homework");
   const Tokens tokens = TokenizeViewerText(ViewerSearchText(base_, "home"));
   const TViewerLayout layout = LayoutViewerText(tokens, 0, Bytes);
   ASSERT_EQ(layout.hotspots.size(), 4u);

@@ -520,7 +520,7 @@ class LessonExamples : public ::testing::Test {
     for (int slot = 2; slot <= 200; ++slot) {
       base_.WordId[At(slot)] = 2000 + slot;
       base_.WordKind[At(slot)] = 2;
-      base_.WordForeign[At(slot)] = "sentence " + std::to_string(slot);
+      base_.WordForeign.Set(At(slot), "sentence " + std::to_string(slot));
     }
     base_.WordId[201] = 2003;
     base_.RebuildIdIndex();
@@ -562,20 +562,20 @@ TEST_F(LessonExamples, TheFirstHundredDistinctExamplesAreKept) {
 }
 
 TEST_F(LessonExamples, ViewerTextMarksRecordingsAndTranslationsAndDropsMarks) {
-  base_.WordForeign[12] = "I <go>  home";
-  base_.WordSound[12] = "1234";  // a numbered recording
-  base_.WordSentenceTranslation[12] = "Id\xEA do domu";
-  base_.WordForeign[13] = "No sound";
-  base_.WordSentenceTranslation[13] = "Bez d\x9Fwi\xEAku";
-  base_.WordForeign[14] = "Bare";
+  base_.WordForeign.Set(12, "I <go>  home");
+  base_.WordSound.Set(12, "1234");  // a numbered recording
+  base_.WordSentenceTranslation.Set(12, "Id\xEA do domu");
+  base_.WordForeign.Set(13, "No sound");
+  base_.WordSentenceTranslation.Set(13, "Bez d\x9Fwi\xEAku");
+  base_.WordForeign.Set(14, "Bare");
   EXPECT_EQ(ExampleViewerText(base_, {12, 13, 14}),
             "#S=00012# #N=00012# I go home @#N=00013# No sound @Bare @");
   EXPECT_EQ(ExampleViewerText(base_, {}), "");
 }
 
 TEST_F(LessonExamples, CommentPanelMarkup) {
-  base_.WordForeign[7] = "A <marked> example";
-  base_.WordSentenceTranslation[7] = "Przyk\xB3" "ad";
+  base_.WordForeign.Set(7, "A <marked> example");
+  base_.WordSentenceTranslation.Set(7, "Przyk\xB3" "ad");
   struct Case {
     const char* what;
     TCommentSource source;

@@ -27,8 +27,8 @@ class PracticeSummary : public ::testing::Test {
     const char* foreign[] = {"", "dog", "cat", "bird", "fish", "horse"};
     const char* meaning[] = {"", "pies", "kot", "ptak", "ryba", "ko\xF1"};
     for (int e = 1; e <= 5; ++e) {
-      base_->WordForeign[At(e)] = foreign[e];
-      base_->WordMeaning[At(e)] = meaning[e];
+      base_->WordForeign.Set(At(e), foreign[e]);
+      base_->WordMeaning.Set(At(e), meaning[e]);
       records_->Repetitions[At(e)].Id = e;
     }
     table_.PracticeItemCount = 3;
@@ -106,8 +106,8 @@ TEST_F(PracticeSummary, ClipboardTextIsNeverCutShort) {
   big->WordCount = 300;
   std::vector<int> entries;
   for (int e = 1; e <= 300; ++e) {
-    big->WordForeign[At(e)] = "word number " + std::to_string(e) + " with a long tail";
-    big->WordMeaning[At(e)] = "s\xB3owo " + std::to_string(e);
+    big->WordForeign.Set(At(e), "word number " + std::to_string(e) + " with a long tail");
+    big->WordMeaning.Set(At(e), "s\xB3owo " + std::to_string(e));
     entries.push_back(e);
   }
   const std::string text = PracticeClipboardText(*big, entries);

@@ -57,11 +57,11 @@ class PracticeTableTest : public ::testing::Test {
     const int slot = ++base_->WordCount;
     base_->WordId[slot] = 40000 + slot;
     base_->WordKind[slot] = e.kind;
-    base_->WordForeign[slot] = e.foreign;
-    base_->WordSound[slot] = e.sound;
-    base_->WordSentenceTranslation[slot] = e.translation;
-    base_->WordPlural[slot] = e.plural;
-    base_->WordChoiceOptions[slot] = e.choices;
+    base_->WordForeign.Set(slot, e.foreign);
+    base_->WordSound.Set(slot, e.sound);
+    base_->WordSentenceTranslation.Set(slot, e.translation);
+    base_->WordPlural.Set(slot, e.plural);
+    base_->WordChoiceOptions.Set(slot, e.choices);
     base_->WordClass[slot] = e.wordClass;
     List(slot);
     return slot;
@@ -539,7 +539,7 @@ TEST(PracticeTableGlobalsTest, FilledFromTheProgramsState) {
   WordBase.WordCount = 2;
   WordBase.WordId[1] = 7;
   WordBase.WordKind[1] = 1;
-  WordBase.WordForeign[1] = "die Katze";
+  WordBase.WordForeign.Set(1, "die Katze");
   WordBase.WordClass[1] = 1;
   WordBase.WordId[2] = 8;
   WordBase.WordKind[2] = 3;

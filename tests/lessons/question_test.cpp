@@ -21,8 +21,8 @@ class QuestionTest : public ::testing::Test {
   int Add(const std::string& foreign, const std::string& meaning, int wordClass = 1, int kind = 1) {
     const int slot = ++base_->WordCount;
     base_->WordId[slot] = slot;
-    base_->WordForeign[slot] = foreign;
-    base_->WordMeaning[slot] = meaning;
+    base_->WordForeign.Set(slot, foreign);
+    base_->WordMeaning.Set(slot, meaning);
     base_->WordClass[slot] = wordClass;
     base_->WordKind[slot] = kind;
     return slot;
@@ -66,7 +66,7 @@ TEST_F(QuestionTest, SentenceChoiceGaps) {
   };
   for (const Case& c : cases) {
     const int slot = Add(c.foreign, "zdanie", 5, 2);
-    base_->WordChoiceOptions[slot] = "x/y";
+    base_->WordChoiceOptions.Set(slot, "x/y");
     const TQuestion q = Ask(slot, 10);
     EXPECT_EQ(q.Text, c.text) << c.foreign;
     EXPECT_EQ(q.ExpectedAnswer, c.expected) << c.foreign;
@@ -87,10 +87,10 @@ TEST_F(QuestionTest, InstructionsByEntry) {
 // differ by entry and language: an English and a German noun with a hint.
 TEST_F(QuestionTest, CaptionsInstructionsHintsAndAnswers) {
   const int en = Add("table", "st\xF3\xB3", 1);
-  base_->WordHint[en] = " furniture ";
+  base_->WordHint.Set(en, " furniture ");
   const int de = Add("der Tisch", "st\xF3\xB3", 1);
-  base_->WordHint[de] = "Möbel";
-  base_->WordPlural[de] = "Tische";
+  base_->WordHint.Set(de, "Möbel");
+  base_->WordPlural.Set(de, "Tische");
   struct Case {
     int slot, type, language;
     const char* caption;
@@ -133,7 +133,7 @@ TEST_F(QuestionTest, QuestionAndAnswerSentences) {
   EXPECT_EQ(m.Instruction, "Uzupe\xB3nij.");
   EXPECT_FALSE(m.PlayQuestionSound);
   const int plain = Add("I live here.", "mieszkam tu", 5, 2);
-  base_->WordSentenceTranslation[plain] = "Mieszkam tutaj.";
+  base_->WordSentenceTranslation.Set(plain, "Mieszkam tutaj.");
   const TQuestion p = Ask(plain, 18);
   EXPECT_EQ(p.Instruction, "Przet\xB3umacz...");
   EXPECT_EQ(p.ExpectedAnswer, "Mieszkam tutaj.");
@@ -150,7 +150,7 @@ TEST_F(QuestionTest, WhatTheAnswerShows) {
   EXPECT_EQ(listening.answerLabel, "dom");
 
   const int sentence = Add("I <live> here.", "mieszka\xE6", 5, 2);
-  base_->WordSentenceTranslation[sentence] = "Mieszkam tu.";
+  base_->WordSentenceTranslation.Set(sentence, "Mieszkam tu.");
   const TAnswerShown choice = AnswerShown(*base_, sentence, 10, 1, "live", false);
   EXPECT_EQ(choice.text, "I <live> here. (mieszka\xE6)");
   EXPECT_TRUE(choice.highlight);

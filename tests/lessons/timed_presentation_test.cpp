@@ -109,11 +109,11 @@ TEST(TimedPresentation, BackgroundAndTranslation) {
   auto base = std::make_unique<TWordBase>();
   base->WordCount = 2;
   base->WordKind[1] = 1;
-  base->WordMeaning[1] = "pies";
-  base->WordSentenceTranslation[1] = "unused";
+  base->WordMeaning.Set(1, "pies");
+  base->WordSentenceTranslation.Set(1, "unused");
   base->WordKind[2] = 2;
-  base->WordMeaning[2] = "unused";
-  base->WordSentenceTranslation[2] = "Mam psa.";
+  base->WordMeaning.Set(2, "unused");
+  base->WordSentenceTranslation.Set(2, "Mam psa.");
   EXPECT_EQ(PresentationTranslation(*base, 1), "pies");
   EXPECT_EQ(PresentationTranslation(*base, 2), "Mam psa.");
   EXPECT_EQ(PresentationTranslation(*base, 3), "");

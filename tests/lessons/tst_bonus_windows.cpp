@@ -276,12 +276,12 @@ class BonusWindowsTest : public QObject {
     // Enough words in learning, but only nine short enough for the columns:
     // no game either, and no word is marked as played.
     InLearning(60);
-    const auto foreign = WordBase.WordForeign;
-    for (int s = 10; s <= 60; ++s) WordBase.WordForeign[static_cast<size_t>(s)] = std::string(23, 'x');
+    const TWordBase before = WordBase;
+    for (int s = 10; s <= 60; ++s) WordBase.WordForeign.Set(static_cast<size_t>(s), std::string(23, 'x'));
     QVERIFY(!ShowBreak(kGameSlot, 1));
     QVERIFY(!opened);
     QCOMPARE(std::count(WordBase.WordUsedInGame.begin(), WordBase.WordUsedInGame.end(), 1), 0);
-    WordBase.WordForeign = foreign;
+    WordBase = before;
   }
 
   // The game played through: a word then a meaning moves the meaning into

@@ -57,14 +57,14 @@ class ExampleViewerTest : public QObject {
       const size_t s = static_cast<size_t>(slot);
       WordBase.WordId[s] = 100 + slot;
       WordBase.WordOrigin[s] = 1;
-      WordBase.WordForeign[s] = slot <= 2 ? "home" : "Sentence " + std::to_string(slot) + " about home";
-      WordBase.WordMeaning[s] = "zdanie " + std::to_string(slot);
-      WordBase.WordSound[s] = "s" + std::to_string(slot) + ".wav";
+      WordBase.WordForeign.Set(s, slot <= 2 ? "home" : "Sentence " + std::to_string(slot) + " about home");
+      WordBase.WordMeaning.Set(s, "zdanie " + std::to_string(slot));
+      WordBase.WordSound.Set(s, "s" + std::to_string(slot) + ".wav");
       dir_.Write("db/test/wav/s" + std::to_string(slot) + ".wav", "RIFF");
     }
-    WordBase.WordSentenceTranslation[3] = "Zdanie trzecie";
-    WordBase.WordSentenceTranslation[4] = "Zdanie czwarte";
-    WordBase.WordForeign[14] = "The last one";
+    WordBase.WordSentenceTranslation.Set(3, "Zdanie trzecie");
+    WordBase.WordSentenceTranslation.Set(4, "Zdanie czwarte");
+    WordBase.WordForeign.Set(14, "The last one");
     BuildSentenceSearchText(WordBase);
   }
 
@@ -168,13 +168,13 @@ class ExampleViewerTest : public QObject {
     // Sentence 3's translation; sentence 5 has none: its meaning and a note.
     Click(viewer_->Pb1, CentreOf(layout.hotspots[1]));
     QCOMPARE(viewer_->Label2->text(), QStringLiteral("Zdanie trzecie"));
-    WordBase.WordSentenceTranslation[4].clear();
+    WordBase.WordSentenceTranslation.Clear(4);
     Show(Examples(4, 5) + " #N=00004# note");
     const TViewerHotspot& translation = viewer_->Layout().hotspots.back();
     QVERIFY(!translation.sound);
     Click(viewer_->Pb1, CentreOf(translation));
     QCOMPARE(viewer_->Label2->text(), QString::fromUtf8("zdanie 4 ->>> bedzie tłumaczenie całego zdania"));
-    WordBase.WordSentenceTranslation[4] = "Zdanie czwarte";
+    WordBase.WordSentenceTranslation.Set(4, "Zdanie czwarte");
 
     // A recording hotspot plays through the shared player.
     Show(Examples(3, 5));

@@ -30,8 +30,8 @@ class BrowserTest : public ::testing::Test {
   int Add(const std::string& foreign, const std::string& meaning, int kind = 1, int id = -1) {
     const int slot = ++base_.WordCount;
     const size_t s = static_cast<size_t>(slot);
-    base_.WordForeign[s] = foreign;
-    base_.WordMeaning[s] = meaning;
+    base_.WordForeign.Set(s, foreign);
+    base_.WordMeaning.Set(s, meaning);
     base_.WordKind[s] = kind;
     base_.WordClass[s] = kind == 2 ? 5 : 1;
     base_.WordLevel[s] = 1;
@@ -157,7 +157,7 @@ TEST_F(BrowserSearchTest, ThePreparedFieldsAreReusedWhileOnlyTheTextChanges) {
 TEST_F(BrowserSearchTest, ChangedEntriesAreSearchedOnceTheSearchIsInvalidated) {
   const TSearchOptions options;
   SearchWords(state_, base_, options, "dog");
-  base_.WordForeign[3] = "cat";
+  base_.WordForeign.Set(3, "cat");
   state_.Search.Invalidate();
   SearchWords(state_, base_, options, "dog");
   EXPECT_EQ(state_.ResultCount, 0);
@@ -331,7 +331,7 @@ TEST_F(BrowserTest, RowIconsByOriginRecordingAndKind) {
   for (const Case& c : cases) {
     const int slot = Add("f", "m", c.kind);
     base_.WordOrigin[static_cast<size_t>(slot)] = static_cast<unsigned char>(c.origin);
-    base_.WordSound[static_cast<size_t>(slot)] = c.sound;
+    base_.WordSound.Set(static_cast<size_t>(slot), c.sound);
   }
   ShowAllWords(state_, base_);
   for (int row = 0; row < 5; ++row) {
@@ -363,7 +363,7 @@ TEST_F(BrowserTest, DescribeWordOfALearnedWordInTheBin) {
   const int e = Add("house", "dom", 1, 1234);
   base_.WordGroup[1] = 5;
   base_.WordLevel[1] = 2;
-  base_.WordUserComment[1] = "m\xF3j komentarz";
+  base_.WordUserComment.Set(1, "m\xF3j komentarz");
   TRepetitionRecord& r = Record(e, 4, 12, true);
   r.FirstDate = *EncodeDate(2024, 3, 5) + 0.7;
   EXPECT_EQ(DescribeWord(base_, groups_, records_, e),
@@ -376,7 +376,7 @@ TEST_F(BrowserTest, DescribeWordOfALearnedWordInTheBin) {
 
 TEST_F(BrowserTest, DescribeWordOfASentenceWithoutRecordOrComment) {
   const int e = Add("I have <been> there.", "by\xE6", 2, 50001);
-  base_.WordSentenceTranslation[1] = "By\xB3" "em tam.";
+  base_.WordSentenceTranslation.Set(1, "By\xB3" "em tam.");
   base_.WordLevel[1] = 3;
   base_.WordGroup[1] = 8;  // no such group
   Record(e, 0).InBin = 1;  // a record never repeated shows no line
@@ -685,7 +685,7 @@ class BrowserLearnTest : public ::testing::Test {
   static void Fill(int n) {
     for (int i = 1; i <= n; ++i) {
       WordBase.WordId[static_cast<size_t>(i)] = 700 + i;
-      WordBase.WordForeign[static_cast<size_t>(i)] = "w" + std::to_string(i);
+      WordBase.WordForeign.Set(static_cast<size_t>(i), "w" + std::to_string(i));
     }
     WordBase.WordCount = n;
     WordBase.RebuildIdIndex();

@@ -338,16 +338,16 @@ TEST_F(EntryEditorTest, FailedChecksStoreNothing) {
 TEST_F(EntryEditorTest, ANewEntrysSlotIsClearedWhole) {
   // What a line dropped for its Id, and a lesson's marks, left in the slot.
   const size_t s = 1;
-  base_->WordQaSound[s] = "old_qa.wav";
+  base_->WordQaSound.Set(s, "old_qa.wav");
   base_->WordQsFlag[s] = 1;
-  base_->WordSearchText[s] = "old";
-  base_->WordUserComment[s] = "old note";
+  base_->WordSearchText.Set(s, "old");
+  base_->WordUserComment.Set(s, "old note");
   base_->WordKindOverride[s] = 3;
   base_->WordUsedInGame[s] = 1;
-  base_->CorrectionText[s] = "fix";
+  base_->CorrectionText.Set(s, "fix");
   base_->CorrectionChanged[s] = 1;
   base_->CorrectionFlags[s] = {true, true, false, false};
-  base_->WordChoiceOptions[s] = "stale";
+  base_->WordChoiceOptions.Set(s, "stale");
   base_->SlotsWritten = 1;
   Open(0);
   Fill(ed_.Fields, kEditorQuestion, "Q", "A", "", "ans", "", "");

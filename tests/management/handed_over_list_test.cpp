@@ -40,7 +40,7 @@ class HandedOverListTest : public ::testing::Test {
     const char* words[] = {"cat", "dog", "fish", "bird", "horse"};
     for (size_t s = 1; s <= 5; ++s) {
       WordBase.WordId[s] = ids[s - 1];
-      WordBase.WordForeign[s] = words[s - 1];
+      WordBase.WordForeign.Set(s, words[s - 1]);
     }
     WordBase.WordCount = 5;
     WordBase.RebuildIdIndex();

@@ -102,7 +102,7 @@ class ImportEarlierTest : public ::testing::Test {
     WordBase.WordCount = 5;
     for (int slot = 1; slot <= 5; ++slot) {
       WordBase.WordId[static_cast<size_t>(slot)] = 10 + slot;
-      WordBase.WordForeign[static_cast<size_t>(slot)] = "w" + std::to_string(slot);
+      WordBase.WordForeign.Set(static_cast<size_t>(slot), "w" + std::to_string(slot));
     }
     WordBase.RebuildIdIndex();
     RepetitionRecords = TRepetitions{};

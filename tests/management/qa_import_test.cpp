@@ -138,9 +138,9 @@ TEST_F(QaImportTest, AddsItemsAsUserEntriesOfKindThree) {
   // One entry already there, and a slot above it left written by a loader.
   b.WordCount = 1;
   b.WordId[1] = 40001;
-  b.WordForeign[1] = "old";
+  b.WordForeign.Set(1, "old");
   b.WordOrigin[1] = 1;
-  b.WordPlural[2] = "stale";
+  b.WordPlural.Set(2, "stale");
   b.WordGroup[2] = 7;
   b.WordKindOverride[2] = 1;
   b.SlotsWritten = 2;
@@ -292,7 +292,7 @@ TEST_F(QaImportTest, StopsWhenTheIdsRunOut) {
 TEST_F(QaImportTest, RunningTheImportTwiceAddsTheItemsTwiceWithNewIds) {
   WordBase.WordCount = 1;
   WordBase.WordId[1] = 40005;
-  WordBase.WordForeign[1] = "old";
+  WordBase.WordForeign.Set(1, "old");
   WordBase.RebuildIdIndex();
   const std::string path = File("Q: one\nA: 1\n\nQ: two\n");
 
