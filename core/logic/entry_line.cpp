@@ -84,13 +84,23 @@ const char* ParseEntryLine(std::string_view line, EntryLineFormat format, EntryL
 #if defined(__SSE2__)
   // Sixteen bytes at a time: a mask of the "=" among them.
   const __m128i separator = _mm_set1_epi8('=');
-  for (; i + 16 <= line.size() && found < kFieldCount; i += 16) {
-    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + i));
-    unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, separator)));
+  auto take = [&](size_t from, unsigned mask) {
     while (mask != 0 && found < kFieldCount) {
-      eq[++found] = i + static_cast<size_t>(__builtin_ctz(mask));
+      eq[++found] = from + static_cast<size_t>(__builtin_ctz(mask));
       mask &= mask - 1;
     }
+  };
+  auto separators = [&](size_t from) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + from));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, separator)));
+  };
+  for (; i + 16 <= line.size() && found < kFieldCount; i += 16) take(i, separators(i));
+  // The last bytes: the last sixteen of the line, those already seen masked
+  // out.
+  if (found < kFieldCount && i < line.size() && line.size() >= 16) {
+    const size_t from = line.size() - 16;
+    take(from, separators(from) & (~0u << (i - from)));
+    i = line.size();
   }
 #endif
   for (; i < line.size() && found < kFieldCount; ++i)
@@ -247,11 +257,12 @@ void DescrambleLineInto(std::string_view line, std::string& plain) {
   plain.clear();
   if (TrimView(line).empty() || line.size() <= F::kHead + F::kTail) return;
   const std::string_view body = line.substr(F::kHead, line.size() - F::kHead - F::kTail);
-  plain.reserve(body.size() / 2);
-  for (size_t i = 0; i + 1 < body.size(); i += 2) {
-    const char data = body[i + 1];
-    if (body[i] == F::kPlainFlag) plain += data;
-    else plain += static_cast<char>(static_cast<unsigned char>(data) - F::kOffset);
+  const size_t n = body.size() / 2;
+  plain.resize(n);
+  char* out = plain.data();
+  for (size_t k = 0; k < n; ++k) {
+    const unsigned char data = static_cast<unsigned char>(body[2 * k + 1]);
+    out[k] = static_cast<char>(body[2 * k] == F::kPlainFlag ? data : data - F::kOffset);
   }
 }
 

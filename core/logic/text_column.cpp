@@ -53,16 +53,6 @@ bool TextColumn::Set(size_t slot, std::string_view text) {
   return true;
 }
 
-void TextColumn::Refer(size_t slot, std::string_view bytes) {
-  if (bytes.empty()) {
-    Spans()[slot] = {};
-    return;
-  }
-  Spans()[slot] = {static_cast<uint32_t>(bytes.data() - store_->data()),
-                   static_cast<uint32_t>(bytes.size())};
-  Note(slot);
-}
-
 void TextColumn::Clear(size_t first, size_t end) {
   end = std::min(end, slots_);
   if (first < end) std::memset(static_cast<void*>(Spans() + first), 0, (end - first) * sizeof(Span));

@@ -95,7 +95,15 @@ class TextColumn {
   bool Set(size_t slot, std::string_view text);
   // Points the slot at bytes already in the store (a field of a loaded line).
   // Such bytes may be shared with other slots: setting the slot later copies.
-  void Refer(size_t slot, std::string_view bytesInStore);
+  void Refer(size_t slot, std::string_view bytesInStore) {
+    if (bytesInStore.empty()) {
+      Spans()[slot] = {};
+      return;
+    }
+    Spans()[slot] = {static_cast<uint32_t>(bytesInStore.data() - store_->data()),
+                     static_cast<uint32_t>(bytesInStore.size())};
+    Note(slot);
+  }
   void Clear(size_t slot) { Spans()[slot] = {}; }
   // Empties the slots first..end-1.
   void Clear(size_t first, size_t end);
