@@ -18,7 +18,7 @@ size_t PageSize() {
 size_t RoundUp(size_t n, size_t to) { return (n + to - 1) / to * to; }
 
 // The smallest batch of pages made ready at once.
-constexpr size_t kMinBatch = 64 * 1024;
+constexpr size_t kMinBatch = 256 * 1024;
 
 }  // namespace
 
@@ -51,13 +51,18 @@ bool ReservedMemory::Prepare(size_t n, size_t limit) {
     reserved_ = bytes;
   }
   if (n > reserved_) return false;
-  // At least doubled, so that a table growing a little at a time is made
-  // ready in few batches.
-  const size_t want = std::min(reserved_, RoundUp(std::max({n, ready_ * 2, kMinBatch}), PageSize()));
+  // A batch at least, so that a table growing a little at a time is made
+  // ready in few steps, and little more, since every page made ready is
+  // memory in use.
+  const size_t want = std::min(reserved_, RoundUp(std::max(n, ready_ + kMinBatch), PageSize()));
 #ifdef MADV_POPULATE_WRITE
   // Older kernels refuse it; the pages then come one fault at a time.
   ::madvise(data_ + ready_, want - ready_, MADV_POPULATE_WRITE);
 #endif
+  // And each touched once from here: on some virtual machines the first
+  // touch of a page by the program costs as much as a fault, even when the
+  // kernel has made the page ready. Fresh pages hold zeros.
+  for (size_t at = ready_; at < want; at += PageSize()) static_cast<volatile char*>(data_)[at] = 0;
   ready_ = want;
   return true;
 }

@@ -1,8 +1,9 @@
 // Memory for tables that only grow until they are emptied: address space is
 // reserved once, so that bytes handed out never move, and pages are made
-// ready in batches as the used part grows. A fresh page that is touched one
-// at a time costs a fault each, which on a virtual machine is far dearer than
-// having the kernel ready many at once.
+// ready in batches as the used part grows (or beforehand, while the program
+// waits for the user). A fresh page touched one at a time costs a fault each,
+// which on a virtual machine is far dearer than having the kernel ready many
+// at once.
 #pragma once
 
 #include <cstddef>

@@ -1,5 +1,7 @@
 #include "core/logic/open_base.h"
 
+#include <algorithm>
+
 #include "core/logic/base_parameters.h"
 #include "core/logic/bonus_slots.h"
 #include "core/logic/display_text.h"
@@ -72,9 +74,26 @@ OpenBaseResult OpenBaseForUser(const std::string& baseCode, const std::string& u
   return OpenBaseResult::Opened;
 }
 
+namespace {
+
+// The bytes of the entry files of the biggest base in the program directory:
+// about what the texts of a base opened next take.
+size_t BiggestBaseEntryBytes() {
+  const std::string bases = Paths.ProgramDir + "db\\";
+  size_t biggest = 0;
+  for (const std::string& code : ListDirectories(bases)) {
+    const size_t bytes = EntryTextBytes(bases + code + "\\");
+    biggest = std::max(biggest, bytes);
+  }
+  return biggest;
+}
+
+}  // namespace
+
 void PrepareBaseTables() {
   WordBase.EnsureSlots();
   RepetitionRecords.EnsureSlots();
+  WordBase.Texts.Reserve(BiggestBaseEntryBytes());
 }
 
 EndOfRunSteps BaseEndOfRunSteps() {

@@ -36,9 +36,10 @@ enum class OpenBaseResult {
 OpenBaseResult OpenBaseForUser(const std::string& baseCode, const std::string& userName,
                                int userNumber);
 
-// Sizes the tables an opening fills (the word base, the repetition records),
-// so that a program can do it in an idle moment before the user opens a base.
-// Opening does it itself when it has not been done.
+// Sizes the tables an opening fills (the word base, the repetition records)
+// and makes room ready for the texts of the biggest base of the program
+// directory, so that a program can do it in an idle moment before the user
+// opens a base. Opening does what has not been done itself.
 void PrepareBaseTables();
 
 // The end-of-run saving of the open base: the settings, then, when there are

@@ -48,6 +48,9 @@ class TextStore {
     used_ += n;
     return at;
   }
+  // Makes room for n bytes ready beforehand, without using it (false when
+  // the store cannot hold them).
+  bool Reserve(size_t n) { return MakeReady(n); }
   // Gives back the bytes past the first n (the last ones taken and not
   // used).
   void Truncate(size_t n) {

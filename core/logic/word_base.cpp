@@ -1,6 +1,7 @@
 #include "core/logic/word_base.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "core/logic/base_parameters.h"
 #include "core/logic/corrections.h"
@@ -228,7 +229,7 @@ void LoadWordBase() {
 
   // Words: built-in, then the user's entries (whatever their kind).
   if (!letter.empty()) AppendEntries(b, dir + "b_sb" + letter + "_50.txt", false, current, bytes);
-  AppendEntries(b, dir + "b_sb_50s.txt", true, current, bytes);
+  AppendEntries(b, dir + kScrambledWordsFile, true, current, bytes);
   const std::string userEntries = dir + kUserEntriesFile;
   if (!AppendEntries(b, userEntries, false, current, bytes))
     KeepFileAsItIs(userEntries,
@@ -237,7 +238,7 @@ void LoadWordBase() {
   b.WordSectionCount = b.WordCount;
   // Built-in sentences.
   if (!letter.empty()) AppendEntries(b, dir + "b_zd" + letter + "_50.txt", false, current, bytes);
-  AppendEntries(b, dir + "b_sb_50z.txt", true, current, bytes);
+  AppendEntries(b, dir + kScrambledSentencesFile, true, current, bytes);
   bytes.Release();  // the links and comments need the memory more
   b.EmptySlots(std::max(b.WordCount, b.SlotsWritten) + 1, inUse);
   b.RebuildIdIndex();
@@ -247,6 +248,22 @@ void LoadWordBase() {
   LoadUserComments();
   b.CorrectionPanel = FileExists(kCorrectionPanelFile);
   if (b.CorrectionPanel) LoadCorrections();
+}
+
+size_t EntryTextBytes(const std::string& baseDir) {
+  size_t bytes = 0;
+  auto add = [&](const std::string& name, size_t part) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(ResolvePath(baseDir + name), error);
+    if (!error) bytes += static_cast<size_t>(size) / part;
+  };
+  // A scrambled file holds two characters for each one of its lines.
+  for (const char* pattern : {"b_sb?_50.txt", "b_zd?_50.txt"})
+    for (const std::string& name : ListFiles(baseDir, pattern)) add(name, 1);
+  add(kUserEntriesFile, 1);
+  add(kScrambledWordsFile, 2);
+  add(kScrambledSentencesFile, 2);
+  return bytes;
 }
 
 bool SaveUserEntries(const TWordBase& b, const std::string& path) {

@@ -119,6 +119,13 @@ bool LineNamesAnEntry(std::string_view line);
 
 // The user entry file of the base directory, the only entry file written.
 inline constexpr const char* kUserEntriesFile = "sbusr.txt";
+// The built-in scrambled entry files: words, sentences.
+inline constexpr const char* kScrambledWordsFile = "b_sb_50s.txt";
+inline constexpr const char* kScrambledSentencesFile = "b_sb_50z.txt";
+
+// About the bytes the texts of the base in baseDir take once loaded (its
+// entry files' lines), for making room beforehand.
+size_t EntryTextBytes(const std::string& baseDir);
 
 // Loads every entry file of the open base (Paths.BaseDir, the letter of
 // BaseParams.CourseLanguage) into WordBase, then its links, the user's
