@@ -226,6 +226,11 @@ ReadStatus ReadInto(std::string_view programPath, Buffer& bytes, std::string* er
       room += room / 2 + 4096;
       data = bytes.Grow(room);
     }
+    if (!data) {
+      ::close(fd);
+      bytes.Clear();
+      return fail(EFBIG);
+    }
     const ssize_t n = ::read(fd, data + done, room - done);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
@@ -260,19 +265,34 @@ ReadStatus ReadWholeFile(std::string_view programPath, std::string& bytes, std::
   return ReadInto(programPath, buffer, error);
 }
 
+namespace {
+
+// The largest file read whole.
+constexpr size_t kFileBufferLimit = size_t{1} << 34;
+
+// The memory of the last buffer let go (the larger, when two were).
+ReservedMemory& KeptBufferMemory() {
+  thread_local ReservedMemory kept;
+  return kept;
+}
+
+}  // namespace
+
 void FileBuffer::Release() {
-  data_.reset();
-  size_ = capacity_ = 0;
+  ReservedMemory& kept = KeptBufferMemory();
+  if (memory_.data() && memory_.ready() >= kept.ready()) std::swap(kept, memory_);
+  memory_.Release();
+  size_ = 0;
 }
 
 char* FileBuffer::Grow(size_t n) {
-  if (n > capacity_) {
-    auto bigger = std::make_unique_for_overwrite<char[]>(n);
-    if (size_ > 0) std::memcpy(bigger.get(), data_.get(), size_);
-    data_ = std::move(bigger);
-    capacity_ = n;
-  }
-  return data_.get();
+  if (!memory_.data()) std::swap(memory_, KeptBufferMemory());
+  return memory_.Prepare(n, kFileBufferLimit) ? memory_.data() : nullptr;
+}
+
+void FileBuffer::PrepareRoom(size_t n) {
+  FileBuffer buffer;
+  buffer.Grow(n);
 }
 
 ReadStatus ReadWholeFile(std::string_view programPath, FileBuffer& bytes, std::string* error) {

@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+
+#include "platform/reserved_memory.h"
 #include <string_view>
 #include <vector>
 
@@ -61,22 +63,34 @@ ReadStatus ReadWholeFile(std::string_view programPath, std::string& bytes,
                          std::string* error = nullptr);
 
 // A file's bytes in a buffer that the reading writes only once (a string is
-// filled with zeros first). Reused from file to file, it keeps its storage.
+// filled with zeros first) and that never moves as it grows. Reused from file
+// to file, it keeps its storage; let go, its memory is kept for the next
+// buffer of the thread, already in use by the program (a fresh page costs more
+// than reading it).
 class FileBuffer {
  public:
-  std::string_view View() const { return {data_.get(), size_}; }
+  FileBuffer() = default;
+  ~FileBuffer() { Release(); }
+  FileBuffer(const FileBuffer&) = delete;
+  FileBuffer& operator=(const FileBuffer&) = delete;
+
+  std::string_view View() const { return {memory_.data(), size_}; }
   size_t Size() const { return size_; }
   void Clear() { size_ = 0; }
   // Lets go of the storage.
   void Release();
   // Room for n bytes, the first Size() of them kept; the rest is not filled.
+  // nullptr when no room that big can be had.
   char* Grow(size_t n);
   void SetSize(size_t n) { size_ = n; }
 
+  // Makes a buffer's room for n bytes ready for the next buffers of the
+  // thread (while the program waits for the user).
+  static void PrepareRoom(size_t n);
+
  private:
-  std::unique_ptr<char[]> data_;
+  ReservedMemory memory_;
   size_t size_ = 0;
-  size_t capacity_ = 0;
 };
 ReadStatus ReadWholeFile(std::string_view programPath, FileBuffer& bytes,
                          std::string* error = nullptr);

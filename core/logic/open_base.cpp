@@ -94,6 +94,9 @@ void PrepareBaseTables() {
   WordBase.EnsureSlots();
   RepetitionRecords.EnsureSlots();
   WordBase.Texts.Reserve(BiggestBaseEntryBytes());
+  // Files are read one after another into buffers that reuse one memory:
+  // room for the biggest, the repetition records of a full base.
+  FileBuffer::PrepareRoom(static_cast<size_t>(kMaxEntries) * kRepetitionRecordSize);
 }
 
 EndOfRunSteps BaseEndOfRunSteps() {

@@ -38,7 +38,7 @@ OpenBaseResult OpenBaseForUser(const std::string& baseCode, const std::string& u
 
 // Sizes the tables an opening fills (the word base, the repetition records)
 // and makes room ready for the texts of the biggest base of the program
-// directory, so that a program can do it in an idle moment before the user
+// directory and for reading its files, so that a program can do it in an idle moment before the user
 // opens a base. Opening does what has not been done itself.
 void PrepareBaseTables();
 

@@ -214,7 +214,7 @@ bool LoadRepetitionsFile(const std::string& name, bool copy) {
 bool LoadRepetitionsFile(TRepetitions& t, const std::string& name, bool copy) {
   const std::string file = InUserDir(name);
   int& saved = UserSettings.SavedRepetitionCount;
-  std::string bytes;
+  FileBuffer bytes;
   // The main file and the copies written from the records at the end of a run.
   const std::string mainFile = UserBaseFileName(kRepetitionSuffix);
   const std::string copies[] = {InUserDir(BackupCopyName(1)), InUserDir(BackupCopyName(5)),
@@ -238,17 +238,17 @@ bool LoadRepetitionsFile(TRepetitions& t, const std::string& name, bool copy) {
         return false;
       case ReadStatus::Read: break;
     }
-    if (bytes.size() < static_cast<size_t>(kRepetitionRecordSize)) {
+    if (bytes.Size() < static_cast<size_t>(kRepetitionRecordSize)) {
       TellUser("Kopia powtórek " + name + " jest pusta." + kept);
       return false;
     }
-    if (!HoldsRecordOfBase(bytes)) {
+    if (!HoldsRecordOfBase(bytes.View())) {
       TellUser("Kopia powtórek " + name + " nie zawiera powtórek słówek tej bazy." + kept);
       return false;
     }
     ShowProgress(kReadCaption);
     SetProgressPosition(15);
-    const int count = ReadRecords(t, bytes, file);
+    const int count = ReadRecords(t, bytes.View(), file);
     // The records are whole again: the main file and the copies may be written.
     ReleaseFile(mainFile);
     for (const std::string& c : copies) ReleaseFile(c);
@@ -277,8 +277,8 @@ bool LoadRepetitionsFile(TRepetitions& t, const std::string& name, bool copy) {
       t.ClearAll();
       break;
     case ReadResult::Read:
-      count = ReadRecords(t, bytes, file);
-      damaged = bytes.size() % kRepetitionRecordSize != 0;
+      count = ReadRecords(t, bytes.View(), file);
+      damaged = bytes.Size() % kRepetitionRecordSize != 0;
       break;
   }
   if (count < saved) {
