@@ -126,5 +126,25 @@ TEST_F(FilePathsTest, WholeFilesIntoAStringAndIntoAReusedBuffer) {
   EXPECT_EQ(buffer.View(), "");
 }
 
+// A buffer let go leaves its memory to the next one, and a buffer growing
+// while it reads keeps what it read: the memory never moves.
+TEST_F(FilePathsTest, BuffersReuseTheMemoryOfTheLastOneLetGo) {
+  const std::string path = dir_.Write("big.txt", std::string(300000, 'b'));
+  const char* first = nullptr;
+  {
+    FileBuffer buffer;
+    ASSERT_EQ(ReadWholeFile(path, buffer), ReadStatus::Read);
+    first = buffer.View().data();
+    char* grown = buffer.Grow(3000000);
+    ASSERT_NE(grown, nullptr);
+    EXPECT_EQ(grown, first);
+    EXPECT_EQ(buffer.View(), std::string(300000, 'b'));
+  }
+  FileBuffer next;
+  ASSERT_EQ(ReadWholeFile(dir_.Write("small.txt", "abc"), next), ReadStatus::Read);
+  EXPECT_EQ(next.View().data(), first);
+  EXPECT_EQ(next.View(), "abc");
+}
+
 }  // namespace
 }  // namespace zv
