@@ -1,6 +1,8 @@
 #include "core/logic/entry_line.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -18,12 +20,12 @@ constexpr size_t kFieldCount = 10;  // fields 2..10 follow the foreign text
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
-// TrimView, inlined for the many short fields of a line.
-inline std::string_view Trimmed(std::string_view text) {
-  size_t b = 0, e = text.size();
-  while (b < e && IsBlank(text[b])) ++b;
-  while (e > b && IsBlank(text[e - 1])) --e;
-  return text.substr(b, e - b);
+// TrimView of the bytes from b up to e, inlined for the many short fields
+// of a line.
+inline std::string_view Trimmed(const char* b, const char* e) {
+  while (b < e && IsBlank(*b)) ++b;
+  while (e > b && IsBlank(e[-1])) --e;
+  return {b, static_cast<size_t>(e - b)};
 }
 
 // TryToInt with a quick way for plain digits, the usual case.
@@ -82,25 +84,33 @@ const char* ParseEntryLine(std::string_view line, EntryLineFormat format, EntryL
   size_t found = 0;
   size_t i = 0;
 #if defined(__SSE2__)
-  // Sixteen bytes at a time: a mask of the "=" among them.
-  const __m128i separator = _mm_set1_epi8('=');
-  auto take = [&](size_t from, unsigned mask) {
-    while (mask != 0 && found < kFieldCount) {
-      eq[++found] = from + static_cast<size_t>(__builtin_ctz(mask));
-      mask &= mask - 1;
+  // Sixty-four bytes at a time: a mask of the "=" among them, made sixteen
+  // bytes at a time; the last sixteen bytes of the line are read once more
+  // for its end, those already seen dropped.
+  if (line.size() >= 16) {
+    const __m128i separator = _mm_set1_epi8('=');
+    auto separators = [&](size_t from) {
+      const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + from));
+      return static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, separator))));
+    };
+    const size_t size = line.size();
+    for (size_t block = 0; block < size && found < kFieldCount; block += 64) {
+      uint64_t mask = 0;
+      for (size_t k = 0; k < 64; k += 16) {
+        const size_t from = block + k;
+        if (from + 16 <= size) {
+          mask |= separators(from) << k;
+        } else {
+          if (from < size) mask |= (separators(size - 16) >> (from - (size - 16))) << k;
+          break;
+        }
+      }
+      while (mask != 0 && found < kFieldCount) {
+        eq[++found] = block + static_cast<size_t>(__builtin_ctzll(mask));
+        mask &= mask - 1;
+      }
     }
-  };
-  auto separators = [&](size_t from) {
-    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + from));
-    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, separator)));
-  };
-  for (; i + 16 <= line.size() && found < kFieldCount; i += 16) take(i, separators(i));
-  // The last bytes: the last sixteen of the line, those already seen masked
-  // out.
-  if (found < kFieldCount && i < line.size() && line.size() >= 16) {
-    const size_t from = line.size() - 16;
-    take(from, separators(from) & (~0u << (i - from)));
-    i = line.size();
+    i = size;
   }
 #endif
   for (; i < line.size() && found < kFieldCount; ++i)
@@ -109,13 +119,12 @@ const char* ParseEntryLine(std::string_view line, EntryLineFormat format, EntryL
   // Columns 14 up to two before the first "=": the character just before the
   // "=" is the blank of the format.
   p.foreign = {};
-  if (found >= 1 && eq[1] > 14) p.foreign = Trimmed(line.substr(13, eq[1] - 14));
+  const char* const at = line.data();
+  if (found >= 1 && eq[1] > 14) p.foreign = Trimmed(at + 13, at + eq[1] - 1);
 
-  const size_t lastField = old ? 9 : kFieldCount;
+  const size_t lastField = std::min(found, old ? size_t{9} : kFieldCount);
   for (size_t n = 2; n <= kFieldCount; ++n)
-    p.field[n] = n <= found && n <= lastField
-                     ? Trimmed(line.substr(eq[n - 1] + 1, eq[n] - eq[n - 1] - 1))
-                     : std::string_view{};
+    p.field[n] = n <= lastField ? Trimmed(at + eq[n - 1] + 1, at + eq[n]) : std::string_view{};
 
   // A numbered recording (origins 0 and 2): 0 means none.
   if (p.origin == 0 || p.origin == 2) {
