@@ -5,13 +5,15 @@
 namespace zv {
 
 void IdIndex::Clear() {
-  std::fill(direct_.begin(), direct_.end(), -1);
+  if (direct_.empty()) direct_.assign(kDirectIds, -1);
+  else if (filled_) std::fill(direct_.begin(), direct_.end(), -1);
   others_.clear();
+  filled_ = false;
 }
 
 void IdIndex::Rebuild(const std::vector<int>& ids, int count) {
-  if (direct_.empty()) direct_.assign(kDirectIds, -1);
-  else Clear();
+  Clear();
+  filled_ = true;
   const int last = std::min<int>(count, static_cast<int>(ids.size()) - 1);
   // Backwards, so that the lowest slot of an Id is the one left.
   for (int slot = last; slot >= 1; --slot) {

@@ -14,6 +14,7 @@ class IdIndex {
  public:
   // ids[1..count] are the Ids of the entry slots (ids[0] is not used).
   void Rebuild(const std::vector<int>& ids, int count);
+  // Empties the index (and makes its table, the first time).
   void Clear();
   // The lowest slot 1..count whose Id equals id; -1 when none.
   int IndexOfId(int id) const {
@@ -25,6 +26,7 @@ class IdIndex {
  private:
   static constexpr int kDirectIds = 100000;
   std::vector<int> direct_;  // slot by Id, -1 for none; empty until first built
+  bool filled_ = false;      // direct_ may hold slots
   std::unordered_map<int, int> others_;
 };
 

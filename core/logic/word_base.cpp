@@ -56,6 +56,7 @@ std::array<const TextColumn*, 15> TWordBase::TextColumns() const {
 void TWordBase::EnsureSlots() {
   const size_t n = kMaxEntries + 1;
   if (WordId.size() == n) return;
+  Ids.Clear();
   for (TextColumn* v : TextColumns()) v->Resize(n);
   for (auto* v : {&WordKind, &WordQsFlag, &WordLevel, &WordClass, &WordId, &WordGroup,
                   &WordKindOverride})
