@@ -73,7 +73,7 @@ TMLabel* HoverLink(QWidget* parent, const QString& text, const QRect& where, int
                    bool bold = false) {
   TMLabel* label = MakeLink(parent, text, where, pixelSize, bold, "black");
   label->OnMouseEnter = [label] {
-    if (label->isEnabled()) SetTextColour(label, "rgb(0,0,255)");
+    if (label->isEnabled()) SetTextColour(label, "#0000ff");
   };
   label->OnMouseLeave = [label] { SetTextColour(label, "black"); };
   return label;
