@@ -75,6 +75,7 @@ OpenBaseResult OpenBaseForUser(const std::string& baseCode, const std::string& u
 void PrepareBaseTables() {
   WordBase.EnsureSlots();
   RepetitionRecords.EnsureSlots();
+  ExerciseInfoTable.EnsureSlots();
 }
 
 EndOfRunSteps BaseEndOfRunSteps() {

@@ -105,7 +105,7 @@ TForm4::TForm4(QWidget* parent) : ZForm(parent) {
 
   Image2 = new TImage(this);
   Image2->setGeometry(700, 0, 100, 600);
-  if (FileExists(Paths.ProgramDir + "gfx_s\\cw_pasek.bmp")) Image2->LoadFromFile(Paths.ProgramDir + "gfx_s\\cw_pasek.bmp");
+  // The side bar's picture is read when the first lesson starts.
   Image2->OnMouseMove = [this](Qt::MouseButtons, Qt::KeyboardModifiers, int, int) {
     if (MenuShown) HideMenu();
   };
@@ -593,6 +593,8 @@ void TForm4::PickBackground() {
   std::string file = chosen > 0 ? Backgrounds.BackgroundFile[static_cast<size_t>(chosen)] : std::string();
   if (!FileExists(file)) file = Paths.ProgramDir + "cw_tla_s\\c0.bmp";
   Image2->setVisible(file.find("p_") == std::string::npos);
+  const std::string sideBar = Paths.ProgramDir + "gfx_s\\cw_pasek.bmp";
+  if (Image2->Picture().isNull() && FileExists(sideBar)) Image2->LoadFromFile(sideBar);
   if (FileExists(file)) Image1->LoadFromFile(file);
 }
 
