@@ -214,6 +214,7 @@ int LernavoMain(int argc, char** argv) {
   PrepareQtEnvironment();
   QApplication app(argc, argv);
   SetUpApplication(kLernavoTitle);
+  TellSoundModuleProblemsInWarningBox();
   EndOfRunSaving = BaseEndOfRunSteps();
   return RunLernavo({});
 }

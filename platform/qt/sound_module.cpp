@@ -53,14 +53,14 @@ void Tell(const QString& text) {
 }
 
 const Module* Load() {
-  QString reason;
-  QString tried;
-  for (const QString& file : Candidates()) {
+  const QStringList candidates = Candidates();
+  // Named in the message: the file next to the program, or the one that
+  // failed to load.
+  QString tried = candidates.value(0);
+  QString reason = QStringLiteral("brak pliku");
+  for (const QString& file : candidates) {
+    if (!QFileInfo::exists(file)) continue;
     tried = file;
-    if (!QFileInfo::exists(file)) {
-      reason = QStringLiteral("brak pliku");
-      continue;
-    }
     // Kept loaded for the rest of the run.
     auto* library = new QLibrary(file);
     const auto entry = reinterpret_cast<ModuleEntry>(library->resolve(kModuleEntryName));
