@@ -8,6 +8,28 @@
 
 namespace zv {
 
+PictureReader::PictureReader(const std::string& resolvedPath)
+    : file_(QFile::decodeName(QByteArray::fromStdString(resolvedPath))) {
+  if (!file_.open(QIODevice::ReadOnly)) return;
+  reader_.setDevice(&file_);
+  char magic[2] = {};
+  if (file_.peek(magic, 2) == 2 && magic[0] == 'B' && magic[1] == 'M') {
+    // Straight to the built-in reader: asking every image plugin first
+    // would load them all.
+    reader_.setFormat("bmp");
+    reader_.setAutoDetectImageFormat(false);
+  } else {
+    reader_.setDecideFormatFromContent(true);
+  }
+}
+
+QSize PictureReader::Size() {
+  if (!file_.isOpen() || !reader_.canRead()) return {};
+  return reader_.size();
+}
+
+QImage PictureReader::Read() { return file_.isOpen() ? reader_.read() : QImage(); }
+
 QImage KeyColourTransparent(const QImage& image) {
   if (image.isNull()) return image;
   QImage out = image.convertToFormat(QImage::Format_ARGB32);
@@ -52,9 +74,8 @@ void TMyImageList::LoadPicture(size_t index) const {
     }
   }
   if (pixmap.isNull()) {
-    QImageReader reader(QFile::decodeName(QByteArray::fromStdString(resolvedPaths_[index])));
-    reader.setDecideFormatFromContent(true);
-    const QImage image = reader.read();
+    PictureReader picture(resolvedPaths_[index]);
+    const QImage image = picture.Read();
     if (!image.isNull() && image.size() == expected) pixmap = QPixmap::fromImage(KeyColourTransparent(image));
   }
   if (pixmap.isNull() || pixmap.size() != expected) {
@@ -87,9 +108,8 @@ int TMyImageList::AddStrip(std::string_view fileName, int frameCount, int left, 
     if (size.isValid()) break;
   }
   if (!size.isValid() && !fileName.empty()) {
-    QImageReader reader(QFile::decodeName(QByteArray::fromStdString(resolved)));
-    reader.setDecideFormatFromContent(true);
-    if (reader.canRead()) size = reader.size();
+    PictureReader picture(resolved);
+    size = picture.Size();
   }
 
   QSize unread;

@@ -9,7 +9,9 @@
 // nothing at start-up.
 #pragma once
 
+#include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QPixmap>
 #include <QPoint>
 #include <QSize>
@@ -24,6 +26,22 @@ namespace zv {
 // What the accessors give for a strip the list does not have (and the frame
 // size of a strip that could not be loaded).
 inline constexpr int kNoStripMeasure = 33;
+
+// Reads a picture file (a resolved path) by its content, whatever its name
+// says. A Windows bitmap goes straight to the built-in reader; anything else
+// to whichever reader recognises it.
+class PictureReader {
+ public:
+  explicit PictureReader(const std::string& resolvedPath);
+  // Read from the header only; invalid when the file is no readable picture.
+  QSize Size();
+  // Null when the file cannot be read.
+  QImage Read();
+
+ private:
+  QFile file_;
+  QImageReader reader_;
+};
 
 // The image with the pixels of its bottom-left pixel's colour made fully
 // transparent and every other pixel fully opaque (the alpha channel of the

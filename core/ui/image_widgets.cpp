@@ -25,9 +25,7 @@ bool TImage::LoadFromFile(std::string_view programPath) {
     return false;
   }
   const std::string path = ResolvePath(programPath);
-  QImageReader reader(QFile::decodeName(QByteArray::fromStdString(path)));
-  reader.setDecideFormatFromContent(true);
-  const QImage image = reader.read();
+  const QImage image = PictureReader(path).Read();
   SetPicture(image.isNull() ? QPixmap() : QPixmap::fromImage(image));
   return !picture_.isNull();
 }
