@@ -132,7 +132,7 @@ int RunLernavo(const LernavoStartup& startup) {
   Form27 = new TForm27();
   Form28 = new TForm28();
   Form29 = new TForm29();
-  Form4 = new TForm4();
+  // The lesson screen is made by the first lesson (LessonScreen).
   // The bonus breaks of a lesson.
   Form16 = new TForm16();
   Form17 = new TForm17();

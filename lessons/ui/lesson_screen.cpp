@@ -57,6 +57,11 @@ namespace zv {
 
 TForm4* Form4 = nullptr;
 
+TForm4* LessonScreen() {
+  if (!Form4) Form4 = new TForm4();
+  return Form4;
+}
+
 namespace {
 
 constexpr int kBoxLeft = 130;
