@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "core/ui/message_box.h"
 #include "core/logic/problems.h"
 #include "core/ui/common_windows.h"
 #include "core/ui/holder_window.h"
@@ -62,6 +63,7 @@ int DikteronMain(int argc, char** argv) {
   PrepareQtEnvironment();
   QApplication app(argc, argv);
   SetUpApplication(kDikteronTitle);
+  TellSoundModuleProblemsInWarningBox();
   if (!CreateDikteronWindows()) return 1;
   dikteron::FrmSlownik->show();
   const int code = QApplication::exec();

@@ -132,7 +132,7 @@ int RunLernavo(const LernavoStartup& startup) {
   Form27 = new TForm27();
   Form28 = new TForm28();
   Form29 = new TForm29();
-  Form4 = new TForm4();
+  // The lesson screen is made by the first lesson (LessonScreen).
   // The bonus breaks of a lesson.
   Form16 = new TForm16();
   Form17 = new TForm17();
@@ -145,15 +145,30 @@ int RunLernavo(const LernavoStartup& startup) {
   Form23 = new TForm23();
   Form34 = new TForm34();
   Form15 = new TForm15();
-  Form2 = new TForm2();
-  Form1->OpenBrowser = [] { Form2->ShowModal(); };
+  // The base browser, the learning screen and the settings are made when the
+  // user first opens them: nothing needs them before.
+  Form1->OpenBrowser = [] {
+    if (!Form2) Form2 = new TForm2();
+    Form2->ShowModal();
+  };
   Form13 = new TForm13();
   Form1->OpenEntryEditor = [] { EditEntry(-1); };
   Form8 = new TForm8();
-  Form11 = new TForm11();
-  Form1->OpenLearningScreen = [] { Form11->ShowModal(); };
-  Form12 = new TForm12();
-  Form1->OpenSettings = [] { Form12->ShowModal(); };
+  Form1->OpenLearningScreen = [] {
+    if (!Form11) {
+      Form11 = new TForm11();
+      Form11->OpenRepetitionStatistics = [] { Form21->ShowModal(); };
+    }
+    Form11->ShowModal();
+  };
+  Form1->OpenSettings = [] {
+    if (!Form12) {
+      Form12 = new TForm12();
+      // From the settings: the parameters of the open base (BaseCode is set).
+      Form12->OpenBaseParameters = [] { Form32->ShowModal(); };
+    }
+    Form12->ShowModal();
+  };
   WyborZdanForm = new TWyborZdanForm();
   Form1->OpenMaterialChooser = [](int mode) {
     ListMode = mode;
@@ -162,10 +177,7 @@ int RunLernavo(const LernavoStartup& startup) {
   Form3 = new TForm3();
   Form32 = new TForm32();
   Form9->ShowBaseParameters = [] { Form32->ShowModal(); };
-  // From the settings: the parameters of the open base (BaseCode is set).
-  Form12->OpenBaseParameters = [] { Form32->ShowModal(); };
   Form21 = new TForm21();
-  Form11->OpenRepetitionStatistics = [] { Form21->ShowModal(); };
   Form26 = new TForm26();
   Form1->OfferHandedOverWords = [] { Form26->ShowModal(); };
   BindButtonStrips();
@@ -214,6 +226,7 @@ int LernavoMain(int argc, char** argv) {
   PrepareQtEnvironment();
   QApplication app(argc, argv);
   SetUpApplication(kLernavoTitle);
+  TellSoundModuleProblemsInWarningBox();
   EndOfRunSaving = BaseEndOfRunSteps();
   return RunLernavo({});
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "core/ui/message_box.h"
 #include "core/ui/zform.h"
 #include "platform/qt/application_setup.h"
 #include "presentations/ui/exercise_chooser.h"
@@ -155,6 +156,7 @@ int PrezentacjeMain(int argc, char** argv) {
   PrepareQtEnvironment();
   QApplication app(argc, argv);
   SetUpApplication("");  // the program sets no title of its own
+  TellSoundModuleProblemsInWarningBox();
   return RunPrezentacje({ProgramWindows(), {}});
 }
 

@@ -16,7 +16,7 @@
 
 namespace zv {
 
-TExerciseInfoTable ExerciseInfoTable;
+TExerciseInfoTable ExerciseInfoTable{TExerciseInfoTable::Unsized{}};
 std::string ResultCode;
 int ResultType = 0;
 int ResultVariant = 0;
@@ -46,6 +46,7 @@ bool IsUserKey(const std::string& key) { return !key.empty() && key.front() == '
 // Removes the blank records, keeping the order of the others; false when
 // there were none.
 bool DropBlankRecords(TExerciseInfoTable& table) {
+  table.EnsureSlots();
   auto& r = table.ExerciseInfo;
   int kept = 0;
   for (int i = 1; i <= table.ExerciseInfoCount; ++i) {
@@ -121,13 +122,18 @@ ExerciseInfoRecords ReadExerciseInfoRecords(std::string_view bytes, size_t limit
   return out;
 }
 
-TExerciseInfoTable::TExerciseInfoTable() { ExerciseInfo.resize(kMaxExerciseInfo + 1); }
+TExerciseInfoTable::TExerciseInfoTable() { EnsureSlots(); }
+
+void TExerciseInfoTable::EnsureSlots() {
+  if (ExerciseInfo.size() < kMaxExerciseInfo + 1) ExerciseInfo.resize(kMaxExerciseInfo + 1);
+}
 
 std::string ExerciseInfoFile() { return UserBaseFileName(""); }
 
 std::string ExerciseInfoCopyFile(const std::string& tableFile) { return tableFile + ".cwinfok"; }
 
 void LoadExerciseInfo(TExerciseInfoTable& table, const std::string& path) {
+  table.EnsureSlots();
   table.ExerciseInfoCount = 0;
   const std::string copy = ExerciseInfoCopyFile(path);
   ReleaseFile(copy);
@@ -181,6 +187,7 @@ bool SaveExerciseInfo(std::string_view name) {
 
 bool RecordExerciseResult(TExerciseInfoTable& table, int percent, std::string_view keyText,
                           int kind, int variant, int done, DayNumber now) {
+  table.EnsureSlots();
   const std::string key = LowerAscii(keyText);
   if (key.empty()) return false;  // drawn material
   const auto kindByte = static_cast<std::uint8_t>(kind);
@@ -294,6 +301,7 @@ TExerciseInfo ExerciseRecordOfLine(std::string_view line, std::string key, std::
 
 int AddBuiltInExerciseInfo(TExerciseInfoTable& table, const std::string& builtInFile,
                            DayNumber now) {
+  table.EnsureSlots();
   if (builtInFile.empty()) return 0;  // a language without built-in exercises
   std::string bytes;
   if (ReadDataFile(builtInFile, bytes) != ReadResult::Read) return 0;
@@ -335,6 +343,7 @@ int AddBuiltInExerciseInfo(TExerciseInfoTable& table, const std::string& builtIn
 
 bool MergeUserExerciseInfo(TExerciseInfoTable& table, const std::string& userExerciseFile,
                            DayNumber now) {
+  table.EnsureSlots();
   std::string bytes;  // empty when there are no user exercises (any more)
   if (ReadDataFile(userExerciseFile, bytes) == ReadResult::Unreadable) return false;
 

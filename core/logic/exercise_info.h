@@ -73,6 +73,12 @@ ExerciseInfoRecords ReadExerciseInfoRecords(std::string_view bytes, size_t limit
 
 struct TExerciseInfoTable {
   TExerciseInfoTable();  // sizes the table
+  // A table sized when it is first filled (EnsureSlots), so that the
+  // program's own table costs nothing before a base is opened.
+  struct Unsized {};
+  explicit TExerciseInfoTable(Unsized) {}
+  // Sizes the table to slots 0..kMaxExerciseInfo when it is not yet.
+  void EnsureSlots();
 
   // Slots 1..kMaxExerciseInfo (slot 0 unused); 1..ExerciseInfoCount in use.
   std::vector<TExerciseInfo> ExerciseInfo;

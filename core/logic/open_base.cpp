@@ -93,6 +93,7 @@ size_t BiggestBaseEntryBytes() {
 void PrepareBaseTables() {
   WordBase.EnsureSlots();
   RepetitionRecords.EnsureSlots();
+  ExerciseInfoTable.EnsureSlots();
   WordBase.Texts.Reserve(BiggestBaseEntryBytes());
   // Files are read one after another into buffers that reuse one memory:
   // room for the biggest, the repetition records of a full base.

@@ -237,7 +237,7 @@ TForm6::TForm6(QWidget* parent) : ZForm(parent) {
   pal.setColor(QPalette::Window, Qt::white);
   setPalette(pal);
   setAutoFillBackground(true);
-  LoadBackground(Paths.ProgramDir + Paths.SkinDir + "Gfx_s\\odpowiedz.bmp");
+  LoadBackgroundWhenNeeded(Paths.ProgramDir + Paths.SkinDir + "Gfx_s\\odpowiedz.bmp");
   L_Odp = MakeWindowLabel(this, QRect(33, 50, 473, 55), 20);
   B_Zamknij = AddButton(18, 514, 4, [this] { close(); });
   move(189, 361);

@@ -12,7 +12,7 @@ TForm24* Form24 = nullptr;
 
 TForm24::TForm24(QWidget* parent) : ZForm(parent) {
   SetClientSize(300, 100);
-  LoadBackground(Paths.ProgramDir + Paths.SkinDir + "Gfx_s\\koniec.bmp");
+  LoadBackgroundWhenNeeded(Paths.ProgramDir + Paths.SkinDir + "Gfx_s\\koniec.bmp");
   B_OK = AddButton(2, 55, 64, [this] {
     ExitConfirmed = true;
     close();

@@ -8,6 +8,28 @@
 
 namespace zv {
 
+PictureReader::PictureReader(const std::string& resolvedPath)
+    : file_(QFile::decodeName(QByteArray::fromStdString(resolvedPath))) {
+  if (!file_.open(QIODevice::ReadOnly)) return;
+  reader_.setDevice(&file_);
+  char magic[2] = {};
+  if (file_.peek(magic, 2) == 2 && magic[0] == 'B' && magic[1] == 'M') {
+    // Straight to the built-in reader: asking every image plugin first
+    // would load them all.
+    reader_.setFormat("bmp");
+    reader_.setAutoDetectImageFormat(false);
+  } else {
+    reader_.setDecideFormatFromContent(true);
+  }
+}
+
+QSize PictureReader::Size() {
+  if (!file_.isOpen() || !reader_.canRead()) return {};
+  return reader_.size();
+}
+
+QImage PictureReader::Read() { return file_.isOpen() ? reader_.read() : QImage(); }
+
 QImage KeyColourTransparent(const QImage& image) {
   if (image.isNull()) return image;
   QImage out = image.convertToFormat(QImage::Format_ARGB32);
@@ -24,9 +46,46 @@ QImage KeyColourTransparent(const QImage& image) {
   return out;
 }
 
+namespace {
+
+std::string UnreadableMessage(const std::string& fileName) {
+  return "Nie moge otworzyc pliku : \"" + fileName + "\"";
+}
+
+}  // namespace
+
 const TMyBitmap* TMyImageList::Strip(int index) const {
   if (index < 0 || index >= Count()) return nullptr;
+  if (unread_[static_cast<size_t>(index)].isValid()) LoadPicture(static_cast<size_t>(index));
   return &strips_[static_cast<size_t>(index)];
+}
+
+void TMyImageList::LoadPicture(size_t index) const {
+  TMyBitmap& strip = strips_[index];
+  const QSize expected = unread_[index];
+  unread_[index] = QSize();
+  QPixmap pixmap;
+  // The same file is often added as several strips; they share one pixmap.
+  for (size_t i = 0; i < strips_.size(); ++i) {
+    if (i != index && resolvedPaths_[i] == resolvedPaths_[index] && !unread_[i].isValid() &&
+        !strips_[i].bitmap.isNull()) {
+      pixmap = strips_[i].bitmap;
+      break;
+    }
+  }
+  if (pixmap.isNull()) {
+    PictureReader picture(resolvedPaths_[index]);
+    const QImage image = picture.Read();
+    if (!image.isNull() && image.size() == expected) pixmap = QPixmap::fromImage(KeyColourTransparent(image));
+  }
+  if (pixmap.isNull() || pixmap.size() != expected) {
+    strip.bitmap = QPixmap();
+    strip.frameCount = 0;
+    strip.frameWidth = 0;
+    errors_.push_back(UnreadableMessage(strip.fileName));
+    return;
+  }
+  strip.bitmap = pixmap;
 }
 
 int TMyImageList::AddStrip(std::string_view fileName, int frameCount, int left, int top) {
@@ -37,34 +96,36 @@ int TMyImageList::AddStrip(std::string_view fileName, int frameCount, int left, 
   lastError_.clear();
 
   const std::string resolved = ResolvePath(fileName);
-  QPixmap pixmap;
-  // The same file is often loaded as several strips; they share one pixmap.
+  // Only the size now: the picture is read when first needed.
+  QSize size;
   for (size_t i = 0; i < strips_.size(); ++i) {
-    if (resolvedPaths_[i] == resolved && !strips_[i].bitmap.isNull()) {
-      pixmap = strips_[i].bitmap;
-      break;
+    if (resolvedPaths_[i] != resolved) continue;
+    if (unread_[i].isValid()) {
+      size = unread_[i];
+    } else if (!strips_[i].bitmap.isNull()) {
+      size = strips_[i].bitmap.size();
     }
+    if (size.isValid()) break;
   }
-  if (pixmap.isNull() && !fileName.empty()) {
-    QImageReader reader(QFile::decodeName(QByteArray::fromStdString(resolved)));
-    reader.setDecideFormatFromContent(true);
-    const QImage image = reader.read();
-    if (!image.isNull() && image.width() > 0 && image.height() > 0)
-      pixmap = QPixmap::fromImage(KeyColourTransparent(image));
+  if (!size.isValid() && !fileName.empty()) {
+    PictureReader picture(resolved);
+    size = picture.Size();
   }
 
-  if (pixmap.isNull()) {
-    lastError_ = "Nie moge otworzyc pliku : \"" + strip.fileName + "\"";
-  } else if (frameCount < 1 || pixmap.width() % frameCount != 0) {
+  QSize unread;
+  if (size.width() <= 0 || size.height() <= 0) {
+    lastError_ = UnreadableMessage(strip.fileName);
+  } else if (frameCount < 1 || size.width() % frameCount != 0) {
     lastError_ = "Dlugosc obrazka nie dzieli sie przez podana liczbe klatek";
   } else {
-    strip.bitmap = pixmap;
     strip.frameCount = frameCount;
-    strip.frameWidth = pixmap.width() / frameCount;
+    strip.frameWidth = size.width() / frameCount;
+    unread = size;
   }
   if (!lastError_.empty()) errors_.push_back(lastError_);
 
   strips_.push_back(std::move(strip));
+  unread_.push_back(unread);
   resolvedPaths_.push_back(resolved);
   return Count() - 1;
 }
@@ -80,23 +141,27 @@ void TMyImageList::DrawFrame(QPainter& canvas, int index, int frame, QPoint dest
 }
 
 int TMyImageList::FrameWidth(int index) const {
-  const TMyBitmap* strip = Strip(index);
-  return strip && !strip->IsEmpty() ? strip->frameWidth : kNoStripMeasure;
+  if (index < 0 || index >= Count()) return kNoStripMeasure;
+  if (unread_[static_cast<size_t>(index)].isValid()) return strips_[static_cast<size_t>(index)].frameWidth;
+  const TMyBitmap& strip = strips_[static_cast<size_t>(index)];
+  return !strip.IsEmpty() ? strip.frameWidth : kNoStripMeasure;
 }
 
 int TMyImageList::FrameHeight(int index) const {
-  const TMyBitmap* strip = Strip(index);
-  return strip && !strip->IsEmpty() ? strip->bitmap.height() : kNoStripMeasure;
+  if (index < 0 || index >= Count()) return kNoStripMeasure;
+  if (unread_[static_cast<size_t>(index)].isValid()) return unread_[static_cast<size_t>(index)].height();
+  const TMyBitmap& strip = strips_[static_cast<size_t>(index)];
+  return !strip.IsEmpty() ? strip.bitmap.height() : kNoStripMeasure;
 }
 
 int TMyImageList::StripLeft(int index) const {
-  const TMyBitmap* strip = Strip(index);
-  return strip ? strip->left : kNoStripMeasure;
+  if (index < 0 || index >= Count()) return kNoStripMeasure;
+  return strips_[static_cast<size_t>(index)].left;
 }
 
 int TMyImageList::StripTop(int index) const {
-  const TMyBitmap* strip = Strip(index);
-  return strip ? strip->top : kNoStripMeasure;
+  if (index < 0 || index >= Count()) return kNoStripMeasure;
+  return strips_[static_cast<size_t>(index)].top;
 }
 
 void TMyImageList::SetStripPos(int index, int left, int top) {

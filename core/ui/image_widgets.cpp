@@ -5,6 +5,7 @@
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QPainterPath>
 #include <QPointer>
 
@@ -24,9 +25,7 @@ bool TImage::LoadFromFile(std::string_view programPath) {
     return false;
   }
   const std::string path = ResolvePath(programPath);
-  QImageReader reader(QFile::decodeName(QByteArray::fromStdString(path)));
-  reader.setDecideFormatFromContent(true);
-  const QImage image = reader.read();
+  const QImage image = PictureReader(path).Read();
   SetPicture(image.isNull() ? QPixmap() : QPixmap::fromImage(image));
   return !picture_.isNull();
 }
@@ -216,7 +215,12 @@ void TFCSImage1::changeEvent(QEvent* event) {
 }
 
 void SetTextColour(QLabel* label, const char* colour) {
-  label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(QLatin1String(colour)));
+  // Through the palette rather than a style sheet: a label with a sheet of its
+  // own gets a style of its own, and the windows made at start-up hold many
+  // labels. A label fills no ground of its own, so it stays transparent.
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, QColor(QLatin1String(colour)));
+  label->setPalette(palette);
 }
 
 QLabel* MakeLabel(QWidget* parent, const QRect& where, int pixelSize, bool bold, bool wrap,

@@ -119,7 +119,7 @@ class TMLabel : public QLabel {
 inline constexpr const char* kTextColour = "#122b38";
 inline constexpr const char* kLinkColour = "#0c455c";
 
-// Sets a label's text colour (CSS) on a transparent ground.
+// Sets a label's text colour (a colour name or "#rrggbb") on a transparent ground.
 void SetTextColour(QLabel* label, const char* colour);
 // A label in the windows' font at a size in pixels, on a transparent ground,
 // aligned top-left and word-wrapped unless told otherwise.

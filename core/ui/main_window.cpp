@@ -86,7 +86,7 @@ TForm1::TForm1(QWidget* parent) : ZForm(parent) {
   L_nazwa->setAlignment(Qt::AlignRight | Qt::AlignTop);
   L_nazwa->setWordWrap(true);
   L_nazwa->setFont(PixelFont(12, false));
-  L_nazwa->setStyleSheet(QStringLiteral("color: #122b38; background: transparent;"));
+  SetTextColour(L_nazwa, kTextColour);
   L_nazwa->hide();
 
   i_hint = new TImage(this);

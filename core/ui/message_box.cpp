@@ -1,6 +1,7 @@
 #include "core/ui/message_box.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QMessageBox>
 #include <QPainter>
@@ -8,6 +9,7 @@
 #include "core/ui/polish_text.h"
 #include "core/ui/zform.h"
 #include "platform/qt/application_setup.h"
+#include "platform/qt/sound_module.h"
 
 namespace zv {
 namespace {
@@ -69,5 +71,13 @@ void ShowPlainMessage(const QString& text) { Show(QMessageBox::NoIcon, text); }
 void ShowWarningBox(const QString& text) { Show(QMessageBox::Warning, text); }
 
 void SetMessageBoxHook(std::function<void(const QString&)> hook) { g_hook = std::move(hook); }
+
+void TellSoundModuleProblemsInWarningBox() {
+  sound::SetProblemHandler([](const QString& text) {
+    // Never from inside a call of the player or the recorder.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [text] { ShowWarningBox(text); }, Qt::QueuedConnection);
+  });
+}
 
 }  // namespace zv

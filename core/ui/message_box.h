@@ -8,6 +8,8 @@ namespace zv {
 
 void ShowPlainMessage(const QString& text);
 void ShowWarningBox(const QString& text);
+// A missing sound module is told in the warning box, from the event loop.
+void TellSoundModuleProblemsInWarningBox();
 
 // Tests take the messages instead of showing a box that waits for a click.
 // An empty function restores the boxes.

@@ -51,9 +51,10 @@ void ZForm::ShowModal() { exec(); }
 
 bool ZForm::LoadBackground(const std::string& programPath) {
   pendingBackground_.clear();
-  QPixmap pix;
-  const bool ok = pix.load(QString::fromStdString(ResolvePath(programPath)));
-  background_ = ok ? pix : QPixmap();
+  const QImage image =
+      programPath.empty() ? QImage() : PictureReader(ResolvePath(programPath)).Read();
+  const bool ok = !image.isNull();
+  background_ = ok ? QPixmap::fromImage(image) : QPixmap();
   update();
   return ok;
 }
@@ -68,7 +69,8 @@ const QPixmap& ZForm::Background() const {
   if (!pendingBackground_.empty()) {
     const std::string path = std::move(pendingBackground_);
     pendingBackground_.clear();
-    if (!background_.load(QString::fromStdString(ResolvePath(path)))) background_ = QPixmap();
+    const QImage image = PictureReader(ResolvePath(path)).Read();
+    background_ = image.isNull() ? QPixmap() : QPixmap::fromImage(image);
   }
   return background_;
 }

@@ -123,7 +123,7 @@ void TForm8::K_OKClick() {
   if (line.count <= 0 || line.type == 0) return;
   LessonType = line.type;
   ResultType = LessonType;
-  if (PracticeTable.PracticeItemCount > 0) Form4->ShowModal();
+  if (PracticeTable.PracticeItemCount > 0) LessonScreen()->ShowModal();
 }
 
 void TForm8::K_PrezentacjaClick() {

@@ -57,6 +57,11 @@ namespace zv {
 
 TForm4* Form4 = nullptr;
 
+TForm4* LessonScreen() {
+  if (!Form4) Form4 = new TForm4();
+  return Form4;
+}
+
 namespace {
 
 constexpr int kBoxLeft = 130;
@@ -73,7 +78,7 @@ TMLabel* HoverLink(QWidget* parent, const QString& text, const QRect& where, int
                    bool bold = false) {
   TMLabel* label = MakeLink(parent, text, where, pixelSize, bold, "black");
   label->OnMouseEnter = [label] {
-    if (label->isEnabled()) SetTextColour(label, "rgb(0,0,255)");
+    if (label->isEnabled()) SetTextColour(label, "#0000ff");
   };
   label->OnMouseLeave = [label] { SetTextColour(label, "black"); };
   return label;
@@ -105,7 +110,7 @@ TForm4::TForm4(QWidget* parent) : ZForm(parent) {
 
   Image2 = new TImage(this);
   Image2->setGeometry(700, 0, 100, 600);
-  if (FileExists(Paths.ProgramDir + "gfx_s\\cw_pasek.bmp")) Image2->LoadFromFile(Paths.ProgramDir + "gfx_s\\cw_pasek.bmp");
+  // The side bar's picture is read when the first lesson starts.
   Image2->OnMouseMove = [this](Qt::MouseButtons, Qt::KeyboardModifiers, int, int) {
     if (MenuShown) HideMenu();
   };
@@ -593,6 +598,8 @@ void TForm4::PickBackground() {
   std::string file = chosen > 0 ? Backgrounds.BackgroundFile[static_cast<size_t>(chosen)] : std::string();
   if (!FileExists(file)) file = Paths.ProgramDir + "cw_tla_s\\c0.bmp";
   Image2->setVisible(file.find("p_") == std::string::npos);
+  const std::string sideBar = Paths.ProgramDir + "gfx_s\\cw_pasek.bmp";
+  if (Image2->Picture().isNull() && FileExists(sideBar)) Image2->LoadFromFile(sideBar);
   if (FileExists(file)) Image1->LoadFromFile(file);
 }
 

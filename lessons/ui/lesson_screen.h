@@ -200,6 +200,8 @@ class TForm4 : public ZForm {
 };
 
 extern TForm4* Form4;
+// The lesson screen, made when the first lesson needs it.
+TForm4* LessonScreen();
 
 // A box the window paints itself into.
 class TPaintBox : public QWidget {

@@ -9,6 +9,7 @@
 #include "core/logic/text_helpers.h"
 #include "core/ui/accent_edit.h"
 #include "core/ui/common_windows.h"
+#include "core/ui/image_widgets.h"
 #include "core/ui/transparent_button.h"
 #include "platform/qt/text_codec.h"
 
@@ -77,7 +78,7 @@ QLabel* AddOption(QWidget* parent, QCheckBox*& box, int y, const QString& captio
   auto* label = new ToggleLabel(parent, box);
   label->setGeometry(42, y - 2, 290, 20);
   label->setFont(PixelFont(13));
-  label->setStyleSheet(QStringLiteral("color: #122b38; background: transparent;"));
+  SetTextColour(label, kTextColour);
   label->setText(caption);
   return label;
 }

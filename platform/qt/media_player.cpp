@@ -1,21 +1,18 @@
 #include "platform/qt/media_player.h"
 
-#include <QAudioDevice>
-#include <QAudioOutput>
 #include <QByteArray>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QMediaPlayer>
 #include <QPointer>
 #include <QTimer>
-#include <QUrl>
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "platform/file_paths.h"
+#include "platform/qt/sound_module.h"
 
 namespace zv {
 namespace {
@@ -101,8 +98,13 @@ bool ReadWaveInfo(const QString& nativePath, WaveInfo* info) {
 }
 
 struct MediaPlayer::Impl {
-  std::unique_ptr<QAudioOutput> output;
-  std::unique_ptr<QMediaPlayer> player;
+  // The pipeline of the sound module; null until Prepare, and for good when
+  // the module is missing (the player then plays nothing, as with no device).
+  std::unique_ptr<sound::Player> backend;
+  bool prepared = false;
+  QString source;  // the file the backend was given by Open
+  // While Open waits for the backend to load a file: called on every change.
+  std::function<void()> onChange;
   QTimer safety;
   bool open = false;
   bool playing = false;
@@ -123,41 +125,35 @@ MediaPlayer::MediaPlayer(QObject* parent) : QObject(parent), impl_(std::make_uni
   impl_->safety.setSingleShot(true);
   connect(&impl_->safety, &QTimer::timeout, this, [this] {
     if (!impl_->playing) return;
-    impl_->player->stop();
+    if (impl_->backend) impl_->backend->Stop();
     Finish(impl_->generation, false);
   });
 }
 
 void MediaPlayer::Prepare() {
-  if (impl_->player) return;
-  // Setting up Qt Multimedia and its backend takes a noticeable moment: it is
-  // done when the first sound needs it, or earlier when the program finds an
-  // idle moment for it.
+  if (impl_->prepared) return;
+  impl_->prepared = true;
+  // Loading the sound module and setting up its backend takes a noticeable
+  // moment: it is done when the first sound needs it, or earlier when the
+  // program finds an idle moment for it.
   PrepareMultimedia();
-  impl_->output = std::make_unique<QAudioOutput>();
-  impl_->player = std::make_unique<QMediaPlayer>();
-  impl_->player->setAudioOutput(impl_->output.get());
+  const sound::Module* module = sound::LoadedModule();
+  if (!module) return;
+  impl_->backend.reset(module->makePlayer());
 
   // The backend reports from inside its own calls; the end of a playback is
   // handled from the event loop so that a listener may close or reopen the
   // player right away.
-  QMediaPlayer* player = impl_->player.get();
-  connect(player, &QMediaPlayer::mediaStatusChanged, this,
-          [this](QMediaPlayer::MediaStatus status) {
-            if (status != QMediaPlayer::EndOfMedia && status != QMediaPlayer::InvalidMedia) return;
-            const quint64 generation = impl_->generation;
-            const bool success = status == QMediaPlayer::EndOfMedia;
-            QMetaObject::invokeMethod(
-                this, [this, generation, success] { Finish(generation, success); },
-                Qt::QueuedConnection);
-          });
-  connect(player, &QMediaPlayer::errorOccurred, this,
-          [this](QMediaPlayer::Error error, const QString&) {
-            if (error == QMediaPlayer::NoError) return;
-            const quint64 generation = impl_->generation;
-            QMetaObject::invokeMethod(
-                this, [this, generation] { Finish(generation, false); }, Qt::QueuedConnection);
-          });
+  impl_->backend->SetEvents(
+      [this](bool success) {
+        const quint64 generation = impl_->generation;
+        QMetaObject::invokeMethod(
+            this, [this, generation, success] { Finish(generation, success); },
+            Qt::QueuedConnection);
+      },
+      [this] {
+        if (impl_->onChange) impl_->onChange();
+      });
 }
 
 MediaPlayer::~MediaPlayer() {
@@ -165,12 +161,11 @@ MediaPlayer::~MediaPlayer() {
   impl_->playing = false;
   impl_->QuitWaits();
   impl_->safety.stop();
-  if (impl_->player) {
-    disconnect(impl_->player.get(), nullptr, this, nullptr);
-    impl_->player->stop();
+  if (impl_->backend) {
+    impl_->backend->SetEvents({}, {});
+    impl_->backend->Stop();
   }
-  impl_->player.reset();
-  impl_->output.reset();
+  impl_->backend.reset();
 }
 
 void MediaPlayer::SetFileName(const std::string& programPath) { fileName_ = programPath; }
@@ -189,13 +184,23 @@ bool MediaPlayer::Open() {
   WaveInfo wave;
   const bool isWave = ReadWaveInfo(path, &wave);
   Prepare();
-  impl_->player->setSource(QUrl::fromLocalFile(path));
+  sound::Player* backend = impl_->backend.get();
+  if (!backend) {
+    // No sound module: a wave file's length is still known from its header;
+    // playing it ends at once, as with no output device.
+    if (!isWave) return false;
+    impl_->lengthMs = wave.LengthMs();
+    impl_->open = true;
+    return true;
+  }
+  impl_->source = path;
+  backend->SetSource(path);
   if (isWave) {
     impl_->lengthMs = wave.LengthMs();
   } else if (WaitForLoad()) {
-    impl_->lengthMs = std::max<qint64>(0, impl_->player->duration());
+    impl_->lengthMs = backend->DurationMs();
   } else {
-    impl_->player->setSource(QUrl());
+    backend->SetSource(QString());
     return false;
   }
   impl_->open = true;
@@ -203,49 +208,39 @@ bool MediaPlayer::Open() {
 }
 
 bool MediaPlayer::WaitForLoad() {
-  QMediaPlayer* player = impl_->player.get();
-  auto loaded = [player] {
-    const auto status = player->mediaStatus();
-    return player->error() == QMediaPlayer::NoError &&
-           (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia ||
-            status == QMediaPlayer::BufferingMedia);
+  sound::Player* backend = impl_->backend.get();
+  auto settled = [backend] {
+    return backend->Failed() || (backend->Loaded() && backend->DurationMs() > 0);
   };
-  auto settled = [player, &loaded] {
-    return player->error() != QMediaPlayer::NoError ||
-           player->mediaStatus() == QMediaPlayer::InvalidMedia ||
-           (loaded() && player->duration() > 0);
-  };
-  if (settled()) return loaded();
+  if (settled()) return backend->Loaded();
 
   QEventLoop loop;
-  QObject context;
   QTimer limit;
   limit.setSingleShot(true);
   bool graceStarted = false;
   auto check = [&] {
     if (settled()) {
       loop.quit();
-    } else if (loaded() && !graceStarted) {
+    } else if (backend->Loaded() && !graceStarted) {
       // Loaded, but the length is not known yet: give it a moment more.
       graceStarted = true;
       limit.start(kDurationGraceMs);
     }
   };
-  connect(player, &QMediaPlayer::mediaStatusChanged, &context, check);
-  connect(player, &QMediaPlayer::durationChanged, &context, check);
-  connect(player, &QMediaPlayer::errorOccurred, &context, check);
+  impl_->onChange = check;
   connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
   limit.start(kLoadTimeoutMs);
   check();
   if (!settled()) loop.exec(QEventLoop::ExcludeUserInputEvents);
-  return loaded();
+  impl_->onChange = nullptr;
+  return backend->Loaded();
 }
 
 void MediaPlayer::Play(bool wait) {
   if (!impl_->open) return;
-  QMediaPlayer* player = impl_->player.get();
   CutShort();
-  if (!HasOutputDevice()) {
+  sound::Player* backend = impl_->backend.get();
+  if (!backend || !HasOutputDevice()) {
     QMetaObject::invokeMethod(
         this, [this] { emit Notify(false); }, Qt::QueuedConnection);
     return;
@@ -253,23 +248,21 @@ void MediaPlayer::Play(bool wait) {
 
   // Follow the system's choice of speaker, which may have changed (or appeared)
   // since the player was made.
-  const QAudioDevice speaker = QMediaDevices::defaultAudioOutput();
-  if (!speaker.isNull() && impl_->output->device() != speaker) impl_->output->setDevice(speaker);
+  backend->FollowDefaultOutput();
 
   if (impl_->played) {
     // A pipeline that has played once (to its end or cut short) does not
     // always report the end of the next playback: give the backend the file
     // afresh instead of rewinding it.
-    const QUrl source = player->source();
-    player->stop();
-    player->setSource(QUrl());
-    player->setSource(source);
+    backend->Stop();
+    backend->SetSource(QString());
+    backend->SetSource(impl_->source);
   }
   impl_->played = true;
   ++impl_->generation;
   impl_->playing = true;
   impl_->safety.start(SafetyLimitMs(impl_->lengthMs));
-  player->play();
+  backend->Play();
   if (!wait || !impl_->playing) return;
 
   QPointer<MediaPlayer> alive(this);
@@ -294,7 +287,7 @@ void MediaPlayer::CutShort() {
   ++impl_->generation;
   impl_->playing = false;
   impl_->safety.stop();
-  impl_->player->stop();
+  if (impl_->backend) impl_->backend->Stop();
   impl_->QuitWaits();
   emit Notify(false);
 }
@@ -302,9 +295,9 @@ void MediaPlayer::CutShort() {
 void MediaPlayer::Close() {
   CutShort();
   ++impl_->generation;
-  if (impl_->player && (impl_->open || !impl_->player->source().isEmpty())) {
-    impl_->player->stop();
-    impl_->player->setSource(QUrl());
+  if (impl_->backend && (impl_->open || impl_->backend->HasSource())) {
+    impl_->backend->Stop();
+    impl_->backend->SetSource(QString());
   }
   impl_->open = false;
   impl_->played = false;
@@ -319,7 +312,8 @@ qint64 MediaPlayer::LengthMs() const { return impl_->open ? impl_->lengthMs : 0;
 
 bool MediaPlayer::HasOutputDevice() {
   PrepareMultimedia();
-  return !QMediaDevices::audioOutputs().isEmpty();
+  const sound::Module* module = sound::LoadedModule();
+  return module && module->hasOutputDevice();
 }
 
 }  // namespace zv

@@ -1,6 +1,7 @@
 // The one media player of a program: plays recordings and sound effects.
 //
-// Built on Qt Multimedia (GStreamer, PulseAudio). Play with wait runs a local
+// Built on Qt Multimedia (GStreamer, PulseAudio) through the sound module
+// (sound_module.h), loaded by Prepare or the first Open. Play with wait runs a local
 // event loop that lets no user input through until the sound has ended or
 // failed; with no audio output device it returns at once.
 #pragma once

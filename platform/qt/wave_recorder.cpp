@@ -1,9 +1,5 @@
 #include "platform/qt/wave_recorder.h"
 
-#include <QAudioDevice>
-#include <QAudioSource>
-#include <QIODevice>
-#include <QMediaDevices>
 #include <QPointer>
 #include <QTimer>
 #include <algorithm>
@@ -23,35 +19,6 @@ constexpr int kReadIntervalMs = 20;
 // the programs limit theirs to seconds.
 constexpr qint64 kMaxRecordedBytes = qint64(512) << 20;
 
-bool IsIntegerPcm(QAudioFormat::SampleFormat format) {
-  return format == QAudioFormat::UInt8 || format == QAudioFormat::Int16 ||
-         format == QAudioFormat::Int32;
-}
-
-QAudioFormat ChooseFormat(const QAudioDevice& device) {
-  const QAudioFormat preferred = device.preferredFormat();
-  QAudioFormat format;
-  format.setSampleRate(preferred.sampleRate() > 0 ? preferred.sampleRate() : 44100);
-  format.setChannelCount(std::clamp(preferred.channelCount(), 1, 2));
-  format.setSampleFormat(QAudioFormat::Int16);
-  if (device.isFormatSupported(format)) return format;
-  if (preferred.isValid() && IsIntegerPcm(preferred.sampleFormat())) return preferred;
-  return format;
-}
-
-QString DeviceErrorText(QAudio::Error error) {
-  switch (error) {
-    case QAudio::OpenError:
-      return QStringLiteral("Nie można otworzyć urządzenia nagrywającego");
-    case QAudio::IOError:
-      return QStringLiteral("Błąd odczytu z urządzenia nagrywającego");
-    case QAudio::FatalError:
-      return QStringLiteral("Urządzenie nagrywające jest niedostępne");
-    default:
-      return QStringLiteral("Nie można rozpocząć nagrywania");
-  }
-}
-
 void Fill(RecorderError* error, const QString& text, const char* step) {
   if (!error) return;
   error->text = text;
@@ -69,12 +36,9 @@ void PutLe16(char* p, quint16 v) {
 
 }  // namespace
 
-QByteArray MakeWaveFile(const QAudioFormat& format, const QByteArray& samples) {
-  if (!IsIntegerPcm(format.sampleFormat()) || format.channelCount() < 1 ||
-      format.sampleRate() <= 0) {
-    return {};
-  }
-  const qint64 block = format.bytesPerFrame();
+QByteArray MakeWaveFile(const SoundFormat& format, const QByteArray& samples) {
+  if (!format.IsIntegerPcm() || format.channels < 1 || format.sampleRate <= 0) return {};
+  const qint64 block = format.BytesPerFrame();
   const qint64 limit = (qint64(0xFFFFFFFFu) - 64) / block * block;
   const qint64 dataBytes = std::min<qint64>(samples.size() / block * block, limit);
   const qint64 pad = dataBytes & 1;
@@ -86,11 +50,11 @@ QByteArray MakeWaveFile(const QAudioFormat& format, const QByteArray& samples) {
   std::memcpy(h + 8, "WAVEfmt ", 8);
   PutLe32(h + 16, 16);
   PutLe16(h + 20, 1);  // integer PCM
-  PutLe16(h + 22, quint16(format.channelCount()));
-  PutLe32(h + 24, quint32(format.sampleRate()));
-  PutLe32(h + 28, quint32(format.sampleRate() * block));
+  PutLe16(h + 22, quint16(format.channels));
+  PutLe32(h + 24, quint32(format.sampleRate));
+  PutLe32(h + 28, quint32(format.sampleRate * block));
   PutLe16(h + 32, quint16(block));
-  PutLe16(h + 34, quint16(format.bytesPerSample() * 8));
+  PutLe16(h + 34, quint16(format.BytesPerSample() * 8));
   std::memcpy(h + 36, "data", 4);
   PutLe32(h + 40, quint32(dataBytes));
   file.append(samples.constData(), dataBytes);
@@ -98,31 +62,16 @@ QByteArray MakeWaveFile(const QAudioFormat& format, const QByteArray& samples) {
   return file;
 }
 
-namespace {
-
-// Lets go of an input. Qt's PulseAudio input runs the event loop while it is
-// destroyed, so that happens later from the event loop and never inside a
-// call to the recorder.
-void Release(std::unique_ptr<QAudioSource>& source) {
-  if (!source) return;
-  source->stop();
-  source.release()->deleteLater();
-}
-
-}  // namespace
-
 struct WaveRecorder::Impl {
-  std::unique_ptr<QAudioSource> source;
-  // Owned by the source, which deletes it when it stops or fails.
-  QPointer<QIODevice> input;
+  // The input of the sound module, made by the first Start.
+  std::unique_ptr<sound::Input> input;
   QTimer poll;
-  QAudioFormat format;
+  SoundFormat format;
   QByteArray recorded;
   bool recording = false;
 };
 
 WaveRecorder::WaveRecorder(QObject* parent) : QObject(parent), impl_(std::make_unique<Impl>()) {
-  PrepareMultimedia();
   impl_->poll.setInterval(kReadIntervalMs);
   connect(&impl_->poll, &QTimer::timeout, this, &WaveRecorder::ReadAvailable);
 }
@@ -133,24 +82,26 @@ bool WaveRecorder::Start(RecorderError* error) {
   if (impl_->recording) return true;
   impl_->recorded.clear();
 
-  const QAudioDevice device = QMediaDevices::defaultAudioInput();
-  if (device.isNull()) {
-    Fill(error, QStringLiteral("Brak urządzenia nagrywającego"), "Open");
+  if (!impl_->input) {
+    PrepareMultimedia();
+    const sound::Module* module = sound::LoadedModule();
+    if (!module) {
+      Fill(error, QStringLiteral("Brak modułu dźwięku"), "Open");
+      return false;
+    }
+    impl_->input.reset(module->makeInput());
+  }
+  QString text;
+  QString step;
+  QPointer<WaveRecorder> self(this);
+  if (!impl_->input->Start([self] { if (self) self->ReadAvailable(); }, &impl_->format, &text,
+                           &step)) {
+    if (error) {
+      error->text = text;
+      error->step = step;
+    }
     return false;
   }
-  impl_->format = ChooseFormat(device);
-  impl_->source = std::make_unique<QAudioSource>(device, impl_->format);
-  QIODevice* input = impl_->source->start();
-  const QAudio::Error failure = impl_->source->error();
-  if (!input || failure != QAudio::NoError || impl_->source->state() == QAudio::StoppedState) {
-    const bool openFailed = !input || failure == QAudio::OpenError;
-    Fill(error, DeviceErrorText(openFailed ? QAudio::OpenError : failure),
-         openFailed ? "Open" : "Record");
-    Release(impl_->source);
-    return false;
-  }
-  impl_->input = input;
-  connect(input, &QIODevice::readyRead, this, &WaveRecorder::ReadAvailable);
   impl_->recording = true;
   impl_->poll.start();
   return true;
@@ -159,8 +110,8 @@ bool WaveRecorder::Start(RecorderError* error) {
 bool WaveRecorder::IsRecording() const { return impl_->recording; }
 
 void WaveRecorder::ReadAvailable() {
-  if (!impl_->input) return;
-  const QByteArray chunk = impl_->input->readAll();
+  if (!impl_->recording) return;
+  const QByteArray chunk = impl_->input->ReadAll();
   const qint64 room = kMaxRecordedBytes - impl_->recorded.size();
   if (room > 0) impl_->recorded.append(chunk.constData(), std::min<qint64>(chunk.size(), room));
 }
@@ -169,9 +120,7 @@ void WaveRecorder::Stop() {
   ReadAvailable();
   impl_->recording = false;
   impl_->poll.stop();
-  if (impl_->input) disconnect(impl_->input, nullptr, this, nullptr);
-  impl_->input = nullptr;
-  Release(impl_->source);
+  impl_->input->Stop();
 }
 
 bool WaveRecorder::StopAndSave(const std::string& programPath, RecorderError* error) {
@@ -203,6 +152,6 @@ void WaveRecorder::Cancel() {
 
 qint64 WaveRecorder::RecordedBytes() const { return impl_->recorded.size(); }
 
-QAudioFormat WaveRecorder::Format() const { return impl_->format; }
+SoundFormat WaveRecorder::Format() const { return impl_->format; }
 
 }  // namespace zv

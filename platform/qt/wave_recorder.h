@@ -1,7 +1,8 @@
 // Recording from the default audio input into a PCM wave file.
 //
-// Built on QAudioSource; the device is read on a short timer (Debian's Qt 6.4
-// with PulseAudio may never signal readyRead in pull mode). Each failure names
+// Built on QAudioSource in the sound module (sound_module.h), loaded by the
+// first Start; the device is read on a short timer (Debian's Qt 6.4 with
+// PulseAudio may never signal readyRead in pull mode). Each failure names
 // the step that failed: "Open", "Record", "Save" or "Close".
 //
 // The format is the input's preferred sample rate and channel count (at most
@@ -10,12 +11,13 @@
 // when that is integer PCM.
 #pragma once
 
-#include <QAudioFormat>
 #include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <memory>
 #include <string>
+
+#include "platform/qt/sound_module.h"
 
 namespace zv {
 
@@ -28,7 +30,7 @@ struct RecorderError {
 // A canonical PCM wave file (RIFF/WAVE, a 16-byte fmt chunk, a data chunk)
 // holding the integer samples in the format. Trailing bytes that do not make a
 // whole frame are dropped. Empty when the format is not integer PCM.
-QByteArray MakeWaveFile(const QAudioFormat& format, const QByteArray& samples);
+QByteArray MakeWaveFile(const SoundFormat& format, const QByteArray& samples);
 
 class WaveRecorder : public QObject {
   Q_OBJECT
@@ -37,7 +39,7 @@ class WaveRecorder : public QObject {
   ~WaveRecorder() override;
 
   // Opens the default input and starts recording into memory. On failure
-  // returns false, fills error ("Open": no input or it cannot be opened;
+  // returns false, fills error ("Open": no sound module, no input or it cannot be opened;
   // "Record": it would not start), and the recorder is idle again. While a
   // recording is already running it does nothing and returns true.
   bool Start(RecorderError* error);
@@ -56,7 +58,7 @@ class WaveRecorder : public QObject {
   // Bytes of sound recorded so far (for tests and level checks).
   qint64 RecordedBytes() const;
   // The format of the recording running or last made.
-  QAudioFormat Format() const;
+  SoundFormat Format() const;
 
  private:
   struct Impl;

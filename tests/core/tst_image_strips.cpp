@@ -42,6 +42,7 @@ class TestImageStrips : public QObject {
   void errorsAreCollectedAndLastErrorClears();
   void fileNamesAreProgramPaths();
   void accessorsPastTheEnd();
+  void pictureGoneBeforeFirstUseLeavesAnEmptyStrip();
   void keyColourIsBottomLeftPixel();
   void drawFrameLeavesKeyPixelsUnpainted();
   void drawFrameOutsideTheStripDrawsNothing_data();
@@ -197,6 +198,31 @@ void TestImageStrips::accessorsPastTheEnd() {
   QCOMPARE(list.StripTop(31), 6);
   QCOMPARE(list.FrameWidth(31), 33);
   QCOMPARE(list.FrameHeight(31), 20);
+}
+
+// Adding a strip reads its header only; the picture is read when first
+// needed. A picture that cannot be read by then (here: removed) counts as a
+// strip that could not be loaded, and is told once; another strip of the same
+// list is not touched by it.
+void TestImageStrips::pictureGoneBeforeFirstUseLeavesAnEmptyStrip() {
+  WritePlain("but_s/ok2.bmp", 66, 20);
+  WritePlain("but_s/gone.bmp", 66, 20);
+  TMyImageList list;
+  QCOMPARE(list.AddStrip("but_s\\gone.bmp", 2, 0, 0), 0);
+  QCOMPARE(list.AddStrip("but_s\\ok2.bmp", 2, 0, 0), 1);
+  QVERIFY(list.Errors().empty());
+  QCOMPARE(list.FrameWidth(0), 33);
+  QCOMPARE(list.FrameHeight(0), 20);
+  QVERIFY(QFile::remove("but_s/gone.bmp"));
+
+  QVERIFY(list.Strip(0)->IsEmpty());
+  const std::vector<std::string> expected = {std::string(kOpenError) + "\"but_s\\gone.bmp\""};
+  QVERIFY(list.Errors() == expected);
+  QCOMPARE(list.FrameWidth(0), 33);  // the measure of a strip that could not be loaded
+  QCOMPARE(list.FrameHeight(0), 33);
+  QVERIFY(!list.Strip(1)->IsEmpty());
+  QCOMPARE(list.Strip(1)->bitmap.size(), QSize(66, 20));
+  QVERIFY(list.Errors() == expected);  // told once
 }
 
 void TestImageStrips::keyColourIsBottomLeftPixel() {

@@ -70,7 +70,9 @@ bool ShowBreak(int slot, int item) {
 
 std::string LastSound() { return Form5->MediaPlayer1->FileName(); }
 
-bool Navy(QLabel* label) { return label->styleSheet().contains(QLatin1String("navy")); }
+bool Navy(QLabel* label) {
+  return label->palette().color(QPalette::WindowText) == QColor(QStringLiteral("navy"));
+}
 
 }  // namespace
 

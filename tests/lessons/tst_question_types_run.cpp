@@ -159,7 +159,7 @@ std::vector<TypeRun> RunEveryType() {
         QCoreApplication::processEvents();
       }
     });
-    Form4->ShowModal();
+    LessonScreen()->ShowModal();  // made by the first lesson
     run.counters = LessonCounters;
     for (int item = 1; item <= 2; ++item)
       run.cells[static_cast<size_t>(item)] = PracticeTable.PracticeCells[static_cast<size_t>(item)][static_cast<size_t>(type)];

@@ -19,6 +19,7 @@
 
 using zv::RecorderError;
 using zv::WaveRecorder;
+using Sample = zv::SoundFormat::Sample;
 
 namespace {
 
@@ -154,13 +155,13 @@ void TstWaveRecorder::writesCanonicalWaveFiles_data() {
   QTest::addColumn<int>("samples");  // bytes handed over
   QTest::addColumn<int>("kept");     // bytes of whole frames written
 
-  QTest::newRow("16-bit stereo") << 2 << 48000 << int(QAudioFormat::Int16) << 4000 << 4000;
+  QTest::newRow("16-bit stereo") << 2 << 48000 << int(Sample::Int16) << 4000 << 4000;
   QTest::newRow("part of a frame dropped")
-      << 2 << 44100 << int(QAudioFormat::Int16) << 4003 << 4000;
+      << 2 << 44100 << int(Sample::Int16) << 4003 << 4000;
   QTest::newRow("8-bit mono, odd size padded")
-      << 1 << 11025 << int(QAudioFormat::UInt8) << 101 << 101;
-  QTest::newRow("32-bit mono") << 1 << 22050 << int(QAudioFormat::Int32) << 802 << 800;
-  QTest::newRow("nothing recorded") << 1 << 44100 << int(QAudioFormat::Int16) << 0 << 0;
+      << 1 << 11025 << int(Sample::UInt8) << 101 << 101;
+  QTest::newRow("32-bit mono") << 1 << 22050 << int(Sample::Int32) << 802 << 800;
+  QTest::newRow("nothing recorded") << 1 << 44100 << int(Sample::Int16) << 0 << 0;
 }
 
 void TstWaveRecorder::writesCanonicalWaveFiles() {
@@ -169,10 +170,10 @@ void TstWaveRecorder::writesCanonicalWaveFiles() {
   QFETCH(int, format);
   QFETCH(int, samples);
   QFETCH(int, kept);
-  QAudioFormat f;
-  f.setChannelCount(channels);
-  f.setSampleRate(rate);
-  f.setSampleFormat(QAudioFormat::SampleFormat(format));
+  zv::SoundFormat f;
+  f.channels = channels;
+  f.sampleRate = rate;
+  f.sample = Sample(format);
   QByteArray pcm(samples, '\0');
   for (int i = 0; i < samples; ++i) pcm[i] = char(i * 37);
   const QByteArray file = zv::MakeWaveFile(f, pcm);
@@ -181,7 +182,7 @@ void TstWaveRecorder::writesCanonicalWaveFiles() {
   if (QTest::currentTestFailed()) return;
   QCOMPARE(w.channels, channels);
   QCOMPARE(w.rate, rate);
-  QCOMPARE(w.bits, f.bytesPerSample() * 8);
+  QCOMPARE(w.bits, f.BytesPerSample() * 8);
   QCOMPARE(w.dataBytes, qint64(kept));
   QCOMPARE(w.data, pcm.left(kept));
 
@@ -189,7 +190,7 @@ void TstWaveRecorder::writesCanonicalWaveFiles() {
   QVERIFY(WriteFile(Path("made.wav"), file));
   zv::WaveInfo info;
   QVERIFY(zv::ReadWaveInfo(Path("made.wav"), &info));
-  QCOMPARE(info.LengthMs(), qint64(kept) * 1000 / (qint64(rate) * f.bytesPerFrame()));
+  QCOMPARE(info.LengthMs(), qint64(kept) * 1000 / (qint64(rate) * f.BytesPerFrame()));
 }
 
 void TstWaveRecorder::recordsTheDefaultInput() {

@@ -65,7 +65,7 @@ class TstCrosswordWindow : public QObject {
     QCOMPARE(W()->Model.CursorCell(), 1);
     Type("dom");
     QVERIFY(W()->Model.LineSolved(1));
-    QVERIFY(W()->Opis[1]->styleSheet().contains("blue"));
+    QCOMPARE(W()->Opis[1]->palette().color(QPalette::WindowText), QColor(Qt::blue));
     QCOMPARE(W()->Model.ActiveLine(), 2);  // the next unsolved line
     QCOMPARE(W()->Edit_Krz->pos(), QPoint(89, 182));
 

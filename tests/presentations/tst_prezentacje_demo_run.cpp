@@ -404,7 +404,7 @@ class PrezentacjeDemoRunTest : public QObject {
              const int line = w->Model.ActiveLine();
              test::TypeCrossword(Lower(crossword.Answer[line]).toLatin1().constData());
              QVERIFY(w->Model.LineSolved(line));
-             QVERIFY(w->Opis[line]->styleSheet().contains(QStringLiteral("blue")));
+             QCOMPARE(w->Opis[line]->palette().color(QPalette::WindowText), QColor(Qt::blue));
            }
            QCOMPARE(w->Model.SolvedCount(), crossword.Count - 1);
          }},
