@@ -36,10 +36,11 @@ enum class OpenBaseResult {
 OpenBaseResult OpenBaseForUser(const std::string& baseCode, const std::string& userName,
                                int userNumber);
 
-// Sizes the tables an opening fills (the word base, the repetition records)
-// and makes room ready for the texts of the biggest base of the program
-// directory and for reading its files, so that a program can do it in an idle moment before the user
-// opens a base. Opening does what has not been done itself.
+// Sizes the tables an opening fills (the word base, the repetition records,
+// the exercise-info table) and makes room ready for the texts of the biggest
+// base of the program directory and for reading its files, so that a program
+// can do it in an idle moment before the user opens a base. Opening does what
+// has not been done itself.
 void PrepareBaseTables();
 
 // The end-of-run saving of the open base: the settings, then, when there are
