@@ -141,17 +141,15 @@ int RunLernavo(const LernavoStartup& startup) {
   Form30 = new TForm30();
   Form31 = new TForm31();
   Form33 = new TForm33();
-  InformacjaForm = new TInformacjaForm();
   Form23 = new TForm23();
-  Form34 = new TForm34();
   Form15 = new TForm15();
   // The base browser, the learning screen and the settings are made when the
-  // user first opens them: nothing needs them before.
+  // user first opens them, the entry editor, the file chooser and the example
+  // viewer at their first use: nothing needs them before.
   Form1->OpenBrowser = [] {
     if (!Form2) Form2 = new TForm2();
     Form2->ShowModal();
   };
-  Form13 = new TForm13();
   Form1->OpenEntryEditor = [] { EditEntry(-1); };
   Form8 = new TForm8();
   Form1->OpenLearningScreen = [] {

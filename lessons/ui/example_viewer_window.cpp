@@ -22,6 +22,11 @@ namespace zv {
 
 TInformacjaForm* InformacjaForm = nullptr;
 
+TInformacjaForm* ExampleViewer() {
+  if (!InformacjaForm) InformacjaForm = new TInformacjaForm();
+  return InformacjaForm;
+}
+
 namespace {
 
 constexpr int kStripUp = 13;

@@ -99,5 +99,7 @@ class TInformacjaForm : public ZForm {
 };
 
 extern TInformacjaForm* InformacjaForm;
+// The example viewer, made at its first use.
+TInformacjaForm* ExampleViewer();
 
 }  // namespace zv

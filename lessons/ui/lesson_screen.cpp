@@ -943,14 +943,15 @@ void TForm4::ExamplesClick() {
   HideMenu();
   if (!AnswerGiven) examples_.clear();
   if (examples_.empty()) examples_ = CollectExampleSentences(Links, WordBase, CurrentWord);
-  if (examples_.empty() || !InformacjaForm) return;
-  InformacjaForm->Label1 = ExampleViewerText(WordBase, examples_);
+  if (examples_.empty()) return;
+  TInformacjaForm* viewer = ExampleViewer();
+  viewer->Label1 = ExampleViewerText(WordBase, examples_);
   // The entry's text is offered for a search over all sentences, when short.
-  const std::string& word = WordBase.WordForeign[static_cast<size_t>(CurrentWord)];
-  InformacjaForm->E_Szukaj->setText(static_cast<int>(word.size()) <= kMaxViewerSearchWord
-                                        ? FromCodePage(StripMarks(word), CodePageOf(BaseParams.CourseLanguage))
-                                        : QString());
-  InformacjaForm->ShowModal();
+  const std::string_view word = WordBase.WordForeign[static_cast<size_t>(CurrentWord)];
+  viewer->E_Szukaj->setText(static_cast<int>(word.size()) <= kMaxViewerSearchWord
+                                ? FromCodePage(StripMarks(word), CodePageOf(BaseParams.CourseLanguage))
+                                : QString());
+  viewer->ShowModal();
 }
 
 // --- Recording -------------------------------------------------------------------

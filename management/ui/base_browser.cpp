@@ -92,9 +92,8 @@ TForm2::TForm2(QWidget* parent) : ZForm(parent) {
   // The entry editor; the browser writes the user's entries itself when it
   // closes.
   OpenEntryEditor = [](int entry) {
-    if (!Form13) Form13 = new TForm13();
     EditWordIndex = entry;
-    Form13->ShowModal();
+    EntryEditor()->ShowModal();
   };
 
   K_wszystkie = MakeCommand(this, "Wszystkie", QRect(20, 64, 110, 26), "Wszystkie jednostki (Ctrl+1)");
@@ -451,9 +450,10 @@ void TForm2::ResetEntry() {
 }
 
 void TForm2::ImportQa() {
-  Form34->Tag = -1;
-  Form34->ShowModal();
-  if (Form34->Tag != 1) return;
+  TForm34* chooser = FileChooser();
+  chooser->Tag = -1;
+  chooser->ShowModal();
+  if (chooser->Tag != 1) return;
   if (RunQAImport(LastChosenFile) > 0) {
     Browser.BaseModified = true;
     Browser.Search.Invalidate();

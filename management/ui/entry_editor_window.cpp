@@ -34,6 +34,11 @@ namespace zv {
 
 TForm13* Form13 = nullptr;
 
+TForm13* EntryEditor() {
+  if (!Form13) Form13 = new TForm13();
+  return Form13;
+}
+
 namespace {
 
 constexpr int kShortHeight = 194;
@@ -333,10 +338,11 @@ void TForm13::B_ZamknijClick() {
 }
 
 void TForm13::K_NagranieClick() {
-  Form34->Tag = -2;
-  Form34->ShowModal();
+  TForm34* chooser = FileChooser();
+  chooser->Tag = -2;
+  chooser->ShowModal();
   Changed();
-  if (Form34->Tag != 1 || LastChosenFile.empty()) return;
+  if (chooser->Tag != 1 || LastChosenFile.empty()) return;
   if (!EnoughFreeSpaceForWave()) {
     ShowMessageWindow(FromPolish(FreeSpaceMessage()));
     return;
@@ -425,8 +431,9 @@ bool TForm13::PreviewKey(QKeyEvent* event) {
 
 void EditEntry(int entry) {
   EditWordIndex = entry;
-  Form13->ShowModal();
-  if (Form13->StoredAny()) SaveUserEntries();
+  TForm13* editor = EntryEditor();
+  editor->ShowModal();
+  if (editor->StoredAny()) SaveUserEntries();
 }
 
 }  // namespace zv

@@ -94,6 +94,8 @@ class TForm13 : public ZForm {
 };
 
 extern TForm13* Form13;
+// The entry editor, made at its first use.
+TForm13* EntryEditor();
 
 // Opens the editor for the entry (0 or -1: a new one) and writes the user's
 // entries when something was stored.

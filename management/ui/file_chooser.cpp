@@ -18,6 +18,11 @@
 namespace zv {
 
 TForm34* Form34 = nullptr;
+
+TForm34* FileChooser() {
+  if (!Form34) Form34 = new TForm34();
+  return Form34;
+}
 std::string LastChosenFile;
 
 TForm34::TForm34(QWidget* parent) : ZForm(parent) {

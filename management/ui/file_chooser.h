@@ -60,5 +60,7 @@ class TForm34 : public ZForm {
 };
 
 extern TForm34* Form34;
+// The file chooser, made at its first use.
+TForm34* FileChooser();
 
 }  // namespace zv
