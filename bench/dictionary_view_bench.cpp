@@ -62,8 +62,8 @@ void BM_PositionPerKeystroke(benchmark::State& state) {
   typing.Prepare(base);
   std::vector<std::string> typed;
   for (int i = 1; i <= kWords; i += 97) {
-    const std::string& w = base.WordForeign[static_cast<size_t>(i)];
-    typed.push_back(w.substr(0, 1 + static_cast<size_t>(i) % 4));
+    const std::string_view w = base.WordForeign[static_cast<size_t>(i)];
+    typed.emplace_back(w.substr(0, 1 + static_cast<size_t>(i) % 4));
   }
   typed.push_back("qqqqq");  // no word begins with it
   size_t k = 0;

@@ -39,14 +39,14 @@ class PoolBuilder {
     pool_.clear();
     std::fill(places_.begin(), places_.end(), 0);
   }
-  void Add(const std::string& text) {
+  void Add(std::string_view text) {
     if (text.empty() || static_cast<int>(pool_.size()) >= kMaxDistractors) return;
     size_t slot = std::hash<std::string_view>{}(text) & (kTableSize - 1);
     while (places_[slot] != 0) {
       if (pool_[static_cast<size_t>(places_[slot] - 1)] == text) return;
       slot = (slot + 1) & (kTableSize - 1);
     }
-    pool_.push_back(text);
+    pool_.emplace_back(text);
     places_[slot] = static_cast<int>(pool_.size());
   }
   int Count() const { return static_cast<int>(pool_.size()); }
@@ -59,11 +59,11 @@ class PoolBuilder {
   std::vector<int> places_;  // pool place + 1 of the text hashed there; 0 free
 };
 
-bool BeginsWith(const std::string& text, char first) { return !text.empty() && text.front() == first; }
+bool BeginsWith(std::string_view text, char first) { return !text.empty() && text.front() == first; }
 
 // Whether the text may take a free place: not empty and equal to none of the
 // options placed so far (the correct one included).
-bool FitsAmong(const std::string& text, const std::array<std::string, 5>& options) {
+bool FitsAmong(std::string_view text, const std::array<std::string, 5>& options) {
   if (text.empty()) return false;
   for (size_t p = 1; p <= 4; ++p)
     if (options[p] == text) return false;
@@ -109,7 +109,7 @@ void BuildDistractorPool(TChoiceState& state, const TWordBase& base, int current
   if (kind == 1 || kind == 4) {
     // Foreign words with the same first character: of the entry's class,
     // then of any class but sentences and phrases, then the whole base.
-    const std::string& own = base.WordForeign[cur];
+    const std::string_view own = base.WordForeign[cur];
     if (!own.empty()) {
       const char first = own.front();
       for (size_t i = 1; i <= last; ++i)
@@ -175,7 +175,7 @@ int BuildOptionsFromWholeBase(TChoiceState& state, const TWordBase& base, std::s
     if (s == r) continue;
     for (int draws = 1; draws <= kDrawsPerPlace; ++draws) {
       const auto entry = static_cast<size_t>(random.Next(base.WordCount) + 1);
-      const std::string& text = foreign ? base.WordForeign[entry] : base.WordMeaning[entry];
+      const std::string_view text = foreign ? base.WordForeign[entry] : base.WordMeaning[entry];
       if (FitsAmong(text, options)) {
         options[static_cast<size_t>(s)] = text;
         break;

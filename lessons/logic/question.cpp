@@ -58,10 +58,10 @@ TQuestion BuildQuestion(const TWordBase& base, int word, int type, int courseLan
   TQuestion q;
   if (word < 1 || word > base.WordCount) return q;
   const size_t w = static_cast<size_t>(word);
-  const std::string& foreign = base.WordForeign[w];
-  const std::string& meaning = base.WordMeaning[w];
-  const std::string& hint = base.WordHint[w];
-  const std::string& translation = base.WordSentenceTranslation[w];
+  const ColumnText foreign = base.WordForeign[w];
+  const ColumnText meaning = base.WordMeaning[w];
+  const ColumnText hint = base.WordHint[w];
+  const ColumnText translation = base.WordSentenceTranslation[w];
   const int cls = base.WordClass[w];
   const std::string sound = GetWordSoundPath(base, word);
   const int cl = courseLanguage;
@@ -308,7 +308,7 @@ TAnswerShown AnswerShown(const TWordBase& base, int word, int type, int courseLa
   shown.answerLabel = expected;
   if (word < 1 || word > base.WordCount) return shown;
   const size_t w = static_cast<size_t>(word);
-  const std::string& foreign = base.WordForeign[w];
+  const ColumnText foreign = base.WordForeign[w];
   const int cl = courseLanguage;
   auto text = [&shown](std::string t, bool highlight, int language) {
     shown.changeText = true;

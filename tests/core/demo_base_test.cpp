@@ -111,9 +111,9 @@ std::vector<std::pair<std::string, std::vector<int>>> SavedExercises() {
   return exercises;
 }
 
-bool StartsWithArticle(const std::string& text) {
+bool StartsWithArticle(std::string_view text) {
   for (const char* article : {"der ", "die ", "das "})
-    if (text.rfind(article, 0) == 0) return true;
+    if (text.starts_with(article)) return true;
   return false;
 }
 
@@ -146,7 +146,7 @@ TEST(DemoBaseTest, GermanBaseLoadsWhole) {
   int sentences = 0, questions = 0, twoGaps = 0;
   std::set<int> ids;
   for (int w = 1; w <= b.WordCount; ++w) {
-    const std::string& foreign = b.WordForeign[w];
+    const std::string_view foreign = b.WordForeign[w];
     EXPECT_TRUE(ids.insert(b.WordId[w]).second) << b.WordId[w];
     EXPECT_EQ(b.WordSound[w], std::to_string(b.WordId[w])) << foreign;
     EXPECT_EQ(b.WordKind[w] == 1, w <= b.WordSectionCount) << foreign;
@@ -169,10 +169,10 @@ TEST(DemoBaseTest, GermanBaseLoadsWhole) {
       const size_t open2 = foreign.find('<', open + 1);
       const int gaps = open2 == std::string::npos ? 1 : 2;
       twoGaps += gaps == 2;
-      const std::string& options = b.WordChoiceOptions[w];
+      const std::string_view options = b.WordChoiceOptions[w];
       EXPECT_EQ(std::count(options.begin(), options.end(), '/'), 2) << foreign;
       EXPECT_EQ(static_cast<int>(options.find("...") != std::string::npos), gaps - 1) << foreign;
-      const std::string& lists = b.WordSynonyms[w];
+      const std::string_view lists = b.WordSynonyms[w];
       EXPECT_LT(std::count(lists.begin(), lists.end(), '#'), gaps) << foreign;
       EXPECT_FALSE(b.WordSentenceTranslation[w].empty()) << foreign;
     } else {

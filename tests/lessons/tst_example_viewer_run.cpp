@@ -162,7 +162,7 @@ class ExampleViewerRunTest : public QObject {
     QVERIFY(examples.size() >= 2);
     QCOMPARE(label1, ExampleViewerText(WordBase, examples));
     // The word's own text is offered for the search when it is short.
-    const std::string& foreign = WordBase.WordForeign[static_cast<size_t>(word)];
+    const std::string_view foreign = WordBase.WordForeign[static_cast<size_t>(word)];
     if (foreign.size() <= static_cast<size_t>(kMaxViewerSearchWord))
       QCOMPARE(offered, FromPolish(StripMarks(foreign)));
     else
