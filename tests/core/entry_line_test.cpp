@@ -146,6 +146,29 @@ TEST(EntryLineTest, ReadsEveryColumnAndField) {
   }
 }
 
+// The separators are found many bytes at a time: every line length around
+// the steps of sixteen and sixty-four bytes gives the fields a plain split
+// gives, with "=" at a step's first and last byte, and with fewer or more
+// separators than fields.
+TEST(EntryLineTest, FieldsOfLinesOfEveryLength) {
+  for (size_t pad = 0; pad < 150; ++pad) {
+    for (int separators : {3, 10, 12}) {
+      std::string line = "01 1 00001 12 " + std::string(pad, 'x') + " =";
+      std::vector<std::string> expected = {std::string(pad, 'x')};
+      for (int n = 2; n <= separators; ++n) {
+        const std::string field(static_cast<size_t>(n % 3), static_cast<char>('a' + n));
+        line += field + "=";
+        expected.push_back(field);
+      }
+      EntryLineParts parts;
+      ASSERT_EQ(ParseEntryLine(line, EntryLineFormat::Current, parts), nullptr) << line;
+      EXPECT_EQ(parts.foreign, expected[0]) << line;
+      for (size_t n = 2; n <= 10; ++n)
+        EXPECT_EQ(parts.field[n], n <= expected.size() ? expected[n - 1] : "") << line << " field " << n;
+    }
+  }
+}
+
 TEST(EntryLineTest, UnreadableLinesAreRefusedAndLeaveTheSlot) {
   struct Case {
     const char* name;
