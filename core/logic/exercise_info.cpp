@@ -303,7 +303,7 @@ int AddBuiltInExerciseInfo(TExerciseInfoTable& table, const std::string& builtIn
                            DayNumber now) {
   table.EnsureSlots();
   if (builtInFile.empty()) return 0;  // a language without built-in exercises
-  std::string bytes;
+  FileBuffer bytes;
   if (ReadDataFile(builtInFile, bytes) != ReadResult::Read) return 0;
 
   std::unordered_map<std::string, bool> known;
@@ -314,7 +314,7 @@ int AddBuiltInExerciseInfo(TExerciseInfoTable& table, const std::string& builtIn
 
   int added = 0;
   bool full = false;
-  LineCursor lines(bytes);
+  LineCursor lines(bytes.View());
   std::string_view line;
   for (int number = 1; lines.Next(line); ++number) {
     if (TrimView(line).empty()) continue;
@@ -344,7 +344,7 @@ int AddBuiltInExerciseInfo(TExerciseInfoTable& table, const std::string& builtIn
 bool MergeUserExerciseInfo(TExerciseInfoTable& table, const std::string& userExerciseFile,
                            DayNumber now) {
   table.EnsureSlots();
-  std::string bytes;  // empty when there are no user exercises (any more)
+  FileBuffer bytes;  // empty when there are no user exercises (any more)
   if (ReadDataFile(userExerciseFile, bytes) == ReadResult::Unreadable) return false;
 
   // The user exercises the table knows, and whether the file still has them.
@@ -355,7 +355,7 @@ bool MergeUserExerciseInfo(TExerciseInfoTable& table, const std::string& userExe
   }
 
   bool full = false;
-  LineCursor lines(bytes);
+  LineCursor lines(bytes.View());
   std::string_view line;
   for (int number = 1; lines.Next(line); ++number) {
     if (TrimView(line).empty()) continue;

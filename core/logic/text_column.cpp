@@ -54,7 +54,8 @@ bool TextColumn::Set(size_t slot, std::string_view text) {
 }
 
 void TextColumn::Clear(size_t first, size_t end) {
-  end = std::min(end, slots_);
+  // No slot above the highest set holds a text.
+  end = std::min({end, slots_, highestSet_ + 1});
   if (first < end) std::memset(static_cast<void*>(Spans() + first), 0, (end - first) * sizeof(Span));
 }
 

@@ -1,6 +1,7 @@
 #include "core/ui/image_widgets.h"
 
 #include <QEnterEvent>
+#include <QFrame>
 #include <QFile>
 #include <QImageReader>
 #include <QMouseEvent>
@@ -232,6 +233,14 @@ QLabel* MakeLabel(QWidget* parent, const QRect& where, int pixelSize, bool bold,
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   SetTextColour(label, colour);
   return label;
+}
+
+QWidget* MakeOverlay(QWidget* parent, const char* style) {
+  auto* frame = new QFrame(parent);
+  frame->setStyleSheet(QString::fromLatin1(style));
+  frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+  frame->hide();
+  return frame;
 }
 
 TMLabel* MakeLink(QWidget* parent, const QString& text, const QRect& where, int pixelSize, bool bold,

@@ -129,6 +129,10 @@ QLabel* MakeLabel(QWidget* parent, const QRect& where, int pixelSize, bool bold 
 // on a click, with its hint when one is given.
 TMLabel* MakeCommand(QWidget* parent, const char* caption, const QRect& where, const char* hint = nullptr);
 
+// A hidden frame in a style sheet's look that lets clicks through to what
+// lies under it: the choosers' row bars and focus marks.
+QWidget* MakeOverlay(QWidget* parent, const char* style);
+
 // A list's scroll arrow of 24 × 20 pixels, drawn as a triangle pointing up or
 // down on a transparent ground: the choosers' arrows where no picture gives them.
 QPixmap ScrollArrowPicture(bool up, const QColor& colour);

@@ -1,6 +1,5 @@
 #include "lessons/ui/material_chooser_window.h"
 
-#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -78,14 +77,6 @@ QPixmap LevelPicture(int level) {
   });
 }
 
-QWidget* MakeFrame(QWidget* parent, const char* style) {
-  auto* frame = new QFrame(parent);
-  frame->setStyleSheet(QString::fromLatin1(style));
-  frame->setAttribute(Qt::WA_TransparentForMouseEvents);
-  frame->hide();
-  return frame;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- the boxes
@@ -143,8 +134,8 @@ TWyborZdanForm::TWyborZdanForm(QWidget* parent)
   img_tlo->setGeometry(0, 0, 800, 600);
 
   // The frames lie under the lists, whose rows are painted over them.
-  Shape2 = MakeFrame(this, "background: #d5e8f3; border: 1px solid #1d6a86;");
-  Shape3 = MakeFrame(this, "background: #d5e8f3; border: 1px solid #1d6a86;");
+  Shape2 = MakeOverlay(this, "background: #d5e8f3; border: 1px solid #1d6a86;");
+  Shape3 = MakeOverlay(this, "background: #d5e8f3; border: 1px solid #1d6a86;");
   pb_dzialy2 = new TChooserBox(this, TChooserBox::Groups, this);
   pb_dzialy2->setGeometry(kGroupList);
   pb_paczki = new TChooserBox(this, TChooserBox::Exercises, this);
@@ -152,8 +143,8 @@ TWyborZdanForm::TWyborZdanForm(QWidget* parent)
   pb_stat = new TChooserBox(this, TChooserBox::Statistics, this);
   pb_stat->setGeometry(kStatisticsPanel);
   pb_stat->hide();
-  shp_focus = MakeFrame(this, "background: transparent; border: 1px dotted #c0392b;");
-  Shape1 = MakeFrame(this, "background: transparent; border: 1px solid red;");
+  shp_focus = MakeOverlay(this, "background: transparent; border: 1px dotted #c0392b;");
+  Shape1 = MakeOverlay(this, "background: transparent; border: 1px solid red;");
 
   lbl_info = MakeLabel(this, QRect(420, 56, 360, 44), 13, true);
 

@@ -22,6 +22,8 @@ namespace {
 
 constexpr int kOkChoiceStripNo = 7;  // ok_wybor
 constexpr int kCloseStripNo = 8;     // zamknij_rog
+// The bars behind the pointed and the chosen row.
+constexpr const char* kBarStyle = "background: #cfe3f2; border: none;";
 
 const QRect kGroupList(52, 72, 253, 337);
 const QRect kExerciseList(370, 160, 359, 341);
@@ -63,14 +65,6 @@ void LoadArrow(TFCSImage1* image, const char* name, bool up) {
   if (image->LoadFromFile(Paths.ProgramDir + "gfx_prez\\" + name + ".bmp")) return;
   image->SetTransparent(false);
   image->SetPicture(ScrollArrowPicture(up, QColor("#2d6a8e")));
-}
-
-QWidget* MakeBar(QWidget* parent) {
-  auto* bar = new QFrame(parent);
-  bar->setStyleSheet(QStringLiteral("background: #cfe3f2; border: none;"));
-  bar->setAttribute(Qt::WA_TransparentForMouseEvents);
-  bar->hide();
-  return bar;
 }
 
 }  // namespace
@@ -121,8 +115,8 @@ TWyborZdanForm::TWyborZdanForm(QWidget* parent)
   setWindowTitle(QString());
 
   // The bars lie under the lists, whose rows are painted over them.
-  Shape2 = MakeBar(this);
-  Shape3 = MakeBar(this);
+  Shape2 = MakeOverlay(this, kBarStyle);
+  Shape3 = MakeOverlay(this, kBarStyle);
   pb_dzialy2 = new TChooserList(this, true, this);
   pb_dzialy2->setGeometry(kGroupList);
   pb_paczki = new TChooserList(this, false, this);
