@@ -8,6 +8,8 @@ char PendingChar = ' ';
 
 namespace {
 
+const int* courseLanguageSource = nullptr;
+
 struct Accent {
   char key;
   unsigned char plain;
@@ -44,6 +46,10 @@ void AccentKeyDown(int key, KeyModifiers mods, int courseLanguage) {
   if (mods.ctrl && mods.alt) return;
   if (mods.ctrl) PendingChar = AccentLetter(key, mods.shift, courseLanguage);
 }
+
+void SetCourseLanguageSource(const int* courseLanguage) { courseLanguageSource = courseLanguage; }
+
+int AccentCourseLanguage() { return courseLanguageSource ? *courseLanguageSource : 0; }
 
 bool ApplyAccentChar(char& character) {
   if (PendingChar == ' ') return false;

@@ -27,4 +27,12 @@ bool ApplyAccentChar(char& character);
 // The accented letter for a key, or a blank when the key has none.
 char AccentLetter(int key, bool shift, int courseLanguage);
 
+// The course language of what the program has open, which every accent edit
+// box follows. Where a program reads the language of what it opens (a word
+// base's parameters, the dictionary's profile, the presentations' profile) it
+// points this at its own variable, so the boxes also follow a later change of
+// it. Nothing mapped (0) until then; nullptr unbinds.
+void SetCourseLanguageSource(const int* courseLanguage);
+int AccentCourseLanguage();
+
 }  // namespace zv

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/logic/accent_keys.h"
 #include "core/logic/base_parameters.h"
 #include "core/logic/bonus_slots.h"
 #include "core/logic/display_text.h"
@@ -43,6 +44,7 @@ OpenBaseResult OpenBaseForUser(const std::string& baseCode, const std::string& u
   Paths.BaseDir = Paths.ProgramDir + "db\\" + baseCode;
   if (Paths.BaseDir.back() != '\\') Paths.BaseDir += '\\';
   if (!LoadBaseParameters()) return OpenBaseResult::NoParameterFile;
+  SetCourseLanguageSource(&BaseParams.CourseLanguage);  // the accent keys follow the open base
 
   Paths.UserName = Trim(userName);
   Paths.UserDir = UserDirectoryOf(userNumber);

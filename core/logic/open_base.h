@@ -27,12 +27,13 @@ enum class OpenBaseResult {
   NoUserDirectory,   // told; the dialog stays open
 };
 
-// Opens the base for the user: BaseCode, BaseDir, the base parameters,
-// UserName and UserDir (created when missing), then behind the progress window
-// the exercise-info table (an empty one written for a user new to the base),
-// the user's exercises, the word base, the sentence search texts, the user
-// settings, the bonus slots and the repetition records. The progress window
-// stays open for the main window to close.
+// Opens the base for the user: BaseCode, BaseDir, the base parameters (whose
+// course language the accent keys follow from then on), UserName and UserDir
+// (created when missing), then behind the progress window the exercise-info
+// table (an empty one written for a user new to the base), the user's
+// exercises, the word base, the sentence search texts, the user settings, the
+// bonus slots and the repetition records. The progress window stays open for
+// the main window to close.
 OpenBaseResult OpenBaseForUser(const std::string& baseCode, const std::string& userName,
                                int userNumber);
 

@@ -9,28 +9,31 @@
 namespace zv {
 namespace {
 
-std::function<int()>& CourseLanguageSource() {
-  static std::function<int()> source;
-  return source;
+// The property that marks a box with accent keys.
+constexpr const char* kAccentBox = "zvAccentKeys";
+
+// The accented letter the key gives, or a blank: the key-down of the accent
+// keys run on the key.
+char PendingFor(const QKeyEvent* key) {
+  const Qt::KeyboardModifiers m = key->modifiers();
+  const int k = key->key();
+  const int letter = (k >= Qt::Key_A && k <= Qt::Key_Z) ? 'A' + (k - Qt::Key_A) : 0;
+  AccentKeyDown(letter,
+                {m.testFlag(Qt::ShiftModifier), m.testFlag(Qt::ControlModifier), m.testFlag(Qt::AltModifier)},
+                AccentCourseLanguage());
+  return PendingChar;
 }
 
 class AccentKeyFilter : public QObject {
  public:
-  AccentKeyFilter(QLineEdit* edit, std::function<int()> language)
-      : QObject(edit), edit_(edit), language_(std::move(language)) {}
+  explicit AccentKeyFilter(QLineEdit* edit) : QObject(edit), edit_(edit) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     const bool shortcut = event->type() == QEvent::ShortcutOverride;
     if (watched != edit_ || (event->type() != QEvent::KeyPress && !shortcut))
       return QObject::eventFilter(watched, event);
-    auto* key = static_cast<QKeyEvent*>(event);
-    const Qt::KeyboardModifiers m = key->modifiers();
-    const int k = key->key();
-    const int letter = (k >= Qt::Key_A && k <= Qt::Key_Z) ? 'A' + (k - Qt::Key_A) : 0;
-    AccentKeyDown(letter, {m.testFlag(Qt::ShiftModifier), m.testFlag(Qt::ControlModifier),
-                           m.testFlag(Qt::AltModifier)},
-                  CourseLanguage());
+    PendingFor(static_cast<QKeyEvent*>(event));
     char typed = 0;
     if (!ApplyAccentChar(typed)) return false;  // the key keeps its usual meaning
     if (shortcut) {
@@ -42,23 +45,22 @@ class AccentKeyFilter : public QObject {
   }
 
  private:
-  int CourseLanguage() const {
-    if (language_) return language_();
-    return CourseLanguageSource() ? CourseLanguageSource()() : 0;
-  }
-
   QLineEdit* edit_;
-  std::function<int()> language_;
 };
 
 }  // namespace
 
-void SetCourseLanguageSource(std::function<int()> source) {
-  CourseLanguageSource() = std::move(source);
+void InstallAccentKeys(QLineEdit* edit) {
+  edit->setProperty(kAccentBox, true);
+  edit->installEventFilter(new AccentKeyFilter(edit));
 }
 
-void InstallAccentKeys(QLineEdit* edit, std::function<int()> courseLanguage) {
-  edit->installEventFilter(new AccentKeyFilter(edit, std::move(courseLanguage)));
+bool TypesAccentLetter(const QObject* box, const QKeyEvent* key) {
+  if (!box || !box->property(kAccentBox).toBool()) return false;
+  const char saved = PendingChar;  // asking changes nothing
+  const bool letter = PendingFor(key) != ' ';
+  PendingChar = saved;
+  return letter;
 }
 
 }  // namespace zv

@@ -1,18 +1,22 @@
 // Accent keys in an edit box of foreign text: Ctrl + a letter types the
-// German or French accented letter of the course language.
+// German or French accented letter of the course language of what the
+// program has open (AccentCourseLanguage).
 #pragma once
 
-#include <functional>
-
+class QKeyEvent;
 class QLineEdit;
+class QObject;
 
 namespace zv {
 
-// The course language is asked at each key, so the box follows the open base.
-// Without a function of its own the box asks the program's course language.
-void InstallAccentKeys(QLineEdit* edit, std::function<int()> courseLanguage = {});
+// The box types the accented letters from now on. A key that gives one never
+// reaches the box's own bindings (Ctrl+A selecting all, Ctrl+U deleting the
+// line) nor its window's keys; every other key keeps its meaning.
+void InstallAccentKeys(QLineEdit* edit);
 
-// Where the program's course language comes from (the open base's parameters).
-void SetCourseLanguageSource(std::function<int()> source);
+// Whether the key, pressed in the object, types an accented letter there: the
+// object is a box with accent keys and the key gives a letter in the open
+// course language.
+bool TypesAccentLetter(const QObject* box, const QKeyEvent* key);
 
 }  // namespace zv

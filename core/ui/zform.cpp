@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "core/ui/accent_edit.h"
 #include "core/ui/image_strips.h"
 #include "core/ui/transparent_button.h"
 #include "platform/file_paths.h"
@@ -134,7 +135,9 @@ bool ZForm::eventFilter(QObject* watched, QEvent* event) {
       InPopup(watched))
     return QDialog::eventFilter(watched, event);
   if (event->type() == QEvent::KeyPress && watched != this) {
-    if (PreviewKey(static_cast<QKeyEvent*>(event))) return true;
+    // An accented letter typed into a box is the box's alone.
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (!TypesAccentLetter(watched, key) && PreviewKey(key)) return true;
   }
   if (event->type() == QEvent::ShortcutOverride && watched != this) {
     // Let the window's keys win over an edit box's own shortcuts.

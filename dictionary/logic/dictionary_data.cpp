@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "core/logic/accent_keys.h"
 #include "core/logic/base_parameters.h"
 #include "core/logic/problems.h"
 #include "core/logic/program_paths.h"
@@ -138,6 +139,8 @@ DictionaryStartOutcome InitDictionaryPaths(const std::string& programDir) {
   if (!outcome.installFileFound) return outcome;
   SoundDirFromDrive();
   outcome.profileFound = ReadDictionaryProfile(Dictionary);
+  // The profile's language, not the base parameters' that it reads too.
+  SetCourseLanguageSource(&Dictionary.CourseLanguage);
   Paths.UserName.clear();
   Paths.UserDir.clear();
   return outcome;

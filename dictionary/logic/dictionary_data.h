@@ -97,7 +97,8 @@ struct DictionaryStartOutcome {
 // Program directory (made current), installation file, profile, trainer base
 // parameters; the recordings root before the base parameters is the drive of
 // the installation file's second line (a path on the recordings medium).
-// The caller tells the user what failed.
+// The accent keys follow Dictionary.CourseLanguage from here on. The caller
+// tells the user what failed.
 DictionaryStartOutcome InitDictionaryPaths(const std::string& programDir);
 
 // The profile, then the trainer base of the language: BaseCode, BaseDir,

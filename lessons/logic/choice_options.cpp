@@ -23,11 +23,14 @@ constexpr int kDrawsPerPlace = 200;
 constexpr int kNarrowAfterDraws = 30;
 constexpr int kNarrowedPool = 30;
 
-// The pool being built: each text once, the empty text never (it can be no
-// wrong option), at most kMaxDistractors texts. The texts already taken are
-// found through a small open-addressing table of pool places, cleared for
-// each pool: a choice question scans the whole base, and a node per text
-// would cost more than the scan.
+// The pool being built. Every text added takes a place, as many as
+// kMaxDistractors; the widening steps count these places, so an entry found
+// again by a wider step counts twice. The pool keeps each text of those
+// places once and the empty text never (it can be no wrong option), so a text
+// shared by many entries is drawn no more often than any other. The texts
+// already taken are found through a small open-addressing table of pool
+// places, cleared for each pool: a choice question scans the whole base, and
+// a node per text would cost more than the scan.
 class PoolBuilder {
  public:
   explicit PoolBuilder(std::vector<std::string>& pool) : pool_(pool), places_(kTableSize) {
@@ -37,10 +40,13 @@ class PoolBuilder {
 
   void Restart() {
     pool_.clear();
+    used_ = 0;
     std::fill(places_.begin(), places_.end(), 0);
   }
   void Add(std::string_view text) {
-    if (text.empty() || static_cast<int>(pool_.size()) >= kMaxDistractors) return;
+    if (used_ >= kMaxDistractors) return;
+    ++used_;
+    if (text.empty()) return;
     size_t slot = std::hash<std::string_view>{}(text) & (kTableSize - 1);
     while (places_[slot] != 0) {
       if (pool_[static_cast<size_t>(places_[slot] - 1)] == text) return;
@@ -49,14 +55,16 @@ class PoolBuilder {
     pool_.emplace_back(text);
     places_[slot] = static_cast<int>(pool_.size());
   }
-  int Count() const { return static_cast<int>(pool_.size()); }
+  // The places taken, repeated and empty texts included.
+  int Places() const { return used_; }
 
  private:
   // A power of two above twice the largest pool, so probes stay short.
   static constexpr size_t kTableSize = 8192;
   static_assert(kTableSize > 2 * kMaxDistractors);
   std::vector<std::string>& pool_;
-  std::vector<int> places_;  // pool place + 1 of the text hashed there; 0 free
+  int used_ = 0;
+  std::vector<int> places_;  // pool index + 1 of the text hashed there; 0 free
 };
 
 bool BeginsWith(std::string_view text, char first) { return !text.empty() && text.front() == first; }
@@ -95,9 +103,8 @@ std::string SpaceEllipsis(const std::string& text) {
 
 }  // namespace
 
-// The pool's thresholds count different texts: an entry whose text is already
-// in the pool adds nothing, so a neighbourhood of many entries that share few
-// texts widens as a small one does.
+// Each widening step is decided by the places taken so far: the second step
+// visits the entries of the first again, and they count once more.
 void BuildDistractorPool(TChoiceState& state, const TWordBase& base, int currentWord, int kind) {
   PoolBuilder pool(state.DistractorPool);
   if (currentWord < 1 || currentWord > base.WordCount) return;
@@ -115,12 +122,12 @@ void BuildDistractorPool(TChoiceState& state, const TWordBase& base, int current
       for (size_t i = 1; i <= last; ++i)
         if (base.WordClass[i] == wordClass && BeginsWith(base.WordForeign[i], first))
           pool.Add(base.WordForeign[i]);
-      if (pool.Count() < 12)
+      if (pool.Places() < 12)
         for (size_t i = 1; i <= last; ++i)
           if (base.WordClass[i] != 5 && BeginsWith(base.WordForeign[i], first))
             pool.Add(base.WordForeign[i]);
     }
-    if (pool.Count() < 10) {
+    if (pool.Places() < 10) {
       pool.Restart();
       for (size_t i = 1; i <= last; ++i)
         if (base.WordClass[i] != 5) pool.Add(base.WordForeign[i]);
@@ -131,10 +138,10 @@ void BuildDistractorPool(TChoiceState& state, const TWordBase& base, int current
     for (size_t i = 1; i <= last; ++i)
       if (base.WordGroup[i] == group && base.WordClass[i] == wordClass && base.WordMeaning[i].size() < 50)
         pool.Add(base.WordMeaning[i]);
-    if (pool.Count() < 20)
+    if (pool.Places() < 20)
       for (size_t i = 1; i <= last; ++i)
         if (base.WordGroup[i] == group && base.WordClass[i] != 5) pool.Add(base.WordMeaning[i]);
-    if (pool.Count() < 10) {
+    if (pool.Places() < 10) {
       pool.Restart();
       for (size_t i = 1; i <= last; ++i)
         if (base.WordClass[i] != 5) pool.Add(base.WordMeaning[i]);

@@ -15,11 +15,12 @@ namespace zv {
 struct TWordBase;
 class RandomSource;
 
-// Wrong options a pool holds at most.
+// Entries a pool takes in at most; it holds at most as many texts.
 inline constexpr int kMaxDistractors = 3999;
 
 struct TChoiceState {
-  // Candidate wrong options (each text once), in the order they were found.
+  // Candidate wrong options (each text once, none empty), in the order they
+  // were found among the first kMaxDistractors entries visited.
   std::vector<std::string> DistractorPool;
   // The four options of a choice question, places 1..4 (element 0 unused);
   // a place that could not be filled is empty (the window hides it).
@@ -33,9 +34,10 @@ extern TChoiceState Choices;
 
 // The pool for the entry on screen: kind 1 and 4 foreign words, kind 2
 // meanings; any other kind leaves it empty. Widens from the entry's class (and
-// group) to the whole base when the neighbourhood is too small; the sizes that
-// decide it count different texts, since each text is taken once and the
-// empty text never.
+// group) to the whole base when the neighbourhood is too small. The sizes
+// that decide it count every entry a step visits, the entry on screen, entries
+// of one text and entries found again by a wider step included; the pool
+// keeps each text once and the empty text never.
 void BuildDistractorPool(TChoiceState& state, const TWordBase& base, int currentWord, int kind);
 
 // Puts the correct text at a random place 1..4 and fills the other places

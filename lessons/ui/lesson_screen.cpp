@@ -1084,8 +1084,8 @@ bool TForm4::PreviewKey(QKeyEvent* event) {
     }
   }
   // Typed into an answer box, letters, digits and blanks are the box's; a
-  // letter with Ctrl is the screen's first and then the box's (an accented
-  // letter).
+  // letter with Ctrl is the screen's first and then the box's, unless it
+  // types an accented letter (the box's alone).
   QWidget* focus = focusWidget();
   const bool typing = focus && qobject_cast<QLineEdit*>(focus) && focus->isVisible();
   const bool character =

@@ -101,7 +101,7 @@ TForm23::TForm23(QWidget* parent) : ZForm(parent) {
   Edit1->setMaxLength(100);
   Edit1->setFrame(false);
   Edit1->setFont(PixelFont(15));
-  InstallAccentKeys(Edit1, [this] { return courseLanguage_; });
+  InstallAccentKeys(Edit1);
   connect(Edit1, &QLineEdit::textChanged, this, [this] { B_OK->setVisible(!Edit1->text().isEmpty()); });
   Label1 = AddOption(this, CH_Jak_cale, 72, WithAccelerator("&Tylko ca\xB3" "e wyrazy"));
   Label2 = AddOption(this, CH_Jak_duze, 92, WithAccelerator("&Rozr\xF3\xBFniaj du\xBF" "e i ma\xB3" "e litery"));

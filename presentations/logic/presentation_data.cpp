@@ -1,5 +1,6 @@
 #include "presentations/logic/presentation_data.h"
 
+#include "core/logic/accent_keys.h"
 #include "core/logic/base_parameters.h"
 #include "core/logic/problems.h"
 #include "core/logic/program_paths.h"
@@ -90,6 +91,7 @@ PresentationProfileResult ReadPresentationProfile(TPresentationData& data,
 
 PresentationStartOutcome InitPresentationPaths(const std::string& programDir) {
   PresentationStartOutcome outcome;
+  SetCourseLanguageSource(&Presentations.CourseLanguage);  // the accent keys follow the course
   outcome.directoryMade = EnterProgramDirectory(programDir);
   outcome.profile = ReadPresentationProfile(Presentations, Paths.ProgramDir);
   return outcome;

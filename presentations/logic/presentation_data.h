@@ -120,8 +120,9 @@ struct PresentationStartOutcome {
 };
 
 // Sets Paths.ProgramDir (ending in "/") and makes it current, then reads the
-// profile into Presentations; numbers are written with ".". The caller tells
-// the user what failed and ends the program unless the profile was read.
+// profile into Presentations; numbers are written with ".". The accent keys
+// follow Presentations.CourseLanguage from here on. The caller tells the user
+// what failed and ends the program unless the profile was read.
 PresentationStartOutcome InitPresentationPaths(const std::string& programDir);
 
 // The directory of pictures, sounds and word-search pictures: always the

@@ -11,7 +11,7 @@
 #include "core/logic/problems.h"
 #include "core/logic/program_paths.h"
 #include "core/logic/user_list.h"
-#include "core/ui/accent_edit.h"
+#include "core/logic/accent_keys.h"
 #include "core/ui/common_windows.h"
 #include "core/ui/help_window.h"
 #include "core/ui/holder_window.h"
@@ -206,14 +206,15 @@ class NewUserTest : public QObject {
   // The accent keys of the foreign-text boxes do not apply here: Ctrl+A
   // types no accented letter even with a German base open.
   void noAccentKeys() {
-    SetCourseLanguageSource([] { return 2; });
+    static const int german = 2;
+    SetCourseLanguageSource(&german);
     QString text;
     Show([&] {
       QTest::keyClicks(Form10->Edit1, "Ol");
       QTest::keyClick(Form10->Edit1, Qt::Key_A, Qt::ControlModifier);
       text = Form10->Edit1->text();
     });
-    SetCourseLanguageSource({});
+    SetCourseLanguageSource(nullptr);
     QCOMPARE(text, QStringLiteral("Ol"));
   }
 

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 
+#include "core/logic/accent_keys.h"
 #include "core/logic/progress.h"
 #include "core/logic/program_paths.h"
 #include "core/ui/accent_edit.h"
@@ -115,8 +116,11 @@ class StartupWindowsTest : public QObject {
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(QString, expected);
+    static int open;  // the language of the course open
+    open = language;
+    SetCourseLanguageSource(&open);
     QLineEdit edit;
-    InstallAccentKeys(&edit, [language] { return language; });
+    InstallAccentKeys(&edit);
     edit.show();
     QVERIFY(QTest::qWaitForWindowExposed(&edit));
     QTest::keyClicks(&edit, "ab");

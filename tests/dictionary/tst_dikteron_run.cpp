@@ -2,7 +2,7 @@
 // positioning while typing, the search, and three words handed over to a new
 // user; then Lernavo, started for that user and the base, reads the same
 // three Ids from its hand-over list. Also the single running copy of the real
-// program.
+// program, and a German dictionary's search typing an accented letter.
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -208,6 +208,35 @@ class DikteronRunTest : public QObject {
     DestroyDikteronWindows();
   }
 
+  // A German dictionary: Ctrl+U types "ü" into the search text.
+  void germanSearchTypesAccentedLetters() {
+    const std::string english = test::TempDir::Read(dir_ / "zavr_50_slow.txt");
+    std::string german = english;
+    const size_t second = german.find("\r\n") + 2;
+    german.replace(second, german.find("\r\n", second) - second, "2");
+    dir_.Write("zavr_50_slow.txt", german);
+    QVERIFY(CreateDikteronWindows());
+    FrmSlownik->show();
+    QCOMPARE(Dictionary.CourseLanguage, 2);
+    QString typed;
+    Script search({
+        {[] { return Showing(Form23); },
+         [&typed] {
+           typed = test::TypeWithCtrl(Form23->Edit1, "B", Qt::Key_U, "ro");
+           QTest::keyClick(Form23->Edit1, Qt::Key_Return);
+         }},
+    });
+    QTest::keyClick(FrmSlownik, Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(search.Finished());
+    QCOMPARE(typed, QString::fromUtf8("Büro"));
+    QCOMPARE(FrmSlownik->ListedEntries().size(), size_t{1});
+    QCOMPARE(std::string(WordBase.WordForeign[static_cast<size_t>(FrmSlownik->ListedEntries()[0])]),
+             std::string("das B\xFCro"));
+    FrmSlownik->close();
+    DestroyDikteronWindows();
+    dir_.Write("zavr_50_slow.txt", english);
+  }
+
   // Lernavo, started for that user and base, finds the three Ids in order.
   void lernavoReadsThemBack() {
     std::vector<int> read;
@@ -260,6 +289,7 @@ class DikteronRunTest : public QObject {
     ::kill(static_cast<pid_t>(first.processId()), SIGKILL);
     QVERIFY(first.waitForFinished(5000));
   }
+
 };
 
 QTEST_MAIN(DikteronRunTest)

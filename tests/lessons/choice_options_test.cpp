@@ -102,8 +102,12 @@ TEST_F(ChoiceTest, ForeignPoolWidensToOtherClassesButNotSentencesThenToTheWholeB
   const Case cases[] = {
       {"11 in class: other classes join", 11, 3, false},
       {"12 in class: no widening", 12, 3, false},
-      {"9 with the letter: whole base", 5, 4, true},
-      {"10 with the letter: kept", 6, 4, false},
+      // The second step takes the entries of the class again: 3 + (3 + 3)
+      // entries are 9, too few; 3 + (3 + 4) and 5 + 5 are enough.
+      {"9 taken: whole base", 3, 3, true},
+      {"10 taken: kept", 3, 4, false},
+      {"5 of the class alone taken twice: kept", 5, 0, false},
+      {"4 of the class alone taken twice: whole base", 4, 0, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -155,8 +159,10 @@ TEST_F(ChoiceTest, MeaningPoolWidensToTheGroupThenToTheWholeBase) {
   const Case cases[] = {
       {"19 of the class: the group joins", 19, kGroup},
       {"20 of the class: no widening", 20, kNone},
-      {"8 in the group: whole base", 5, kWholeBase},
-      {"10 in the group: kept", 7, kGroup},
+      // The group step takes the class's meanings again: 3 + (3 + 3) are 9,
+      // too few; 4 + (4 + 3) are enough.
+      {"9 taken: whole base", 3, kWholeBase},
+      {"11 taken: kept", 4, kGroup},
   };
   const std::string long60(60, 'z');
   for (const Case& c : cases) {
@@ -178,16 +184,46 @@ TEST_F(ChoiceTest, MeaningPoolWidensToTheGroupThenToTheWholeBase) {
 
 // ------------------------------------------------------------- pool rules
 
-TEST_F(ChoiceTest, PoolHoldsEachTextOnceAndWidensByDifferentTexts) {
-  // Twelve nouns with "H" but only eleven different words: the pool counts
-  // eleven and takes the other classes in.
-  const int current = AddSeries("H", 11, 1);
+TEST_F(ChoiceTest, PoolHoldsEachTextOnceButEveryEntryCounts) {
+  // Twelve nouns with "H", eleven different words: twelve entries are enough,
+  // the other classes stay out, and "H1" is held once.
+  int current = AddSeries("H", 11, 1);
   Add("H1", "inny pies", 1);
-  Add("", "pusty", 1);                     // never a candidate
   Add("Hk", "klasa 2", 2);
-  Add("H2", "jeszcze raz", 2);             // already in the pool
   BuildDistractorPool(state_, base_, current, 1);
-  EXPECT_EQ(state_.DistractorPool, Join(Series("H", 11), {"Hk"}));
+  EXPECT_EQ(state_.DistractorPool, Series("H", 11));
+
+  // Nineteen meanings of the group and class and one empty one: twenty are
+  // enough, and the empty one is no candidate.
+  base_.Clear();
+  current = AddSeries("c", 19, 1, 7);
+  Add("leer", "", 1, 7);
+  Add("o", "inna klasa", 3, 7);
+  BuildDistractorPool(state_, base_, current, 2);
+  EXPECT_EQ(state_.DistractorPool, Series("c", 19, "m"));
+}
+
+// Six nouns with "H" in a base of sixteen words: six entries of the class and
+// the same six again make twelve, so the whole base never joins and every
+// wrong option of a choice begins with "H".
+TEST_F(ChoiceTest, SixNounsOfOneLetterKeepTheirOptionsToThatLetter) {
+  AddSeries("Haus", 6, 1);
+  for (const char* w : {"Auto", "Baum", "Dach", "Ente", "Fisch", "Gabel", "Insel", "Jacke"}) Add(w, "x", 1);
+  Add("Hallo, wie geht's?", "zdanie", 5);
+  Add("Kalt", "zimno", 2);
+  ASSERT_EQ(base_.WordCount, 16);
+  for (int current = 1; current <= 6; ++current) {
+    for (int kind : {1, 4}) {
+      BuildDistractorPool(state_, base_, current, kind);
+      ASSERT_EQ(state_.DistractorPool, Series("Haus", 6)) << "entry " << current << ", kind " << kind;
+      const std::string correct = base_.WordForeign[static_cast<size_t>(current)];
+      for (int run = 0; run < 20; ++run) {
+        const int place = BuildChoiceOptions(state_, base_, "ang", correct, random_);
+        ExpectSound(Options(), place, correct);
+        for (const std::string& o : Options()) EXPECT_EQ(o.front(), 'H') << o;
+      }
+    }
+  }
 }
 
 TEST_F(ChoiceTest, PoolIsRebuiltWholeForEveryQuestionAndOtherKindsLeaveItEmpty) {
@@ -267,7 +303,8 @@ TEST_F(ChoiceTest, OptionsAreNeverRepeatedNorTheCorrectAnswerNorEmpty) {
       for (int i = 1; i <= c.distinct; ++i) current = Add("w" + std::to_string(i), "m", 1);
     AddSeries("S", 5, 5);  // sentences keep the pool small
     BuildDistractorPool(state_, base_, current, 1);
-    // The whole base is taken when fewer than ten different words share the letter.
+    // Four entries taken twice are too few: the whole base, the same four
+    // words without the sentences.
     ASSERT_EQ(state_.DistractorPool.size(), static_cast<size_t>(c.distinct));
     const std::set<std::string> pool(state_.DistractorPool.begin(), state_.DistractorPool.end());
     const std::string correct = base_.WordForeign[static_cast<size_t>(current)];

@@ -1,7 +1,8 @@
 // The crossword window on a three-line crossword (DOM, OKNO, DACH): the
 // layout, a wrong line typed anew, Backspace, keys that are not taken, the
 // next unsolved line after a solved one, the end after the last line and
-// its result; closing early, closing untouched, Alt+F4, and a record refused.
+// its result; closing early, closing untouched, Alt+F4, a record refused, and
+// the accent keys of the course read at the start.
 #include <QLabel>
 #include <QLineEdit>
 #include <QElapsedTimer>
@@ -9,6 +10,7 @@
 #include <QtTest>
 
 #include "core/ui/transparent_button.h"
+#include "presentations/logic/presentation_data.h"
 #include "tests/presentations/h7_program.h"
 #include "tests/presentations/prez_input.h"
 #include "tests/support/qt_clicks.h"
@@ -170,6 +172,19 @@ class TstCrosswordWindow : public QObject {
     QVERIFY(!W()->Open("pusta"));
     QVERIFY(!W()->isVisible());
     QCOMPARE(program_->Messages.size(), 1);
+  }
+
+  // With a German course read at the start, Ctrl+U and Ctrl+S type "ü"
+  // (taken as "Ü") and "ß" into the line.
+  void accentKeysOfTheCourse() {
+    program_->dir.Write(kPresentationIniFile, "\r\n");
+    program_->dir.Write(kPresentationProfileFile, "pk\r\n");
+    QCOMPARE(InitPresentationPaths(program_->dir.Path()).profile, PresentationProfileResult::Read);
+    QVERIFY(W()->Open("dom"));
+    test::Click(W()->Line[2]);
+    QTest::keyClick(W()->Edit_Krz, Qt::Key_U, Qt::ControlModifier);
+    QTest::keyClick(W()->Edit_Krz, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(W()->Model.TypedAnswer(), std::string("\xDC\xDF"));
   }
 };
 

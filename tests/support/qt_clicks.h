@@ -1,6 +1,7 @@
-// Clicking a control as the user does, for the window tests.
+// Clicking a control and typing as the user does, for the window tests.
 #pragma once
 
+#include <QLineEdit>
 #include <QListWidget>
 #include <QtTest>
 
@@ -15,6 +16,16 @@ inline void ClickRow(QListWidget* list, int row) {
   QListWidgetItem* item = list->item(row);
   QVERIFY(item);
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+// Typed into a box: the text before, a letter key held with Ctrl (an accent
+// key), the text after; the box's text then.
+inline QString TypeWithCtrl(QWidget* box, const char* before, Qt::Key letter, const char* after) {
+  QTest::keyClicks(box, before);
+  QTest::keyClick(box, letter, Qt::ControlModifier);
+  QTest::keyClicks(box, after);
+  auto* edit = qobject_cast<QLineEdit*>(box);
+  return edit ? edit->text() : QString();
 }
 
 }  // namespace zv::test
