@@ -12,11 +12,13 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "core/ui/playback.h"
 #include "platform/qt/media_player.h"
@@ -42,8 +44,11 @@ void EnsureApplication() {
 
 std::string DemoFile(const char* name) { return std::string(ZV_PROGRAM_DIR) + "/" + name; }
 
+// How long a sound's first samples are waited for.
+constexpr int kGiveUpMs = 2000;
+
 // Plays the file and returns the seconds until its first samples reached the
-// server; negative when none came within two seconds.
+// server; negative when none came in time.
 double TimeToFirstSample(zv::MediaPlayer& player, const std::string& file) {
   firstWriteNs = 0;
   armed = true;
@@ -51,7 +56,7 @@ double TimeToFirstSample(zv::MediaPlayer& player, const std::string& file) {
   zv::PlaySound(player, file, false);
   QElapsedTimer limit;
   limit.start();
-  while (firstWriteNs == 0 && limit.elapsed() < 2000) {
+  while (firstWriteNs == 0 && limit.elapsed() < kGiveUpMs) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
     if (firstWriteNs == 0) QThread::usleep(50);
   }
@@ -79,18 +84,25 @@ void BM_FirstSampleAfterSilence(benchmark::State& state, const char* name) {
   const std::string file = DemoFile(name);
   TimeToFirstSample(player, file);  // the first sound sets up the backend
   Settle(300);
+  std::vector<double> times;
+  int missed = 0;
   for (auto _ : state) {
-    const double seconds = TimeToFirstSample(player, file);
+    double seconds = TimeToFirstSample(player, file);
+    // A sound whose samples never came counts with the time waited for them.
     if (seconds < 0) {
-      state.SkipWithError("no samples reached the sound server");
-      return;
+      ++missed;
+      seconds = kGiveUpMs / 1000.0;
     }
+    times.push_back(seconds);
     state.SetIterationTime(seconds);
     state.PauseTiming();
     player.Close();
     Settle(30);
     state.ResumeTiming();
   }
+  std::sort(times.begin(), times.end());
+  state.counters["median_ms"] = times.empty() ? 0 : times[times.size() / 2] * 1000;
+  state.counters["missed"] = missed;
 }
 BENCHMARK_CAPTURE(BM_FirstSampleAfterSilence, klik, "klik.wav")
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);

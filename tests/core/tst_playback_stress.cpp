@@ -12,7 +12,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QtMath>
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>

@@ -243,6 +243,7 @@ void TstMediaPlayer::playsEveryEncodingToItsEnd_data() {
   QTest::newRow("A-law") << QuietWave(6, 1, 8000, 8, 250);
   QTest::newRow("mu-law") << QuietWave(7, 1, 16000, 8, 250);
   QTest::newRow("extensible 16-bit stereo") << QuietWave(1, 2, 16000, 16, 250, true);
+  QTest::newRow("32-bit, 5 channels, 96 kHz") << QuietWave(1, 5, 96000, 32, 250);
   // A recording whose recorder did not finish: data size 0, the sound after it.
   QByteArray unfinished = QuietWave(1, 1, 22050, 16, 250);
   unfinished.replace(40, 4, Le32(0));
