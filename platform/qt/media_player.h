@@ -1,9 +1,12 @@
-// The one media player of a program: plays recordings and sound effects.
+// The one media player of a program: plays recordings and sound effects,
+// which are wave files (wave_file.h).
 //
-// Built on Qt Multimedia (GStreamer, PulseAudio) through the sound module
-// (sound_module.h), loaded by Prepare or the first Open. Play with wait runs a local
-// event loop that lets no user input through until the sound has ended or
-// failed; with no audio output device it returns at once.
+// The file is read and decoded here and its samples are handed to the speaker
+// of the sound module (sound_module.h, loaded by Prepare or the first Play),
+// which plays them on a thread of its own: no call of the player waits for
+// the sound system. Play with wait runs a local event loop that lets no user
+// input through until the sound has ended or failed; with no audio output
+// device it returns at once.
 #pragma once
 
 #include <QObject>
@@ -12,25 +15,14 @@
 #include <memory>
 #include <string>
 
+#include "platform/wave_file.h"
+
 namespace zv {
 
 // Chooses the GStreamer backend of Qt Multimedia unless QT_MEDIA_BACKEND
 // already names one. It only has an effect before the first use of Qt
 // Multimedia in the process; MediaPlayer and WaveRecorder call it themselves.
 void PrepareMultimedia();
-
-// What the header of a RIFF wave file says about its sound.
-struct WaveInfo {
-  int formatTag = 0;  // 1 is integer PCM
-  int channels = 0;
-  int sampleRate = 0;
-  int bitsPerSample = 0;
-  int blockAlign = 0;
-  qint64 byteRate = 0;
-  qint64 dataOffset = 0;  // where the sound bytes begin in the file
-  qint64 dataBytes = 0;   // sound bytes present (cut to what the file holds)
-  qint64 LengthMs() const { return byteRate > 0 ? dataBytes * 1000 / byteRate : 0; }
-};
 
 // Reads the header of a wave file (at a native path). False when the file is
 // not a readable RIFF/WAVE file with a format and a data chunk.
@@ -39,7 +31,7 @@ bool ReadWaveInfo(const QString& nativePath, WaveInfo* info);
 class MediaPlayer : public QObject {
   Q_OBJECT
  public:
-  // Cheap: the backend is set up by Prepare, or by the first Open.
+  // Cheap: the backend is set up by Prepare, or by the first Play.
   explicit MediaPlayer(QObject* parent = nullptr);
   ~MediaPlayer() override;
 
@@ -51,19 +43,20 @@ class MediaPlayer : public QObject {
   void SetFileName(const std::string& programPath);
   const std::string& FileName() const { return fileName_; }
 
-  // Opens the file: afterwards LengthMs is known. False when the file cannot be
-  // opened (missing, not a sound); the player is then closed. A wave file's
-  // length comes from its header; other files are loaded by the backend first
-  // (waiting at most a few seconds, letting no user input through).
+  // Opens the file: afterwards LengthMs is known (from the wave header). False
+  // when the file cannot be opened (missing, not a wave file, or one in an
+  // encoding that is not played); the player is then closed. Neither the
+  // sound module nor a device is needed for it.
   bool Open();
   // Plays the opened file from its start; with wait, returns once it has ended
   // (or failed, or after a safety time well past its length). A playback still
-  // running is ended first (Notify(false)). Nothing happens when no file is
-  // open; with no output device it returns at once and Notify(false) follows
-  // from the event loop.
+  // running is ended first (Notify(false)). The file's sound is read by the
+  // first Play after Open and kept for the next ones. Nothing happens when no
+  // file is open; with no output device, or when the sound can no longer be
+  // read, it returns at once and Notify(false) follows from the event loop.
   void Play(bool wait);
   // Stops playing (Notify(false) when a playback is cut short) and lets go of
-  // the file.
+  // the file and its sound.
   void Close();
 
   bool IsOpen() const;
@@ -85,7 +78,7 @@ class MediaPlayer : public QObject {
   struct Impl;
   void Finish(quint64 generation, bool success);
   void CutShort();
-  bool WaitForLoad();
+  void FailLater();
 
   std::unique_ptr<Impl> impl_;
   std::string fileName_;

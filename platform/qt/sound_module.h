@@ -43,28 +43,23 @@ struct SoundFormat {
 
 namespace sound {
 
-// One playing pipeline. The events are called from inside the backend's own
-// calls (also from inside the calls below).
+// Plays samples on the system's default speaker. The sound device is driven
+// from a thread of the module's own: the calls below only hand the work over
+// and return at once, so that nothing the sound system does (or fails to do)
+// can hold up the thread that plays.
 class Player {
  public:
   virtual ~Player() = default;
-  // ended(true): the file has played to its end; ended(false): it could not be
-  // played (an error, or the file is no sound). changed: the load state, the
-  // length or the error state changed.
-  virtual void SetEvents(std::function<void(bool)> ended, std::function<void()> changed) = 0;
-  // The file to play (a native path); an empty path lets go of the file.
-  virtual void SetSource(const QString& nativePath) = 0;
-  virtual bool HasSource() const = 0;
-  virtual void Play() = 0;
+  // ended(id, success): playback id has played to its end (true), or could
+  // not be played (false: no speaker, or the device failed). Called from the
+  // event loop of the thread that made the player, never from inside the calls
+  // below; not called for a playback that Play or Stop ended.
+  virtual void SetEnded(std::function<void(quint64 id, bool success)> ended) = 0;
+  // Plays the samples (whole frames of the format) as playback id. A playback
+  // still running is ended first.
+  virtual void Play(quint64 id, const SoundFormat& format, const QByteArray& samples) = 0;
+  // Ends the playback running, if any.
   virtual void Stop() = 0;
-  // The backend has the file ready (loaded or buffering) and no error.
-  virtual bool Loaded() const = 0;
-  // An error, or the file is no sound.
-  virtual bool Failed() const = 0;
-  virtual qint64 DurationMs() const = 0;
-  // Plays on the system's default speaker, which may have changed (or
-  // appeared) since the pipeline was made.
-  virtual void FollowDefaultOutput() = 0;
 };
 
 // Recording from the default audio input.
@@ -92,7 +87,7 @@ struct Module {
 };
 
 // The version the programs and the module must agree on.
-constexpr int kModuleVersion = 1;
+constexpr int kModuleVersion = 2;
 
 // The module's one entry point.
 using ModuleEntry = const Module* (*)();

@@ -1,5 +1,5 @@
-// The media player: wave lengths from the header, opening, waiting playback,
-// the end notification, and playing with no audio device at all.
+// The media player: opening (the length from the wave header), waiting
+// playback, the end notification, and playing with no audio device at all.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -10,7 +10,6 @@
 #include <QTest>
 #include <QtMath>
 #include <cstdio>
-#include <utility>
 
 #include "platform/qt/media_player.h"
 
@@ -32,9 +31,9 @@ QByteArray Le16(quint16 v) {
   return b;
 }
 
-QByteArray Chunk(const char* id, const QByteArray& body, qint64 declared = -1) {
+QByteArray Chunk(const char* id, const QByteArray& body) {
   QByteArray c(id, 4);
-  c += Le32(quint32(declared < 0 ? body.size() : declared));
+  c += Le32(quint32(body.size()));
   c += body;
   if (body.size() & 1) c += '\0';
   return c;
@@ -63,16 +62,19 @@ QByteArray ToneSamples(int ms) {
   return pcm;
 }
 
-// The same tone as a Sun audio file (big-endian 16-bit PCM), a sound that is
-// not a wave file and so is measured by the backend.
-QByteArray ToneAu(int ms) {
-  QByteArray pcm = ToneSamples(ms);
-  for (int i = 0; i + 1 < pcm.size(); i += 2) std::swap(pcm[i], pcm[i + 1]);
-  QByteArray au(".snd", 4);
-  for (quint32 v : {24u, quint32(pcm.size()), 3u, 22050u, 1u}) {
-    for (int shift = 24; shift >= 0; shift -= 8) au += char((v >> shift) & 0xFF);
+// A wave of the given encoding (format tag, or the extensible header with it
+// as its subformat) holding ms of quiet sound.
+QByteArray QuietWave(int tag, int channels, int rate, int bits, int ms, bool extensible = false) {
+  const int block = channels * bits / 8;
+  QByteArray fmt = Le16(quint16(extensible ? 0xFFFE : tag)) + Le16(quint16(channels)) +
+                   Le32(quint32(rate)) + Le32(quint32(rate * block)) + Le16(quint16(block)) +
+                   Le16(quint16(bits));
+  if (extensible) {
+    fmt += Le16(22) + Le16(quint16(bits)) + Le32(0) + Le16(quint16(tag)) +
+           QByteArray("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 14);
   }
-  return au + pcm;
+  const char quiet = tag == 6 ? char(0xD5) : tag == 7 ? char(0xFF) : bits == 8 ? char(0x80) : char(0);
+  return Riff(Chunk("fmt ", fmt) + Chunk("data", QByteArray(qsizetype(rate) * block * ms / 1000, quiet)));
 }
 
 QByteArray ToneWave(int ms) {
@@ -125,12 +127,11 @@ class TstMediaPlayer : public QObject {
 
  private slots:
   void initTestCase();
-  void readsWaveHeaders_data();
-  void readsWaveHeaders();
   void openTakesLengthFromWaveHeader();
   void openRefusesMissingAndNonSoundFiles();
   void waitingPlayReturnsAtTheEnd();
-  void otherSoundsAreMeasuredByTheBackend();
+  void playsEveryEncodingToItsEnd_data();
+  void playsEveryEncodingToItsEnd();
   void sameFilePlaysAgainWithoutReopening();
   void closeCutsPlaybackShort();
   void endNotificationCanChainTheNextPlayback();
@@ -150,48 +151,6 @@ void TstMediaPlayer::initTestCase() {
   QVERIFY(WriteFile(Path("tone300.wav"), ToneWave(300)));
   QVERIFY(WriteFile(Path("tone200.wav"), ToneWave(200)));
   QVERIFY(WriteFile(Path("tone3000.wav"), ToneWave(3000)));
-}
-
-void TstMediaPlayer::readsWaveHeaders_data() {
-  QTest::addColumn<QByteArray>("bytes");
-  QTest::addColumn<bool>("ok");
-  QTest::addColumn<qint64>("lengthMs");
-
-  const QByteArray fmt = Chunk("fmt ", FmtBody(2, 44100, 16));
-  const QByteArray oneSecond(44100 * 4, '\x11');
-  QTest::newRow("canonical") << Riff(fmt + Chunk("data", oneSecond)) << true << qint64(1000);
-  // A list chunk of odd length (padded) between the format and the data.
-  QTest::newRow("extra chunk") << Riff(fmt + Chunk("LIST", "INFOabc") + Chunk("data", oneSecond))
-                               << true << qint64(1000);
-  // A longer format chunk (18 bytes, as some writers make it).
-  QTest::newRow("long fmt") << Riff(Chunk("fmt ", FmtBody(2, 44100, 16) + Le16(0)) +
-                                    Chunk("data", oneSecond))
-                            << true << qint64(1000);
-  // The data chunk claims more than the file holds: count what is there.
-  QTest::newRow("cut short") << Riff(fmt + Chunk("data", oneSecond.left(44100), 44100 * 4 * 5))
-                             << true << qint64(250);
-  QTest::newRow("empty data") << Riff(fmt + Chunk("data", {})) << true << qint64(0);
-  QTest::newRow("no data chunk") << Riff(fmt) << false << qint64(0);
-  QTest::newRow("data before fmt") << Riff(Chunk("data", oneSecond) + fmt) << false << qint64(0);
-  QTest::newRow("short fmt") << Riff(Chunk("fmt ", FmtBody(2, 44100, 16).left(12)) +
-                                     Chunk("data", oneSecond))
-                             << false << qint64(0);
-  QTest::newRow("zero rate") << Riff(Chunk("fmt ", FmtBody(2, 0, 16)) + Chunk("data", oneSecond))
-                             << false << qint64(0);
-  QTest::newRow("not wave") << QByteArray("RIFF\x04\0\0\0AVI ", 12) << false << qint64(0);
-  QTest::newRow("header only") << QByteArray("RIFF") << false << qint64(0);
-  QTest::newRow("empty file") << QByteArray() << false << qint64(0);
-}
-
-void TstMediaPlayer::readsWaveHeaders() {
-  QFETCH(QByteArray, bytes);
-  QFETCH(bool, ok);
-  QFETCH(qint64, lengthMs);
-  const QString path = Path("header.wav");
-  QVERIFY(WriteFile(path, bytes));
-  WaveInfo info;
-  QCOMPARE(zv::ReadWaveInfo(path, &info), ok);
-  if (ok) QCOMPARE(info.LengthMs(), lengthMs);
 }
 
 void TstMediaPlayer::openTakesLengthFromWaveHeader() {
@@ -232,16 +191,23 @@ void TstMediaPlayer::openRefusesMissingAndNonSoundFiles() {
   player.SetFileName("");
   QVERIFY(!player.Open());
 
-  // Not a sound at all: the backend is asked and refuses within its time limit.
+  // Not a wave file, or a wave in an encoding that is not played: refused at
+  // once, without asking the sound system.
   QByteArray junk;
   for (int i = 0; i < 4096; ++i) junk += char((i * 7919) & 0xFF);
   QVERIFY(WriteFile(Path("junk.wav"), junk));
-  player.SetFileName(Path("junk.wav").toStdString());
-  QElapsedTimer clock;
-  clock.start();
-  QVERIFY(!player.Open());
-  QVERIFY2(clock.elapsed() < 6000, qPrintable(QString::number(clock.elapsed())));
-  QVERIFY(!player.IsOpen());
+  QVERIFY(WriteFile(Path("tone.au"), ".snd" + ToneSamples(200)));
+  QByteArray adpcm = ToneWave(200);
+  adpcm[20] = 0x11;  // IMA ADPCM
+  QVERIFY(WriteFile(Path("adpcm.wav"), adpcm));
+  for (const char* name : {"junk.wav", "tone.au", "adpcm.wav"}) {
+    player.SetFileName(Path(name).toStdString());
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY2(!player.Open(), name);
+    QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(!player.IsOpen());
+  }
 
   player.Play(true);  // nothing open: nothing happens
   QVERIFY(!player.IsPlaying());
@@ -266,18 +232,39 @@ void TstMediaPlayer::waitingPlayReturnsAtTheEnd() {
   QCOMPARE(notify.at(0).at(0).toBool(), true);
 }
 
-void TstMediaPlayer::otherSoundsAreMeasuredByTheBackend() {
+void TstMediaPlayer::playsEveryEncodingToItsEnd_data() {
+  QTest::addColumn<QByteArray>("wave");
+  QTest::newRow("8-bit mono 8 kHz") << QuietWave(1, 1, 8000, 8, 250);
+  QTest::newRow("16-bit stereo 44.1 kHz") << QuietWave(1, 2, 44100, 16, 250);
+  QTest::newRow("24-bit mono 48 kHz") << QuietWave(1, 1, 48000, 24, 250);
+  QTest::newRow("32-bit stereo 96 kHz") << QuietWave(1, 2, 96000, 32, 250);
+  QTest::newRow("float mono 32 kHz") << QuietWave(3, 1, 32000, 32, 250);
+  QTest::newRow("double stereo 24 kHz") << QuietWave(3, 2, 24000, 64, 250);
+  QTest::newRow("A-law") << QuietWave(6, 1, 8000, 8, 250);
+  QTest::newRow("mu-law") << QuietWave(7, 1, 16000, 8, 250);
+  QTest::newRow("extensible 16-bit stereo") << QuietWave(1, 2, 16000, 16, 250, true);
+  QTest::newRow("32-bit, 5 channels, 96 kHz") << QuietWave(1, 5, 96000, 32, 250);
+  // A recording whose recorder did not finish: data size 0, the sound after it.
+  QByteArray unfinished = QuietWave(1, 1, 22050, 16, 250);
+  unfinished.replace(40, 4, Le32(0));
+  QTest::newRow("unfinished recording") << unfinished;
+}
+
+// Each encoding is taken by the sound device and ends when its sound has played.
+void TstMediaPlayer::playsEveryEncodingToItsEnd() {
   REQUIRE_OUTPUT();
-  QVERIFY(WriteFile(Path("tone.au"), ToneAu(500)));
+  QFETCH(QByteArray, wave);
+  QVERIFY(WriteFile(Path("encoding.wav"), wave));
   MediaPlayer player;
   QSignalSpy notify(&player, &MediaPlayer::Notify);
-  player.SetFileName(Path("tone.au").toStdString());
+  player.SetFileName(Path("encoding.wav").toStdString());
   QVERIFY(player.Open());
-  QVERIFY2(qAbs(player.LengthMs() - 500) <= 30, qPrintable(QString::number(player.LengthMs())));
+  QCOMPARE(player.LengthMs(), qint64(250));
   QElapsedTimer clock;
   clock.start();
   player.Play(true);
-  QVERIFY2(clock.elapsed() >= 400, qPrintable(QString::number(clock.elapsed())));
+  const qint64 elapsed = clock.elapsed();
+  QVERIFY2(elapsed >= 200 && elapsed < 2500, qPrintable(QString::number(elapsed)));
   QCOMPARE(notify.count(), 1);
   QCOMPARE(notify.at(0).at(0).toBool(), true);
 }

@@ -1,14 +1,14 @@
-// The sound module: the media player's pipeline and the recorder's input on
-// Qt Multimedia. Loaded by the programs on first use (platform/qt/sound_module.h).
+// The sound module: the media player's speaker and the recorder's input on
+// Qt Multimedia's audio devices (PulseAudio). Loaded by the programs on first use (platform/qt/sound_module.h).
 #include <QAudioDevice>
 #include <QAudioFormat>
-#include <QAudioOutput>
+#include <QAudioSink>
 #include <QAudioSource>
 #include <QIODevice>
 #include <QMediaDevices>
-#include <QMediaPlayer>
 #include <QPointer>
-#include <QUrl>
+#include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <memory>
 
@@ -17,72 +17,207 @@
 namespace zv::sound {
 namespace {
 
+// How much sound the server is asked to hold ahead: enough for a busy machine,
+// little enough to start and to stop at once.
+constexpr int kBufferMs = 100;
+// How often the device is fed while sound is left to hand over.
+constexpr int kFeedIntervalMs = 10;
+// How long after the last samples were handed over the end is waited for at
+// most, past the time they take to play.
+constexpr int kEndGraceMs = 1500;
+
+QAudioFormat ToAudioFormat(const SoundFormat& format) {
+  QAudioFormat out;
+  out.setSampleRate(format.sampleRate);
+  out.setChannelCount(format.channels);
+  switch (format.sample) {
+    case SoundFormat::Sample::UInt8: out.setSampleFormat(QAudioFormat::UInt8); break;
+    case SoundFormat::Sample::Int16: out.setSampleFormat(QAudioFormat::Int16); break;
+    case SoundFormat::Sample::Int32: out.setSampleFormat(QAudioFormat::Int32); break;
+    case SoundFormat::Sample::Float: out.setSampleFormat(QAudioFormat::Float); break;
+    case SoundFormat::Sample::Unknown: break;
+  }
+  return out;
+}
+
+// The speaker, on the sound thread: one audio sink in push mode, fed from a
+// timer; the end of a playback is the sink turning idle once it has been
+// given everything (the server has played its buffer empty), or at the latest
+// a while after the sound's length.
+class Speaker final : public QObject {
+ public:
+  // report(id, success) is called on this thread; it posts to the player.
+  explicit Speaker(std::function<void(quint64, bool)> report)
+      : report_(std::move(report)), feed_(this), deadline_(this) {
+    feed_.setInterval(kFeedIntervalMs);
+    feed_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&feed_, &QTimer::timeout, this, [this] { Feed(); });
+    deadline_.setSingleShot(true);
+    QObject::connect(&deadline_, &QTimer::timeout, this,
+                     [this] { Finish(written_ == samples_.size()); });
+  }
+
+  void Play(quint64 id, const QAudioFormat& format, QByteArray samples) {
+    Halt();
+    id_ = id;
+    samples_ = std::move(samples);
+    written_ = 0;
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull() || !format.isValid() || format.bytesPerFrame() <= 0) {
+      report_(id_, false);
+      return;
+    }
+    if (!sink_ || sinkFormat_ != format || sinkDevice_ != device) {
+      // Qt's sink runs the event loop while it is destroyed: that is left to
+      // the event loop itself, never done from inside a call of the speaker.
+      if (sink_) sink_.release()->deleteLater();
+      sink_ = std::make_unique<QAudioSink>(device, format);
+      sinkFormat_ = format;
+      sinkDevice_ = device;
+    }
+    sink_->setBufferSize(format.bytesForDuration(qint64(kBufferMs) * 1000));
+    device_ = sink_->start();
+    if (!device_ || sink_->error() != QAudio::NoError) {
+      Halt();
+      report_(id, false);
+      return;
+    }
+    // The server starts a stream once it holds a buffer's worth: a shorter
+    // sound gets silence after it, so that it starts at once.
+    const qint64 buffer = sink_->bufferSize() / format.bytesPerFrame() * format.bytesPerFrame();
+    if (samples_.size() < buffer) {
+      const char silence = format.sampleFormat() == QAudioFormat::UInt8 ? char(0x80) : char(0);
+      samples_.append(QByteArray(buffer - samples_.size(), silence));
+    }
+    playing_ = true;
+    deadline_.start(int(std::min<qint64>(format.durationForBytes(samples_.size()) / 1000 + kEndGraceMs,
+                                         24 * 3600 * 1000)));
+    Feed();
+    if (playing_) feed_.start();
+  }
+
+  ~Speaker() override {
+    Halt();
+    // Stopped first: the event loop that the sink runs while it is destroyed
+    // finds nothing of this speaker left to do.
+    sink_.reset();
+  }
+
+  void Stop() { Halt(); }
+
+ private:
+  void Feed() {
+    if (!playing_) return;
+    const int frame = sinkFormat_.bytesPerFrame();
+    while (written_ < samples_.size()) {
+      const qint64 room = std::min<qint64>(sink_->bytesFree(), samples_.size() - written_) / frame * frame;
+      if (room <= 0) break;
+      const qint64 wrote = device_->write(samples_.constData() + written_, room);
+      if (wrote <= 0) break;
+      written_ += wrote;
+    }
+    const QAudio::Error error = sink_->error();
+    if (sink_->state() == QAudio::StoppedState ||
+        (error != QAudio::NoError && error != QAudio::UnderrunError)) {
+      Finish(false);
+    } else if (written_ == samples_.size() && sink_->state() == QAudio::IdleState) {
+      Finish(true);
+    }
+  }
+
+  void Finish(bool success) {
+    if (!playing_) return;
+    const quint64 id = id_;
+    Halt();
+    report_(id, success);
+  }
+
+  // Ends the playback without a report; the stream is let go at once.
+  void Halt() {
+    playing_ = false;
+    feed_.stop();
+    deadline_.stop();
+    device_ = nullptr;
+    if (sink_) sink_->stop();
+    samples_.clear();
+    written_ = 0;
+  }
+
+  std::function<void(quint64, bool)> report_;
+  QTimer feed_;
+  QTimer deadline_;
+  std::unique_ptr<QAudioSink> sink_;
+  QAudioFormat sinkFormat_;
+  QAudioDevice sinkDevice_;
+  QIODevice* device_ = nullptr;  // the sink's, valid while it plays
+  QByteArray samples_;
+  qint64 written_ = 0;
+  quint64 id_ = 0;
+  bool playing_ = false;
+};
+
 class QtPlayer final : public Player {
  public:
-  QtPlayer() {
-    player_.setAudioOutput(&output_);
-    QObject::connect(&player_, &QMediaPlayer::mediaStatusChanged, &player_,
-                     [this](QMediaPlayer::MediaStatus status) {
-                       if (status == QMediaPlayer::EndOfMedia) {
-                         if (ended_) ended_(true);
-                       } else if (status == QMediaPlayer::InvalidMedia) {
-                         if (ended_) ended_(false);
-                       }
-                       if (changed_) changed_();
-                     });
-    QObject::connect(&player_, &QMediaPlayer::errorOccurred, &player_,
-                     [this](QMediaPlayer::Error error, const QString&) {
-                       if (error != QMediaPlayer::NoError && ended_) ended_(false);
-                       if (changed_) changed_();
-                     });
-    QObject::connect(&player_, &QMediaPlayer::durationChanged, &player_, [this](qint64) {
-      if (changed_) changed_();
+  QtPlayer() : receiver_(new QObject), ended_(std::make_shared<Ended>()) {
+    thread_ = std::make_unique<QThread>();
+    thread_->setObjectName(QStringLiteral("zv-sound"));
+    // Reports go to this thread through its event loop, to the listener of
+    // the moment (none once the player is gone).
+    speaker_ = new Speaker([receiver = receiver_.get(), ended = ended_](quint64 id, bool success) {
+      QMetaObject::invokeMethod(
+          receiver,
+          [ended, id, success] {
+            if (*ended) (*ended)(id, success);
+          },
+          Qt::QueuedConnection);
     });
+    speaker_->moveToThread(thread_.get());
+    thread_->start();
   }
 
   ~QtPlayer() override {
-    QObject::disconnect(&player_, nullptr, nullptr, nullptr);
-    player_.stop();
+    *ended_ = nullptr;
+    Speaker* speaker = speaker_;
+    QThread* thread = thread_.get();
+    QMetaObject::invokeMethod(
+        speaker,
+        [speaker, thread] {
+          delete speaker;
+          thread->quit();
+        },
+        Qt::QueuedConnection);
+    // A sound thread that hangs in the sound system is left behind, with
+    // what it may still report to, rather than holding up the program.
+    if (!thread_->wait(kStopWaitMs)) {
+      (void)thread_.release();
+      (void)receiver_.release();
+    }
   }
 
-  void SetEvents(std::function<void(bool)> ended, std::function<void()> changed) override {
-    ended_ = std::move(ended);
-    changed_ = std::move(changed);
+  void SetEnded(std::function<void(quint64, bool)> ended) override { *ended_ = std::move(ended); }
+
+  void Play(quint64 id, const SoundFormat& format, const QByteArray& samples) override {
+    Speaker* speaker = speaker_;
+    QMetaObject::invokeMethod(
+        speaker,
+        [speaker, id, format = ToAudioFormat(format), samples] { speaker->Play(id, format, samples); },
+        Qt::QueuedConnection);
   }
 
-  void SetSource(const QString& nativePath) override {
-    player_.setSource(nativePath.isEmpty() ? QUrl() : QUrl::fromLocalFile(nativePath));
-  }
-
-  bool HasSource() const override { return !player_.source().isEmpty(); }
-  void Play() override { player_.play(); }
-  void Stop() override { player_.stop(); }
-
-  bool Loaded() const override {
-    const auto status = player_.mediaStatus();
-    return player_.error() == QMediaPlayer::NoError &&
-           (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia ||
-            status == QMediaPlayer::BufferingMedia);
-  }
-
-  bool Failed() const override {
-    return player_.error() != QMediaPlayer::NoError ||
-           player_.mediaStatus() == QMediaPlayer::InvalidMedia;
-  }
-
-  qint64 DurationMs() const override { return std::max<qint64>(0, player_.duration()); }
-
-  void FollowDefaultOutput() override {
-    const QAudioDevice speaker = QMediaDevices::defaultAudioOutput();
-    if (!speaker.isNull() && output_.device() != speaker) output_.setDevice(speaker);
+  void Stop() override {
+    Speaker* speaker = speaker_;
+    QMetaObject::invokeMethod(speaker, [speaker] { speaker->Stop(); }, Qt::QueuedConnection);
   }
 
  private:
-  // The output is made first and goes last: the player refers to it.
-  QAudioOutput output_;
-  QMediaPlayer player_;
-  std::function<void(bool)> ended_;
-  std::function<void()> changed_;
+  using Ended = std::function<void(quint64, bool)>;
+  // How long the end of the player waits for the sound thread to finish.
+  static constexpr unsigned long kStopWaitMs = 2000;
+
+  std::unique_ptr<QObject> receiver_;  // on the player's thread
+  std::shared_ptr<Ended> ended_;       // used on the player's thread only
+  std::unique_ptr<QThread> thread_;
+  Speaker* speaker_ = nullptr;  // lives on the sound thread and is deleted there
 };
 
 bool IsIntegerPcm(QAudioFormat::SampleFormat format) {

@@ -1,0 +1,220 @@
+// Thousands of short sounds started, replaced, cut short and waited for on one
+// player, from the GUI thread with events processed between the steps, as a
+// user clicking through the base browser does. A watchdog thread ends the
+// test when a step stops returning: a player that can hang fails here instead
+// of freezing a program.
+//
+// ZV_STRESS_CYCLES sets the number of cycles (for longer local runs),
+// ZV_STRESS_SEED the seed of the steps.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+#include <QtMath>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/ui/playback.h"
+#include "platform/qt/media_player.h"
+#include "tests/support/temp_dir.h"
+
+using namespace zv;
+
+namespace {
+
+// A step that has not returned after this long is a hang.
+constexpr auto kHangLimit = std::chrono::seconds(15);
+
+void PutLe(std::string& b, quint32 v, int bytes) {
+  for (int i = 0; i < bytes; ++i) b += char((v >> (8 * i)) & 0xFF);
+}
+
+// A short 440 Hz tone in the given layout, with a list chunk before the data
+// when asked, as recording programs write it.
+std::string Tone(int ms, int rate, int channels, int bits, bool listChunk = false) {
+  const int frames = rate * ms / 1000;
+  std::string pcm;
+  for (int i = 0; i < frames; ++i) {
+    const double s = 0.3 * qSin(2 * M_PI * 440.0 * i / rate);
+    for (int c = 0; c < channels; ++c) {
+      if (bits == 8) PutLe(pcm, quint32(128 + qRound(s * 127)), 1);
+      else PutLe(pcm, quint16(qint16(qRound(s * 32767))), 2);
+    }
+  }
+  const int block = channels * bits / 8;
+  std::string chunks = "fmt ";
+  PutLe(chunks, 16, 4);
+  PutLe(chunks, 1, 2);
+  PutLe(chunks, quint32(channels), 2);
+  PutLe(chunks, quint32(rate), 4);
+  PutLe(chunks, quint32(rate * block), 4);
+  PutLe(chunks, quint32(block), 2);
+  PutLe(chunks, quint32(bits), 2);
+  if (listChunk) {
+    chunks += "LIST";
+    PutLe(chunks, 13, 4);
+    chunks += std::string("INFOISFT\x01\0\0\0x\0", 13) + '\0';  // odd length, padded
+  }
+  chunks += "data";
+  PutLe(chunks, quint32(pcm.size()), 4);
+  chunks += pcm;
+  if (pcm.size() & 1) chunks += '\0';
+  std::string file = "RIFF";
+  PutLe(file, quint32(4 + chunks.size()), 4);
+  return file + "WAVE" + chunks;
+}
+
+// Ends the process when the GUI thread stops making progress.
+class Watchdog {
+ public:
+  Watchdog() : thread_([this] { Watch(); }) {}
+  ~Watchdog() {
+    {
+      std::lock_guard lock(mutex_);
+      done_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+  }
+  // Called before each step.
+  void Step(int cycle, const char* what) {
+    std::lock_guard lock(mutex_);
+    cycle_ = cycle;
+    what_ = what;
+    last_ = std::chrono::steady_clock::now();
+  }
+
+ private:
+  void Watch() {
+    std::unique_lock lock(mutex_);
+    while (!done_) {
+      wake_.wait_for(lock, std::chrono::milliseconds(200));
+      if (!done_ && std::chrono::steady_clock::now() - last_ > kHangLimit) {
+        std::fprintf(stderr, "FAIL: playback hung: cycle %d, step \"%s\" has not returned for %lld s\n",
+                     cycle_, what_,
+                     static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(kHangLimit).count()));
+        std::fflush(stderr);
+        std::abort();  // with the stacks of all threads in a core dump, where enabled
+      }
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool done_ = false;
+  int cycle_ = 0;
+  const char* what_ = "start";
+  std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+  std::thread thread_;
+};
+
+int EnvInt(const char* name, int fallback) {
+  bool ok = false;
+  const int value = qEnvironmentVariableIntValue(name, &ok);
+  return ok && value > 0 ? value : fallback;
+}
+
+}  // namespace
+
+class TstPlaybackStress : public QObject {
+  Q_OBJECT
+
+  test::TempDir dir_;
+
+ private slots:
+  void playStopReplaceNeverHangs() {
+    if (!MediaPlayer::HasOutputDevice())
+      QSKIP("no audio output device: no PulseAudio server answers (tools/start-audio)");
+    const std::vector<std::string> sounds = {
+        std::string(ZV_DEMO_DIR) + "/klik.wav",
+        dir_.Write("mono16.wav", Tone(60, 22050, 1, 16)),
+        dir_.Write("stereo16.wav", Tone(40, 44100, 2, 16, true)),
+        dir_.Write("mono8.wav", Tone(80, 8000, 1, 8)),
+        dir_.Write("stereo8.wav", Tone(30, 11025, 2, 8, true)),
+    };
+    const std::string& klik = sounds[0];
+    QVERIFY(QFile::exists(QString::fromStdString(klik)));
+    const int cycles = EnvInt("ZV_STRESS_CYCLES", 3000);
+    const unsigned seed = unsigned(EnvInt("ZV_STRESS_SEED", 20240527));
+
+    MediaPlayer player;
+    int started = 0;
+    int ended = 0;
+    int succeeded = 0;
+    connect(&player, &MediaPlayer::Notify, this, [&](bool ok) {
+      ++ended;
+      succeeded += ok;
+    });
+    std::mt19937 random(seed);
+    auto pick = [&](int n) { return int(random() % unsigned(n)); };
+    auto play = [&](const std::string& file, bool wait) {
+      PlaySound(player, file, wait);
+      started += player.IsPlaying() || (wait && player.IsOpen());
+    };
+
+    QElapsedTimer clock;
+    clock.start();
+    {
+      Watchdog watchdog;
+      for (int cycle = 1; cycle <= cycles; ++cycle) {
+        const int step = pick(100);
+        if (step < 45) {
+          // A click on an entry: the next sound replaces the one playing.
+          watchdog.Step(cycle, "play");
+          play(sounds[size_t(pick(int(sounds.size())))], false);
+        } else if (step < 60) {
+          watchdog.Step(cycle, "close");
+          player.Close();
+        } else if (step < 70) {
+          // The same file again without reopening it.
+          watchdog.Step(cycle, "replay");
+          if (player.IsOpen()) {
+            player.Play(false);
+            ++started;
+          }
+        } else if (step < 73) {
+          watchdog.Step(cycle, "play and wait");
+          play(klik, true);
+        } else {
+          // Some time for the sound to go on or to end.
+          watchdog.Step(cycle, "events");
+          QElapsedTimer pause;
+          pause.start();
+          const int ms = pick(25);
+          while (pause.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        watchdog.Step(cycle, "events after the step");
+        QCoreApplication::processEvents();
+      }
+      watchdog.Step(cycles, "final close");
+      player.Close();
+      QCoreApplication::processEvents();
+    }
+    qInfo("%d cycles in %lld ms: %d playbacks started, %d ended (%d to the end)", cycles,
+          qlonglong(clock.elapsed()), started, ended, succeeded);
+
+    // Every playback was told to have ended exactly once, and some reached their end.
+    QCOMPARE(ended, started);
+    QVERIFY(succeeded > 0);
+
+    // The player still plays to the end after all that.
+    QSignalSpy notify(&player, &MediaPlayer::Notify);
+    QElapsedTimer wait;
+    wait.start();
+    PlaySound(player, sounds[3], true);
+    QVERIFY2(wait.elapsed() >= 60, qPrintable(QString::number(wait.elapsed())));
+    QCOMPARE(notify.count(), 1);
+    QCOMPARE(notify.at(0).at(0).toBool(), true);
+  }
+};
+
+QTEST_MAIN(TstPlaybackStress)
+#include "tst_playback_stress.moc"
