@@ -407,7 +407,8 @@ void TForm13::StopEditorRecording() {
   K_nagraj->SetPicture(RecordButtonPicture(K_nagraj->size(), false));
   if (!Recording) return;
   DelayWithMessages(20);
-  const std::string take = RecordingTemporary(editor_);
+  // A take of its own: the recording before it stays until this one is good.
+  const std::string take = RecordingTake(editor_);
   if (!StopRecording(take)) return;  // the failure was shown
   const long long length = SavedRecordingLengthMs(take);
   EditorMessages messages;
