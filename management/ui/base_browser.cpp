@@ -452,6 +452,7 @@ void TForm2::ResetEntry() {
 void TForm2::ImportQa() {
   TForm34* chooser = FileChooser();
   chooser->Tag = -1;
+  chooser->L_Tytul->setText(QString::fromUtf8("Wybierz plik z pytaniami i odpowiedziami (QA)"));
   chooser->ShowModal();
   if (chooser->Tag != 1) return;
   if (RunQAImport(LastChosenFile) > 0) {

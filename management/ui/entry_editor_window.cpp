@@ -340,6 +340,7 @@ void TForm13::B_ZamknijClick() {
 void TForm13::K_NagranieClick() {
   TForm34* chooser = FileChooser();
   chooser->Tag = -2;
+  chooser->L_Tytul->setText(QString::fromUtf8("Wybierz nagranie (plik WAV)"));
   chooser->ShowModal();
   Changed();
   if (chooser->Tag != 1 || LastChosenFile.empty()) return;

@@ -2,10 +2,14 @@
 // show, what confirming and cancelling leave, and the wave filter that
 // ignores letter case.
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
 #include <QFileSystemModel>
 #include <QLineEdit>
-#include <QListView>
+#include <QLabel>
+#include <QListWidget>
 #include <QTimer>
+#include <QTreeView>
 #include <QtTest>
 
 #include "core/logic/program_paths.h"
@@ -26,19 +30,59 @@ class SmallDialogsTest : public QObject {
 
   test::TempDir dir_;
 
-  // Shows the dialog and runs the step once it is on screen.
+  // Shows the dialog and runs the step once it is on screen; the dialog is
+  // closed afterwards also when a check of the step failed.
   template <typename Window, typename Step>
   static void WhileShown(Window* window, Step step) {
     QTimer::singleShot(0, [window, step] {
-      QTRY_VERIFY(window->isVisible());
-      step();
+      [&] {
+        QTRY_VERIFY(window->isVisible());
+        step();
+      }();
+      if (window->isVisible()) window->close();
     });
+  }
+
+  // The names the chooser's file list shows, in its order.
+  static QStringList ListedFiles() {
+    QStringList names;
+    for (int row = 0; row < Form34->FileListBox1->count(); ++row) names << Form34->FileListBox1->item(row)->text();
+    return names;
+  }
+
+  // Clicks a file of the chooser's list.
+  static void ClickFile(const QString& name) {
+    const QList<QListWidgetItem*> found = Form34->FileListBox1->findItems(name, Qt::MatchExactly);
+    QCOMPARE(found.size(), 1);
+    QTest::mouseClick(Form34->FileListBox1->viewport(), Qt::LeftButton, {},
+                      Form34->FileListBox1->visualItemRect(found.front()).center());
+  }
+
+  // The sub-folders the chooser's tree shows under a folder, sorted.
+  static QStringList ListedFolders(const std::string& folder) {
+    auto* model = static_cast<QFileSystemModel*>(Form34->DirectoryListBox1->model());
+    const QModelIndex parent = model->index(QString::fromStdString(folder));
+    QStringList names;
+    for (int row = 0; row < model->rowCount(parent); ++row) names << model->index(row, 0, parent).data().toString();
+    names.sort();
+    return names;
+  }
+
+  // Clicks a folder where the chooser's tree shows it.
+  static void ClickFolder(const std::string& folder) {
+    QTreeView* tree = Form34->DirectoryListBox1;
+    const QModelIndex index = static_cast<QFileSystemModel*>(tree->model())->index(QString::fromStdString(folder));
+    QVERIFY(index.isValid());
+    tree->scrollTo(index);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(index).center());
   }
 
  private slots:
   void initTestCase() {
     Paths.ProgramDir = dir_.Path();
     SetPathBase(dir_.Path());
+    qunsetenv("ZAVROTEL_MEDIA");
+    dir_.Write("media/nagrania/lektor.wav", "RIFF");  // the recordings medium
     Form23 = new TForm23();
     Form34 = new TForm34();
   }
@@ -105,7 +149,8 @@ class SmallDialogsTest : public QObject {
   }
 
   // In wave mode only wave files are listed, whatever the case of their
-  // names; the play button comes with a click on one; the choice is kept.
+  // names; the play button comes with a click on one; the choice is kept. The
+  // place shown follows the folder opened.
   void fileChooserWaveMode() {
     const std::string a = dir_.Write("nagrania/a.wav", "RIFF");
     dir_.Write("nagrania/B.WAV", "RIFF");
@@ -114,23 +159,70 @@ class SmallDialogsTest : public QObject {
     Form34->Tag = -2;
     QStringList listed;
     bool playShownAfterClick = false;
+    QString place, mediaPlace;
     WhileShown(Form34, [&] {
-      auto* model = static_cast<QFileSystemModel*>(Form34->FileListBox1->model());
-      QTRY_COMPARE(model->rowCount(Form34->FileListBox1->rootIndex()), 2);
-      for (int row = 0; row < 2; ++row)
-        listed << model->index(row, 0, Form34->FileListBox1->rootIndex()).data().toString();
-      const QModelIndex first = model->index(0, 0, Form34->FileListBox1->rootIndex());
-      Form34->FileListBox1->setCurrentIndex(first);
-      emit Form34->FileListBox1->clicked(first);
+      // The place follows the folder: the recordings medium, then the root.
+      Form34->Point(dir_ / "media/nagrania/lektor.wav");
+      mediaPlace = Form34->DriveComboBox1->currentData().toString();
+      Form34->Point(a);
+      place = Form34->DriveComboBox1->currentData().toString();
+      listed = ListedFiles();
+      ClickFile(QStringLiteral("a.wav"));
       playShownAfterClick = Form34->k_graj->isVisible();
       zv::test::Click(Form34->K_OK);
     });
     Form34->ShowModal();
-    listed.sort(Qt::CaseInsensitive);
+    QCOMPARE(mediaPlace, QDir::cleanPath(QString::fromStdString(dir_ / "media")));
+    QVERIFY(place != mediaPlace);
+    QVERIFY(QString::fromStdString(a).startsWith(place));
     QCOMPARE(listed, QStringList({"a.wav", "B.WAV"}));
     QVERIFY(playShownAfterClick);
     QCOMPARE(Form34->Tag, 1);
     QCOMPARE(LastChosenFile, a);
+  }
+
+  // The folder tree reaches every folder: opened in one folder, the chooser
+  // lists its sibling folders and its sub-folders; a folder is never listed
+  // among the files; a file of a sibling is chosen through the tree with the
+  // mouse.
+  void fileChooserReachesSiblingFolders() {
+    const std::string top = dir_ / "pytania";
+    const std::string first = dir_.Write("pytania/angielski/qa1.txt", "Q: one\n");
+    const std::string second = dir_.Write("pytania/niemiecki/qa2.txt", "Q: zwei\n");
+    dir_.Write("pytania/niemiecki/stare/qa0.txt", "Q: alt\n");
+    dir_.Write("pytania/spis.txt", "");
+    LastChosenFile = first;
+    Form34->Tag = -1;
+    QStringList siblings, inFirst, inTop, inSecond, underSecond;
+    WhileShown(Form34, [&] {
+      QTRY_COMPARE(ListedFolders(top).size(), 2);
+      siblings = ListedFolders(top);
+      QTRY_COMPARE(ListedFiles().size(), 1);
+      inFirst = ListedFiles();
+
+      // Up to the folder above: its file, not the folder it came from.
+      ClickFolder(top);
+      QTRY_COMPARE(Form34->CurrentFolder(), top);
+      inTop = ListedFiles();
+
+      // Into the sibling, whose own sub-folder is listed too.
+      ClickFolder(top + "/niemiecki");
+      QTRY_COMPARE(Form34->CurrentFolder(), top + "/niemiecki");
+      QTRY_COMPARE(ListedFolders(top + "/niemiecki").size(), 1);
+      underSecond = ListedFolders(top + "/niemiecki");
+      QTRY_COMPARE(ListedFiles().size(), 1);
+      inSecond = ListedFiles();
+      ClickFile(QStringLiteral("qa2.txt"));
+      zv::test::Click(Form34->K_OK);
+    });
+    Form34->ShowModal();
+    QCOMPARE(siblings, QStringList({"angielski", "niemiecki"}));
+    QCOMPARE(inFirst, QStringList({"qa1.txt"}));
+    QCOMPARE(inTop, QStringList({"spis.txt"}));
+    QCOMPARE(underSecond, QStringList({"stare"}));
+    QCOMPARE(inSecond, QStringList({"qa2.txt"}));
+    QCOMPARE(Form34->Tag, 1);
+    QCOMPARE(LastChosenFile, second);
   }
 };
 
