@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
+#include <QTimer>
 #include <QTreeView>
 
 #include "core/logic/program_paths.h"
@@ -80,23 +82,46 @@ TForm34::TForm34(QWidget* parent) : ZForm(parent) {
   connect(DriveComboBox1, &QComboBox::activated, this, [this](int index) {
     OpenFolder(DriveComboBox1->itemData(index).toString());
   });
+  // The folders are read in the background, and each batch read may move the
+  // rows: until the user takes the tree in hand, it keeps the open folder in
+  // sight.
+  connect(folders_, &QFileSystemModel::rowsInserted, this, [this] { RevealFolder(); });
+  connect(folders_, &QFileSystemModel::layoutChanged, this, [this] { RevealFolder(); });
+  connect(folders_, &QFileSystemModel::directoryLoaded, this, [this] { RevealFolder(); });
+  connect(DirectoryListBox1, &QTreeView::pressed, this, [this] { revealing_ = false; });
+  connect(DirectoryListBox1, &QTreeView::collapsed, this, [this] { revealing_ = false; });
+  connect(DirectoryListBox1->verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { revealing_ = false; });
   connect(DirectoryListBox1, &QTreeView::clicked, this, [this](const QModelIndex& index) {
-    OpenFolder(folders_->filePath(index));
+    OpenFolder(folders_->filePath(index), false);
   });
   connect(FileListBox1, &QListWidget::itemClicked, this, [this] { k_graj->setVisible(Tag == -2); });
   connect(FileListBox1, &QListWidget::itemDoubleClicked, this, [this] { K_OKClick(); });
   CenterOnScreen();
 }
 
-void TForm34::OpenFolder(const QString& folder) {
+void TForm34::RevealFolder() {
+  if (!revealing_ || revealQueued_) return;
+  revealQueued_ = true;
+  QTimer::singleShot(0, this, [this] {
+    revealQueued_ = false;
+    if (!revealing_) return;
+    // A folder's row may also be read anew, which loses the current row.
+    const QModelIndex index = folders_->index(folder_);
+    if (DirectoryListBox1->currentIndex() != index) DirectoryListBox1->setCurrentIndex(index);
+    DirectoryListBox1->scrollTo(index, QAbstractItemView::PositionAtCenter);
+  });
+}
+
+void TForm34::OpenFolder(const QString& folder, bool reveal) {
   folder_ = QDir::cleanPath(folder);
   // The folder model reads folders only below a root path of its own; a model
   // that has none lists nothing but the path to the folder asked for.
   if (folders_->rootPath() != QDir::rootPath()) folders_->setRootPath(QDir::rootPath());
   const QModelIndex index = folders_->index(folder_);
   DirectoryListBox1->setCurrentIndex(index);
-  DirectoryListBox1->scrollTo(index);
   DirectoryListBox1->expand(index);
+  revealing_ = reveal;
+  if (reveal) DirectoryListBox1->scrollTo(index, QAbstractItemView::PositionAtCenter);
   // The place shown is the one the folder lies in (the narrowest).
   int place = 0;
   for (int i = 0; i < DriveComboBox1->count(); ++i) {

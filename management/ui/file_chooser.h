@@ -56,12 +56,18 @@ class TForm34 : public ZForm {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void OpenFolder(const QString& folder);
+  // Opens the folder; reveal: the tree brings it into sight (not when the
+  // user chose it in the tree).
+  void OpenFolder(const QString& folder, bool reveal = true);
+  // Scrolls the tree to the open folder once the events in hand are done.
+  void RevealFolder();
   // The files of the open folder that the mode lists, sorted by name.
   void ListFiles();
 
   QFileSystemModel* folders_;
   QString folder_;  // the open folder; empty before the first
+  bool revealing_ = false;     // the tree keeps folder_ in sight
+  bool revealQueued_ = false;
 };
 
 extern TForm34* Form34;

@@ -195,6 +195,12 @@ class SmallDialogsTest : public QObject {
     Form34->Tag = -1;
     QStringList siblings, inFirst, inTop, inSecond, underSecond;
     WhileShown(Form34, [&] {
+      // The open folder is the tree's current one, in sight.
+      QTreeView* tree = Form34->DirectoryListBox1;
+      auto* model = static_cast<QFileSystemModel*>(tree->model());
+      const QString opened = QString::fromStdString(top + "/angielski");
+      QTRY_COMPARE(model->filePath(tree->currentIndex()), opened);
+      QTRY_VERIFY(tree->viewport()->rect().contains(tree->visualRect(model->index(opened))));
       QTRY_COMPARE(ListedFolders(top).size(), 2);
       siblings = ListedFolders(top);
       QTRY_COMPARE(ListedFiles().size(), 1);
