@@ -50,6 +50,9 @@ inline constexpr const char* kEditorClassItems[6] = {"rzeczownik",   "przymiotni
                                                      "przys\xB3\xF3wek"};
 
 // Texts of the window (Windows-1250).
+inline constexpr const char* kEditorTitleNew = "Nowe s\xB3\xF3wko";
+inline constexpr const char* kEditorTitleEdit = "Edycja s\xB3\xF3wka";
+inline constexpr const char* kEditorNewGroupTitle = "Nowa grupa tematyczna";
 inline constexpr const char* kEditorStoreHintNew = "Zapisz i dodaj nast\xEApne";
 inline constexpr const char* kEditorStoreHintEdit = "Zapisz";
 inline constexpr const char* kEditorStored = "Zapisano!";
