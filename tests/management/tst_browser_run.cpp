@@ -6,11 +6,8 @@
 // they do.
 #include <QComboBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QTableWidget>
 #include <QTimer>
-#include <QTreeView>
-#include <QFileSystemModel>
 #include <QtTest>
 
 #include "apps/lernavo/lernavo_startup.h"
@@ -26,6 +23,7 @@
 #include "management/ui/file_chooser.h"
 #include "platform/qt/application_setup.h"
 #include "tests/support/demo_copy.h"
+#include "tests/support/file_chooser_steps.h"
 #include "tests/support/lernavo_steps.h"
 #include "tests/support/qt_clicks.h"
 #include "tests/support/temp_dir.h"
@@ -59,14 +57,6 @@ void SelectRow(int row) {
   QTableWidget* grid = Form2->Grid1;
   grid->scrollToItem(grid->item(row, 0));
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(row, 0)).center());
-}
-
-void ClickFolder(const std::string& folder) {
-  QTreeView* tree = Form34->DirectoryListBox1;
-  const QModelIndex index = static_cast<QFileSystemModel*>(tree->model())->index(QString::fromStdString(folder));
-  QVERIFY(index.isValid());
-  tree->scrollTo(index);
-  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(index).center());
 }
 
 }  // namespace
@@ -120,11 +110,9 @@ class BrowserRunTest : public QObject {
         {[] { return Showing(Form34); },
          [&] {
            chooserTitle = Form34->L_Tytul->text();
-           ClickFolder(questions + "/niemiecki");
-           QTRY_COMPARE(Form34->FileListBox1->count(), 1);
-           QListWidgetItem* file = Form34->FileListBox1->item(0);
-           QTest::mouseClick(Form34->FileListBox1->viewport(), Qt::LeftButton, {},
-                             Form34->FileListBox1->visualItemRect(file).center());
+           test::ClickChooserFolder(questions + "/niemiecki");
+           QTRY_COMPARE(test::ChooserFiles(), QStringList({"nowe.txt"}));
+           test::ClickChooserFile(QStringLiteral("nowe.txt"));
            Click(Form34->K_OK);
          }},
         {[] { return Showing(Form20); },

@@ -20,6 +20,7 @@
 #include "management/ui/search_options_dialog.h"
 #include "platform/file_paths.h"
 #include "platform/qt/application_setup.h"
+#include "tests/support/file_chooser_steps.h"
 #include "tests/support/qt_clicks.h"
 #include "tests/support/temp_dir.h"
 
@@ -41,40 +42,6 @@ class SmallDialogsTest : public QObject {
       }();
       if (window->isVisible()) window->close();
     });
-  }
-
-  // The names the chooser's file list shows, in its order.
-  static QStringList ListedFiles() {
-    QStringList names;
-    for (int row = 0; row < Form34->FileListBox1->count(); ++row) names << Form34->FileListBox1->item(row)->text();
-    return names;
-  }
-
-  // Clicks a file of the chooser's list.
-  static void ClickFile(const QString& name) {
-    const QList<QListWidgetItem*> found = Form34->FileListBox1->findItems(name, Qt::MatchExactly);
-    QCOMPARE(found.size(), 1);
-    QTest::mouseClick(Form34->FileListBox1->viewport(), Qt::LeftButton, {},
-                      Form34->FileListBox1->visualItemRect(found.front()).center());
-  }
-
-  // The sub-folders the chooser's tree shows under a folder, sorted.
-  static QStringList ListedFolders(const std::string& folder) {
-    auto* model = static_cast<QFileSystemModel*>(Form34->DirectoryListBox1->model());
-    const QModelIndex parent = model->index(QString::fromStdString(folder));
-    QStringList names;
-    for (int row = 0; row < model->rowCount(parent); ++row) names << model->index(row, 0, parent).data().toString();
-    names.sort();
-    return names;
-  }
-
-  // Clicks a folder where the chooser's tree shows it.
-  static void ClickFolder(const std::string& folder) {
-    QTreeView* tree = Form34->DirectoryListBox1;
-    const QModelIndex index = static_cast<QFileSystemModel*>(tree->model())->index(QString::fromStdString(folder));
-    QVERIFY(index.isValid());
-    tree->scrollTo(index);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(index).center());
   }
 
  private slots:
@@ -166,8 +133,8 @@ class SmallDialogsTest : public QObject {
       mediaPlace = Form34->DriveComboBox1->currentData().toString();
       Form34->Point(a);
       place = Form34->DriveComboBox1->currentData().toString();
-      listed = ListedFiles();
-      ClickFile(QStringLiteral("a.wav"));
+      listed = test::ChooserFiles();
+      test::ClickChooserFile(QStringLiteral("a.wav"));
       playShownAfterClick = Form34->k_graj->isVisible();
       zv::test::Click(Form34->K_OK);
     });
@@ -201,24 +168,24 @@ class SmallDialogsTest : public QObject {
       const QString opened = QString::fromStdString(top + "/angielski");
       QTRY_COMPARE(model->filePath(tree->currentIndex()), opened);
       QTRY_VERIFY(tree->viewport()->rect().contains(tree->visualRect(model->index(opened))));
-      QTRY_COMPARE(ListedFolders(top).size(), 2);
-      siblings = ListedFolders(top);
-      QTRY_COMPARE(ListedFiles().size(), 1);
-      inFirst = ListedFiles();
+      QTRY_COMPARE(test::ChooserFolders(top).size(), 2);
+      siblings = test::ChooserFolders(top);
+      QTRY_COMPARE(test::ChooserFiles().size(), 1);
+      inFirst = test::ChooserFiles();
 
       // Up to the folder above: its file, not the folder it came from.
-      ClickFolder(top);
+      test::ClickChooserFolder(top);
       QTRY_COMPARE(Form34->CurrentFolder(), top);
-      inTop = ListedFiles();
+      inTop = test::ChooserFiles();
 
       // Into the sibling, whose own sub-folder is listed too.
-      ClickFolder(top + "/niemiecki");
+      test::ClickChooserFolder(top + "/niemiecki");
       QTRY_COMPARE(Form34->CurrentFolder(), top + "/niemiecki");
-      QTRY_COMPARE(ListedFolders(top + "/niemiecki").size(), 1);
-      underSecond = ListedFolders(top + "/niemiecki");
-      QTRY_COMPARE(ListedFiles().size(), 1);
-      inSecond = ListedFiles();
-      ClickFile(QStringLiteral("qa2.txt"));
+      QTRY_COMPARE(test::ChooserFolders(top + "/niemiecki").size(), 1);
+      underSecond = test::ChooserFolders(top + "/niemiecki");
+      QTRY_COMPARE(test::ChooserFiles().size(), 1);
+      inSecond = test::ChooserFiles();
+      test::ClickChooserFile(QStringLiteral("qa2.txt"));
       zv::test::Click(Form34->K_OK);
     });
     Form34->ShowModal();
