@@ -207,8 +207,8 @@ QImage drawEditPanel(QSize size) {
 
   constexpr qreal kBand = 27;  // rows 0..26; the close corner sits on it at (414, 2)
   drawTitleBand(p, size, kBand);
+  // The window writes its title after the pencil: it says what is asked for.
   drawIcon(p, Icon::Pencil, QRectF(9, 6, 15, 15), Qt::white, kHeaderLeft);
-  drawBandTitle(p, QPointF(31, 19), QStringLiteral("Komentarz"), 15);
 
   // The well of the edit box: the window draws the white box at x 20..420,
   // y 54..78 itself; the well frames it one pixel outside.
@@ -427,7 +427,8 @@ QImage drawBaseBrowser(QSize size) {
 }
 
 QImage drawEntryEditor(QSize size) {
-  QImage image = drawTitledDialog(size, QString::fromUtf8("Nowe słówko"), 160);
+  // The window writes its title on the band: a new entry, or one edited.
+  QImage image = drawTitledDialog(size, QString(), 160);
   QPainter p(&image);
   beginPainting(p);
   // The line between the upper part and the extra options.

@@ -185,6 +185,10 @@ bool AskYesNo(const QString& question) {
 TForm27::TForm27(QWidget* parent) : ZForm(parent) {
   SetClientSize(440, 119);
   setWindowTitle(QStringLiteral("Komentarz"));
+  // The title on the picture's band, after its pencil.
+  L_Tytul = MakeLabel(this, QRect(31, 3, 370, 22), 15, true, false, "white");
+  L_Tytul->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  L_Tytul->setText(windowTitle());
   Label1 = MakeWindowLabel(this, QRect(20, 32, 400, 18), 13);
   Edit1 = new QLineEdit(this);
   Edit1->setGeometry(20, 54, 400, 24);
@@ -205,6 +209,11 @@ void TForm27::showEvent(QShowEvent* event) {
   B_OK->setVisible(Trim(CommentEditText).size() > 1);
   Edit1->setFocus();
   ZForm::showEvent(event);
+}
+
+void TForm27::hideEvent(QHideEvent* event) {
+  L_Tytul->setText(windowTitle());
+  ZForm::hideEvent(event);
 }
 
 void TForm27::Confirm() {

@@ -57,10 +57,13 @@ class TForm29 : public ZForm {
 
 // One-line edit window: edits CommentEditText. The caller sets the prompt in
 // Label1 and the longest text in Edit1 (30 for a group name, 100 for a comment).
+// The title on its band is "Komentarz"; a caller that asks for something else
+// sets L_Tytul, which goes back to "Komentarz" when the window closes.
 class TForm27 : public ZForm {
   Q_OBJECT
  public:
   explicit TForm27(QWidget* parent = nullptr);
+  QLabel* L_Tytul;
   QLabel* Label1;
   QLineEdit* Edit1;
   TTransparentButton* B_OK;
@@ -71,6 +74,7 @@ class TForm27 : public ZForm {
  protected:
   bool PreviewKey(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   void Confirm();

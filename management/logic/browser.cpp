@@ -29,9 +29,8 @@ const char* const kEntryDeletedMessage =
     "Usuni\xEAto jednostk\xEA, aktualizacja nast\xB9pi po ponownym uruchomieniu programu.";
 const char* const kMovedToBinMessage = "Przeniesiono do kosza.";
 const char* const kRestoredFromBinMessage = "Przywr\xF3" "cono z kosza.";
-const char* const kFilterTitles =
-    "Grupa tematyczna:                   Poziom:     Typ:                Typ jedn.:        "
-    "Uczysz si\xEA:    Inne:";
+const char* const kFilterTitles[6] = {"Grupa tematyczna:", "Poziom:",           "Typ:",
+                                     "Typ jedn.:",        "Uczysz si\xEA:", "Inne:"};
 
 const std::vector<std::string> kLevelFilterItems = {"---", "1", "2", "3", "4"};
 const std::vector<std::string> kClassFilterItems = {
@@ -319,12 +318,6 @@ TRowDescription DescribeRows(const TBrowserState& state, const TWordBase& base,
   d.Entry = entry;
   d.Text = DescribeWord(base, groups, records, entry);
   if (base.WordKind[S(entry)] == 2) d.Example = base.WordForeign[S(entry)];
-  const TRepetitionRecord& r = RecordOf(records, entry);
-  if (r.RepeatCount > 0) {
-    d.ShowReset = true;
-    d.ShowRestore = r.InBin != 0;
-    d.ShowToBin = r.InBin == 0;
-  }
   return d;
 }
 
@@ -436,6 +429,20 @@ bool RestoreFromBin(TBrowserState& state, TRepetitions& records, int topRow, int
   r->InBin = 0;
   state.RepetitionsModified = true;
   return true;
+}
+
+TRecordButtons RecordButtons(const TBrowserState& state, const TRepetitions& records, int topRow,
+                             int rowCount) {
+  TRecordButtons buttons;
+  const int entry = SingleRowEntry(state, topRow, rowCount);
+  if (entry == 0) return buttons;
+  const TRepetitionRecord& r = RecordOf(records, entry);
+  if (r.RepeatCount > 0) {
+    buttons.Reset = true;
+    buttons.Restore = r.InBin != 0;
+    buttons.ToBin = r.InBin == 0;
+  }
+  return buttons;
 }
 
 bool ResetRepetition(TBrowserState& state, TRepetitions& records, int topRow, int rowCount) {

@@ -50,8 +50,9 @@ extern const char* const kDeleteEntryQuestion;     // "Czy usunąć oznaczoną j
 extern const char* const kEntryDeletedMessage;     // "Usunięto jednostkę, aktualizacja ..."
 extern const char* const kMovedToBinMessage;       // "Przeniesiono do kosza."
 extern const char* const kRestoredFromBinMessage;  // "Przywrócono z kosza."
-// The column titles above the filter lists (L_Filtr_opis).
-extern const char* const kFilterTitles;
+// The titles above the six filter lists (L_Filtr_opis), in the order of the
+// lists: group, level, word class, kind, learned, other.
+extern const char* const kFilterTitles[6];
 
 // The items of the filter lists (item 0 is always "no condition"); the group
 // list is built from the groups (BuildGroupFilter).
@@ -200,13 +201,11 @@ struct TRowDescription {
   bool ShowComment = false;  // K_Kom_Usera
   std::string Text;          // L_Opis
   std::string Example;       // L_przyklad: the foreign text of a sentence
-  bool ShowReset = false;    // K_Zeruj
-  bool ShowToBin = false;    // K_Do_Kosza
-  bool ShowRestore = false;  // K_Przywroc
   int Entry = 0;             // the entry described (0: none; several rows)
 };
 // Nothing for no selected row or no listed entry; only the comment button for
-// several rows; otherwise the description of the row's entry.
+// several rows; otherwise the description of the row's entry. Its record's
+// buttons: RecordButtons.
 TRowDescription DescribeRows(const TBrowserState& state, const TWordBase& base,
                              const TGroups& groups, const TRepetitions& records, int topRow,
                              int rowCount);
@@ -275,5 +274,16 @@ bool DeleteUserEntry(TBrowserState& state, TWordBase& base, int topRow, int rowC
 bool MoveToBin(TBrowserState& state, TRepetitions& records, int topRow, int rowCount);
 bool RestoreFromBin(TBrowserState& state, TRepetitions& records, int topRow, int rowCount);
 bool ResetRepetition(TBrowserState& state, TRepetitions& records, int topRow, int rowCount);
+
+// The record commands that the entry of a one-row selection offers, as its
+// record stands now: reset while the entry is in the repetitions, with bin
+// when it is out of the bin or restore when in it; none once it is reset.
+struct TRecordButtons {
+  bool Reset = false;    // K_Zeruj
+  bool ToBin = false;    // K_Do_Kosza
+  bool Restore = false;  // K_Przywroc
+};
+TRecordButtons RecordButtons(const TBrowserState& state, const TRepetitions& records, int topRow,
+                             int rowCount);
 
 }  // namespace zv

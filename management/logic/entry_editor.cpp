@@ -377,29 +377,44 @@ bool StoreEditedWord(TEntryEditor& e, TWordBase& b, EditorMessages& messages) {
 
 std::string EditorWaveDir() { return Paths.BaseDir + "wav"; }
 
-std::string RecordingTemporary(const TEntryEditor& e) {
+namespace {
+
+// RecordingTarget with the ending for ".wav".
+std::string BesideTarget(const TEntryEditor& e, std::string_view ending) {
   std::string name = e.RecordingTarget;
   constexpr std::string_view kWav = ".wav";
   if (name.size() >= kWav.size() && name.compare(name.size() - kWav.size(), kWav.size(), kWav) == 0)
     name.resize(name.size() - kWav.size());
-  return name + ".tmp.wav";
+  return name.append(ending);
 }
 
+bool MoveRecording(const std::string& from, const std::string& to) {
+  std::error_code ec;
+  std::filesystem::rename(ResolvePath(from), ResolvePath(to), ec);
+  return !ec;
+}
+
+}  // namespace
+
+std::string RecordingTemporary(const TEntryEditor& e) { return BesideTarget(e, ".tmp.wav"); }
+
+std::string RecordingTake(const TEntryEditor& e) { return BesideTarget(e, ".take.wav"); }
+
 bool AcceptEditorRecording(TEntryEditor& e, int lengthMs, EditorMessages& messages) {
-  if (lengthMs >= kMinRecordingMs) {
-    e.RecordingPending = true;
-    e.Fields.L_Wav_Ang = std::string(FileNameOf(e.RecordingTarget));
-    MarkEditorChanged(e);
-    return true;
+  if (lengthMs < kMinRecordingMs) {
+    messages.push_back(kShortRecordingMessage);
+    RemoveFile(RecordingTake(e));
+    return false;
   }
-  messages.push_back(kShortRecordingMessage);
-  if (e.RecordingPending) {
-    // The short take was written over the waiting one.
-    e.RecordingPending = false;
-    if (e.Fields.L_Wav_Ang == FileNameOf(e.RecordingTarget)) e.Fields.L_Wav_Ang = e.FilledSound;
+  if (!MoveRecording(RecordingTake(e), RecordingTemporary(e))) {
+    messages.push_back(kTakeNotSavedMessage);
+    RemoveFile(RecordingTake(e));
+    return false;
   }
-  RemoveFile(RecordingTemporary(e));
-  return false;
+  e.RecordingPending = true;
+  e.Fields.L_Wav_Ang = std::string(FileNameOf(e.RecordingTarget));
+  MarkEditorChanged(e);
+  return true;
 }
 
 void DropEditorRecording(TEntryEditor& e) {
@@ -422,9 +437,7 @@ std::string EditorPlaybackPath(const TEntryEditor& e) {
 
 bool CommitEditorRecording(TEntryEditor& e, EditorMessages& messages) {
   if (!e.RecordingPending || e.Fields.L_Wav_Ang != FileNameOf(e.RecordingTarget)) return true;
-  std::error_code ec;
-  std::filesystem::rename(ResolvePath(RecordingTemporary(e)), ResolvePath(e.RecordingTarget), ec);
-  if (ec) {
+  if (!MoveRecording(RecordingTemporary(e), e.RecordingTarget)) {
     messages.push_back(kRecordingNotSavedMessage);
     return false;
   }

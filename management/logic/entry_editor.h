@@ -50,6 +50,9 @@ inline constexpr const char* kEditorClassItems[6] = {"rzeczownik",   "przymiotni
                                                      "przys\xB3\xF3wek"};
 
 // Texts of the window (Windows-1250).
+inline constexpr const char* kEditorTitleNew = "Nowe s\xB3\xF3wko";
+inline constexpr const char* kEditorTitleEdit = "Edycja s\xB3\xF3wka";
+inline constexpr const char* kEditorNewGroupTitle = "Nowa grupa tematyczna";
 inline constexpr const char* kEditorStoreHintNew = "Zapisz i dodaj nast\xEApne";
 inline constexpr const char* kEditorStoreHintEdit = "Zapisz";
 inline constexpr const char* kEditorStored = "Zapisano!";
@@ -81,6 +84,7 @@ inline constexpr const char* kWaveNameRefusedMessage =
     "\"\\\" ani \"..\")!";
 inline constexpr const char* kRecordingNotSavedMessage =
     "Nie uda\xB3o si\xEA zapisa\xE6 nagrania! Zmiany nie zosta\xB3y zapisane.";
+inline constexpr const char* kTakeNotSavedMessage = "Nie uda\xB3o si\xEA zapisa\xE6 nagrania!";
 inline constexpr const char* kGroupExistsMessage = "Grupa o takiej nazwie ju\xBF istnieje!";
 inline constexpr const char* kGroupTableFullMessage =
     "Brak miejsca na now\xB9 grup\xEA tematyczn\xB9 (najwy\xBFsza liczba grup to 100)!";
@@ -204,13 +208,18 @@ inline bool StoreButtonAfterKey(const TEditorFields& f) { return !f.E_Ang.empty(
 // BaseDir + "wav": where user entries' recordings lie (made with its parents
 // before recording or copying).
 std::string EditorWaveDir();
-// The file a microphone recording is written into: RecordingTarget with
-// ".tmp.wav" for ".wav".
+// The accepted microphone recording waiting for the entry to be stored:
+// RecordingTarget with ".tmp.wav" for ".wav".
 std::string RecordingTemporary(const TEntryEditor& editor);
-// A recording of lengthMs in RecordingTemporary stopped: at least 480 ms is
-// accepted (the name of RecordingTarget shown, the entry changed, true);
-// shorter gives the hold-the-button message (false). A short take has written
-// over a waiting one: the name the entry had is shown again then.
+// The file each new take is recorded into (".take.wav"), apart from the
+// waiting recording, which stays until a good take replaces it.
+std::string RecordingTake(const TEntryEditor& editor);
+// A take of lengthMs in RecordingTake stopped: at least 480 ms replaces the
+// waiting recording (the name of RecordingTarget shown, the entry changed,
+// true); if it cannot be moved there, kTakeNotSavedMessage and false, the
+// waiting recording kept. Shorter gives
+// the hold-the-button message (false), and the take is thrown away: the
+// recording the entry had, waiting or stored, stays with its name.
 bool AcceptEditorRecording(TEntryEditor& editor, int lengthMs, EditorMessages& messages);
 // "usuń": no recording; the waiting one is removed, the entry's file is kept.
 void DropEditorRecording(TEntryEditor& editor);

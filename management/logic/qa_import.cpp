@@ -1,8 +1,11 @@
 #include "management/logic/qa_import.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <optional>
 
 #include "core/logic/base_parameters.h"
+#include "core/logic/code_pages.h"
 #include "core/logic/problems.h"
 #include "core/logic/text_helpers.h"
 #include "core/logic/word_base.h"
@@ -40,7 +43,59 @@ void TellRefusals(const std::string& path, const std::vector<QaImportProblem>& r
   TellUser(message);
 }
 
+bool IsAscii(std::string_view bytes) {
+  return std::all_of(bytes.begin(), bytes.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// A character as a refusal names it: the character and its code point, so
+// that one the screen cannot show is still told.
+std::string NamedCharacter(char32_t c) {
+  std::string named = "„";
+  AppendUtf8(c, named);
+  char code[16];
+  std::snprintf(code, sizeof code, "” (U+%04X)", static_cast<unsigned>(c));
+  return named + code;
+}
+
+QaFileText Refusal(const std::string& path, const std::string& why) {
+  return {false, {}, "Nie zaimportowano pliku " + DisplayPath(path) + ": " + why};
+}
+
 }  // namespace
+
+QaFileText QaFileInCodePage(std::string_view bytes, const std::string& path) {
+  if (bytes.find('\0') != std::string_view::npos)
+    return Refusal(path, "to nie jest plik tekstowy (pytania zapisuje się jako tekst w UTF-8 "
+                         "lub Windows-1250).");
+  const bool bom = bytes.starts_with(kUtf8Bom);
+  const std::string_view text = bom ? bytes.substr(kUtf8Bom.size()) : bytes;
+  if (!bom && (IsAscii(text) || !DecodeUtf8(text))) return {true, std::string(bytes), {}};
+
+  // UTF-8, converted line by line so that a refusal names its line.
+  QaFileText result{true, {}, {}};
+  result.bytes.reserve(text.size());
+  LineCursor lines(text);
+  std::string_view line;
+  int number = 0;
+  while (lines.Next(line)) {
+    ++number;
+    const std::optional<std::u32string> chars = DecodeUtf8(line);
+    if (!chars)
+      return Refusal(path, "wiersz " + std::to_string(number) + " nie jest tekstem w UTF-8.");
+    for (char32_t c : *chars) {
+      const std::optional<char> byte = CodePageByte(c, kWindows1250);
+      if (!byte)
+        return Refusal(path, "wiersz " + std::to_string(number) + " zawiera znak " +
+                                 NamedCharacter(c) +
+                                 ", którego nie można zapisać w tej bazie (strona kodowa "
+                                 "Windows-1250).");
+      result.bytes += *byte;
+    }
+    result.bytes += '\n';
+  }
+  return result;
+}
 
 QaParseResult ParseQaFile(std::string_view bytes) {
   QaParseResult result;
@@ -112,7 +167,12 @@ QaImportResult ImportQAFile(TWordBase& base, int firstId, int lastId, const std:
     return result;
   }
 
-  const QaParseResult parsed = ParseQaFile(bytes);
+  const QaFileText text = QaFileInCodePage(bytes, path);
+  if (!text.ok) {
+    TellUser(text.why);
+    return result;
+  }
+  const QaParseResult parsed = ParseQaFile(text.bytes);
   if (parsed.firstLineNotQuestion) {
     TellUser("Błąd w pliku QA. Pierwszy wiersz musi zawierać pytanie!");
     return result;

@@ -1,7 +1,8 @@
 // The question-and-answer import: a plain text file written by the user
 // becomes new user entries of kind 3 in the word base.
 //
-// The file (bytes as they stand, one part of an item a line):
+// The file is text in Windows-1250, or in UTF-8 as editors of today save it
+// (QaFileInCodePage), one part of an item a line:
 //   "Q:" question   a new item, or a further part of the question before it
 //                   when no "A:", "W:" or blank line came between them
 //   "A:" answer     added to the latest item's answers
@@ -44,6 +45,24 @@ struct QaParseResult {
   bool firstLineNotQuestion = false;
 };
 
+// A chosen file's bytes as the text of the base: Windows-1250, the code page
+// of the foreign and the Polish texts of the English and German bases, the
+// only ones that offer the import.
+//   - A file in UTF-8 (with or without the byte order mark) that holds a
+//     character beyond ASCII is converted, when every character has a byte in
+//     Windows-1250.
+//   - Any other file is Windows-1250 already and is taken byte for byte.
+// Refused, with why (UTF-8, naming the file and, where there is one, the
+// first line at fault): a file holding a NUL byte (not text: a recording, a
+// picture, UTF-16 text); UTF-8 text with a character Windows-1250 lacks; a
+// file that begins with the byte order mark and is not UTF-8 after it.
+struct QaFileText {
+  bool ok = false;
+  std::string bytes;  // the text in Windows-1250 when ok
+  std::string why;    // the refusal when not ok
+};
+QaFileText QaFileInCodePage(std::string_view fileBytes, const std::string& path);
+
 // Cuts a file's bytes into items (CR LF, LF and CR end lines).
 QaParseResult ParseQaFile(std::string_view bytes);
 
@@ -67,7 +86,8 @@ struct QaImportResult {
 // at most 99999. The Id index is rebuilt when entries were added.
 //
 // Messages (to TellUser): "Plik nie istnieje!" for a missing file (or an empty
-// path, or a directory), the reason when the file cannot be read, "Błąd w
+// path, or a directory), the reason when the file cannot be read or its text
+// cannot be stored (QaFileInCodePage; nothing is imported then), "Błąd w
 // pliku QA. Pierwszy wiersz musi zawierać pytanie!", "Brak miejsca
 // (maksymalna liczba jednostek to 20000)!" when the base is full, a message
 // when the Ids run out, and one message listing the items left out.

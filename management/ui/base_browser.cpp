@@ -107,15 +107,23 @@ TForm2::TForm2(QWidget* parent) : ZForm(parent) {
   Shape2->setAttribute(Qt::WA_TransparentForMouseEvents);
   Shape2->resize(114, 30);
 
-  L_Filtr_opis = new QLabel(FromPolish(kFilterTitles), this);
-  L_Filtr_opis->setGeometry(20, 96, 700, 18);
-  L_Filtr_opis->setFont(PixelFont(11));
   CB_Gr_Tem = FilterList(this, QRect(20, 116, 150, 24), {"Wszystkie"});
   CB_Poziom = FilterList(this, QRect(176, 116, 56, 24), kLevelFilterItems);
   CB_Rodzaj = FilterList(this, QRect(238, 116, 110, 24), kClassFilterItems);
   CB_Jakie_Cw = FilterList(this, QRect(354, 116, 86, 24), kKindFilterItems);
   CB_Uczone = FilterList(this, QRect(446, 116, 60, 24), kLearnedFilterItems);
   CB_Filtr_2 = FilterList(this, QRect(512, 116, 110, 24), kOtherFilterItems);
+  // Each title stands over its list and may run on to the next one.
+  L_Filtr_opis = new QWidget(this);
+  L_Filtr_opis->setGeometry(0, 96, 800, 18);
+  const QComboBox* const filterLists[] = {CB_Gr_Tem, CB_Poziom, CB_Rodzaj, CB_Jakie_Cw, CB_Uczone, CB_Filtr_2};
+  for (size_t i = 0; i < std::size(filterLists); ++i) {
+    const QComboBox* list = filterLists[i];
+    const int right = i + 1 < std::size(filterLists) ? filterLists[i + 1]->x() - 2 : list->geometry().right();
+    auto* title = new QLabel(FromPolish(kFilterTitles[i]), L_Filtr_opis);
+    title->setGeometry(list->x(), 0, right - list->x(), 18);
+    title->setFont(PixelFont(11));
+  }
   K_Pokaz_slowka = MakeCommand(this, "Zastosuj", QRect(630, 115, 90, 26), "Zastosuj filtr");
   K_Pokaz_slowka->OnClick = [this] { ApplyFilter(); };
 
@@ -350,9 +358,7 @@ void TForm2::DescribePointedEntry() {
     for (const std::string& sound : DescriptionRecordings(WordBase, d.Entry)) PlaySound(sound, false);
   L_Opis->setText(FromPolishLines(d.Text));
   L_przyklad->setText(Foreign(d.Example));
-  K_Zeruj->setVisible(d.ShowReset);
-  K_Do_Kosza->setVisible(d.ShowToBin);
-  K_Przywroc->setVisible(d.ShowRestore);
+  ShowRecordButtons();
 }
 
 void TForm2::AddSelectedRows() {
@@ -446,12 +452,22 @@ void TForm2::FromBin() {
 }
 
 void TForm2::ResetEntry() {
-  if (ResetRepetition(Browser, RepetitionRecords, TopRow(), SelectedRowCount())) K_Zeruj->hide();
+  if (!ResetRepetition(Browser, RepetitionRecords, TopRow(), SelectedRowCount())) return;
+  // The entry has left the repetitions: the bin has nothing to take either.
+  ShowRecordButtons();
+}
+
+void TForm2::ShowRecordButtons() {
+  const TRecordButtons buttons = RecordButtons(Browser, RepetitionRecords, TopRow(), SelectedRowCount());
+  K_Zeruj->setVisible(buttons.Reset);
+  K_Do_Kosza->setVisible(buttons.ToBin);
+  K_Przywroc->setVisible(buttons.Restore);
 }
 
 void TForm2::ImportQa() {
   TForm34* chooser = FileChooser();
   chooser->Tag = -1;
+  chooser->L_Tytul->setText(QString::fromUtf8("Wybierz plik z pytaniami i odpowiedziami (QA)"));
   chooser->ShowModal();
   if (chooser->Tag != 1) return;
   if (RunQAImport(LastChosenFile) > 0) {

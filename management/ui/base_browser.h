@@ -30,7 +30,7 @@ class TForm2 : public ZForm {
   QFrame* Shape2;
   QTableWidget* Grid1;
   QLabel* L_Ile_wybrano;
-  QLabel* L_Filtr_opis;
+  QWidget* L_Filtr_opis;  // the lists' titles, each over its list
   QComboBox* CB_Gr_Tem;
   QComboBox* CB_Poziom;
   QComboBox* CB_Rodzaj;
@@ -95,6 +95,8 @@ class TForm2 : public ZForm {
   void MarkMode(QWidget* mode);
   void SetFilterControlsVisible(bool visible);
   void HideEntryButtons();
+  // Reset, bin and restore as the pointed entry's record stands.
+  void ShowRecordButtons();
   int TopRow() const;
   int SelectedRowCount() const;
   TBrowserFilter FilterOfLists() const;

@@ -68,6 +68,8 @@ TMLabel* Link(QWidget* parent, const QString& text, const QRect& where, const ch
 
 TForm13::TForm13(QWidget* parent) : ZForm(parent) {
   SetClientSize(560, kShortHeight);
+  L_Tytul = MakeLabel(this, QRect(12, 3, 400, 22), 14, true, false, "white");
+  L_Tytul->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
   CB_Typ_Cw = new QComboBox(this);
   CB_Typ_Cw->setGeometry(10, 46, 110, 24);
@@ -219,6 +221,7 @@ void TForm13::WriteFields() {
   CB_Rodzaj->setCurrentIndex(std::clamp(f.WordClass - 1, 0, 5));
   L_Wav_Ang->setText(FromPolish(f.L_Wav_Ang));
   L_Opis->clear();
+  L_Tytul->setText(FromPolish(editor_.EditingExisting ? kEditorTitleEdit : kEditorTitleNew));
   I_edycja->setVisible(editor_.EditingExisting);
   K_zapisz_i_nowe->setToolTip(FromPolish(editor_.EditingExisting ? kEditorStoreHintEdit : kEditorStoreHintNew));
   CB_dodaj_do_cw->setVisible(!editor_.EditingExisting);
@@ -340,6 +343,7 @@ void TForm13::B_ZamknijClick() {
 void TForm13::K_NagranieClick() {
   TForm34* chooser = FileChooser();
   chooser->Tag = -2;
+  chooser->L_Tytul->setText(QString::fromUtf8("Wybierz nagranie (plik WAV)"));
   chooser->ShowModal();
   Changed();
   if (chooser->Tag != 1 || LastChosenFile.empty()) return;
@@ -369,6 +373,7 @@ void TForm13::K_NagranieClick() {
 
 void TForm13::K_nowa_g_temClick() {
   CommentEditText.clear();
+  Form27->L_Tytul->setText(FromPolish(kEditorNewGroupTitle));
   Form27->Label1->setText(FromPolish(kEditorNewGroupPrompt));
   Form27->Edit1->setMaxLength(kNewGroupNameMaxLength);
   Form27->ShowModal();
@@ -407,7 +412,8 @@ void TForm13::StopEditorRecording() {
   K_nagraj->SetPicture(RecordButtonPicture(K_nagraj->size(), false));
   if (!Recording) return;
   DelayWithMessages(20);
-  const std::string take = RecordingTemporary(editor_);
+  // A take of its own: the recording before it stays until this one is good.
+  const std::string take = RecordingTake(editor_);
   if (!StopRecording(take)) return;  // the failure was shown
   const long long length = SavedRecordingLengthMs(take);
   EditorMessages messages;

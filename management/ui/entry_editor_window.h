@@ -25,6 +25,7 @@ class TForm13 : public ZForm {
  public:
   explicit TForm13(QWidget* parent = nullptr);
 
+  QLabel* L_Tytul;  // "Nowe słówko", or "Edycja słówka" for an entry edited
   QComboBox* CB_Typ_Cw;
   QLabel* L_Ang;
   QLineEdit* E_Ang;

@@ -7,7 +7,9 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListView>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTimer>
 #include <QTreeView>
 
 #include "core/logic/program_paths.h"
@@ -25,74 +27,131 @@ TForm34* FileChooser() {
 }
 std::string LastChosenFile;
 
+namespace {
+
+constexpr int kPathRole = Qt::UserRole;
+
+// Whether the folder lies in the place (the place itself included).
+bool InPlace(const QString& folder, const QString& place) {
+  if (place == QDir::rootPath()) return true;
+  return folder == place || folder.startsWith(place.endsWith(QLatin1Char('/')) ? place : place + QLatin1Char('/'));
+}
+
+}  // namespace
+
 TForm34::TForm34(QWidget* parent) : ZForm(parent) {
   SetClientSize(540, 240);
   setStyleSheet(QStringLiteral("TForm34 { background: #eef4f6; border: 1px solid #145a73; }"));
   LastChosenFile = Paths.ProgramDir;
 
+  L_Tytul = new QLabel(this);
+  L_Tytul->setGeometry(0, 0, 540, 28);
+  L_Tytul->setFont(PixelFont(14, true));
+  L_Tytul->setStyleSheet(QStringLiteral("QLabel { background: #145a73; color: white; padding-left: 10px; }"));
+
   // The places a file may come from: Linux has no drives.
   DriveComboBox1 = new QComboBox(this);
-  DriveComboBox1->setGeometry(10, 10, 250, 24);
+  DriveComboBox1->setGeometry(10, 36, 250, 24);
   DriveComboBox1->setFocusPolicy(Qt::NoFocus);
   DriveComboBox1->addItem(QStringLiteral("/"), QDir::rootPath());
   DriveComboBox1->addItem(QDir::homePath(), QDir::homePath());
-  const QString media = QString::fromStdString(MediaRoot());
+  const QString media = QDir::cleanPath(QString::fromStdString(MediaRoot()));
   if (QFileInfo(media).isDir()) DriveComboBox1->addItem(media, media);
 
   folders_ = new QFileSystemModel(this);
   folders_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-  // The models start watching and reading folders once the window first
+  // The model starts watching and reading folders once the window first
   // opens a folder (when it is shown), not while the program starts.
   DirectoryListBox1 = new QTreeView(this);
-  DirectoryListBox1->setGeometry(10, 40, 250, 190);
+  DirectoryListBox1->setGeometry(10, 64, 250, 168);
   DirectoryListBox1->setModel(folders_);
   for (int column = 1; column < folders_->columnCount(); ++column) DirectoryListBox1->hideColumn(column);
   DirectoryListBox1->header()->hide();
 
-  files_ = new QFileSystemModel(this);
-  // Without QDir::CaseSensitive the name filter ignores letter case, so
-  // "NAGRANIE.WAV" is listed with "*.wav".
-  files_->setFilter(QDir::Files | QDir::NoDotAndDotDot);
-  files_->setNameFilterDisables(false);
-  FileListBox1 = new QListView(this);
-  FileListBox1->setGeometry(270, 40, 260, 150);
-  FileListBox1->setModel(files_);
+  FileListBox1 = new QListWidget(this);
+  FileListBox1->setGeometry(270, 36, 260, 158);
 
   k_graj = AddButton(12, 270, 202, [this] { k_grajClick(); });
   k_graj->setToolTip(QStringLiteral("Odtwórz nagranie"));
   K_OK = AddButton(2, 430, 200, [this] { K_OKClick(); });
   B_Zamknij = AddButton(18, 514, 4, [this] { close(); });
+  B_Zamknij->raise();
   Label1 = new QLabel(this);
   Label1->hide();
 
   connect(DriveComboBox1, &QComboBox::activated, this, [this](int index) {
     OpenFolder(DriveComboBox1->itemData(index).toString());
   });
+  // The folders are read in the background, and each batch read may move the
+  // rows: until the user takes the tree in hand, it keeps the open folder in
+  // sight.
+  connect(folders_, &QFileSystemModel::rowsInserted, this, [this] { RevealFolder(); });
+  connect(folders_, &QFileSystemModel::layoutChanged, this, [this] { RevealFolder(); });
+  connect(folders_, &QFileSystemModel::directoryLoaded, this, [this] { RevealFolder(); });
+  connect(DirectoryListBox1, &QTreeView::pressed, this, [this] { revealing_ = false; });
+  connect(DirectoryListBox1, &QTreeView::collapsed, this, [this] { revealing_ = false; });
+  connect(DirectoryListBox1->verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { revealing_ = false; });
   connect(DirectoryListBox1, &QTreeView::clicked, this, [this](const QModelIndex& index) {
-    OpenFolder(folders_->filePath(index));
+    OpenFolder(folders_->filePath(index), false);
   });
-  connect(FileListBox1, &QListView::clicked, this, [this] { k_graj->setVisible(Tag == -2); });
-  connect(FileListBox1, &QListView::doubleClicked, this, [this] { K_OKClick(); });
+  connect(FileListBox1, &QListWidget::itemClicked, this, [this] { k_graj->setVisible(Tag == -2); });
+  connect(FileListBox1, &QListWidget::itemDoubleClicked, this, [this] { K_OKClick(); });
   CenterOnScreen();
 }
 
-void TForm34::OpenFolder(const QString& folder) {
-  if (folders_->rootPath().isEmpty()) folders_->setRootPath(QDir::rootPath());
-  const QModelIndex index = folders_->index(folder);
+void TForm34::RevealFolder() {
+  if (!revealing_ || revealQueued_) return;
+  revealQueued_ = true;
+  QTimer::singleShot(0, this, [this] {
+    revealQueued_ = false;
+    if (!revealing_) return;
+    // A folder's row may also be read anew, which loses the current row.
+    const QModelIndex index = folders_->index(folder_);
+    if (DirectoryListBox1->currentIndex() != index) DirectoryListBox1->setCurrentIndex(index);
+    DirectoryListBox1->scrollTo(index, QAbstractItemView::PositionAtCenter);
+  });
+}
+
+void TForm34::OpenFolder(const QString& folder, bool reveal) {
+  folder_ = QDir::cleanPath(folder);
+  // The folder model reads folders only below a root path of its own; a model
+  // that has none lists nothing but the path to the folder asked for.
+  if (folders_->rootPath() != QDir::rootPath()) folders_->setRootPath(QDir::rootPath());
+  const QModelIndex index = folders_->index(folder_);
   DirectoryListBox1->setCurrentIndex(index);
-  DirectoryListBox1->scrollTo(index);
   DirectoryListBox1->expand(index);
-  FileListBox1->setRootIndex(files_->setRootPath(folder));
-  FileListBox1->clearSelection();
+  revealing_ = reveal;
+  if (reveal) DirectoryListBox1->scrollTo(index, QAbstractItemView::PositionAtCenter);
+  // The place shown is the one the folder lies in (the narrowest).
+  int place = 0;
+  for (int i = 0; i < DriveComboBox1->count(); ++i) {
+    const QString path = DriveComboBox1->itemData(i).toString();
+    if (InPlace(folder_, path) && path.size() >= DriveComboBox1->itemData(place).toString().size()) place = i;
+  }
+  DriveComboBox1->setCurrentIndex(place);
+  ListFiles();
   k_graj->hide();
 }
 
-std::string TForm34::CurrentFolder() const { return files_->rootPath().toStdString(); }
+void TForm34::ListFiles() {
+  FileListBox1->clear();
+  if (folder_.isEmpty()) return;
+  // Name filters of QDir ignore letter case: "NAGRANIE.WAV" is listed with
+  // "*.wav".
+  const QDir dir(folder_);
+  const QStringList mask = Tag == -2 ? QStringList{QStringLiteral("*.wav")} : QStringList{QStringLiteral("*")};
+  for (const QFileInfo& file : dir.entryInfoList(mask, QDir::Files, QDir::Name | QDir::IgnoreCase)) {
+    auto* item = new QListWidgetItem(file.fileName(), FileListBox1);
+    item->setData(kPathRole, file.absoluteFilePath());
+  }
+}
+
+std::string TForm34::CurrentFolder() const { return folder_.toStdString(); }
 
 std::string TForm34::SelectedFile() const {
-  const QModelIndex index = FileListBox1->currentIndex();
-  if (!index.isValid() || !FileListBox1->selectionModel()->isSelected(index)) return std::string();
-  return files_->filePath(index).toStdString();
+  const QListWidgetItem* item = FileListBox1->currentItem();
+  if (item == nullptr || !item->isSelected()) return std::string();
+  return item->data(kPathRole).toString().toStdString();
 }
 
 void TForm34::Point(const std::string& nativePath) {
@@ -102,15 +161,19 @@ void TForm34::Point(const std::string& nativePath) {
     return;
   }
   OpenFolder(info.absolutePath());
-  const QModelIndex file = files_->index(info.absoluteFilePath());
-  if (file.isValid()) FileListBox1->setCurrentIndex(file);
+  for (int row = 0; row < FileListBox1->count(); ++row)
+    if (FileListBox1->item(row)->data(kPathRole).toString() == info.absoluteFilePath())
+      FileListBox1->setCurrentRow(row);
 }
 
 void TForm34::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) {
-    if (files_->rootPath().isEmpty()) OpenFolder(QString::fromStdString(ResolvePath(Paths.ProgramDir)));
-    files_->setNameFilters(Tag == -2 ? QStringList{QStringLiteral("*.wav")} : QStringList{QStringLiteral("*")});
-    if (!LastChosenFile.empty() && LastChosenFile.front() != '\\') Point(LastChosenFile);
+    if (!LastChosenFile.empty() && LastChosenFile.front() != '\\')
+      Point(LastChosenFile);
+    else if (folder_.isEmpty())
+      OpenFolder(QString::fromStdString(ResolvePath(Paths.ProgramDir)));
+    else
+      ListFiles();  // the same folder, in this showing's mode
     k_graj->hide();
   }
   ZForm::showEvent(event);

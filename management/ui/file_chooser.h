@@ -1,9 +1,11 @@
 // The file chooser: a place (the file system's root, the home folder, the
-// recordings medium), a folder tree and the files of the chosen folder. In
-// wave mode only wave files are listed (whatever the letter case of their
-// names) and the chosen one can be played.
+// recordings medium), a folder tree and the files of the chosen folder, under
+// a title that says what is being chosen. In wave mode only wave files are
+// listed (whatever the letter case of their names) and the chosen one can be
+// played.
 #pragma once
 
+#include <QString>
 #include <string>
 
 #include "core/ui/zform.h"
@@ -11,7 +13,7 @@
 class QComboBox;
 class QFileSystemModel;
 class QLabel;
-class QListView;
+class QListWidget;
 class QTreeView;
 
 namespace zv {
@@ -31,9 +33,10 @@ class TForm34 : public ZForm {
   // when the user confirms a choice.
   int Tag = -1;
 
+  QLabel* L_Tytul;  // what is being chosen: the caller sets it
   QComboBox* DriveComboBox1;
   QTreeView* DirectoryListBox1;
-  QListView* FileListBox1;
+  QListWidget* FileListBox1;
   TTransparentButton* k_graj;
   TTransparentButton* K_OK;
   TTransparentButton* B_Zamknij;
@@ -53,10 +56,18 @@ class TForm34 : public ZForm {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void OpenFolder(const QString& folder);
+  // Opens the folder; reveal: the tree brings it into sight (not when the
+  // user chose it in the tree).
+  void OpenFolder(const QString& folder, bool reveal = true);
+  // Scrolls the tree to the open folder once the events in hand are done.
+  void RevealFolder();
+  // The files of the open folder that the mode lists, sorted by name.
+  void ListFiles();
 
   QFileSystemModel* folders_;
-  QFileSystemModel* files_;
+  QString folder_;  // the open folder; empty before the first
+  bool revealing_ = false;     // the tree keeps folder_ in sight
+  bool revealQueued_ = false;
 };
 
 extern TForm34* Form34;

@@ -283,10 +283,12 @@ class TestLook : public QObject {
                              << QList<QRect>{closeAt4.translated(414, 0)} << QRect();
     QTest::newRow("question") << "info" << QSize(439, 120) << QList<QRect>{QRect(30, 14, 381, 42)}
                               << QList<QRect>{QRect(174, 78, 90, 28), closeAt4.translated(413, 0)} << QRect();
+    // The one-line edit window writes its own title: it asks for more than
+    // comments.
     QTest::newRow("one-line edit") << "komentarz" << QSize(440, 119)
                                    << QList<QRect>{QRect(20, 32, 401, 19), QRect(20, 54, 401, 25)}
                                    << QList<QRect>{QRect(175, 85, 90, 28), QRect(414, 2, 22, 22)}
-                                   << QRect(28, 3, 110, 21);
+                                   << QRect();
     QTest::newRow("answer pop-up") << "odpowiedz" << QSize(540, 159) << QList<QRect>{QRect(33, 50, 474, 56)}
                                    << QList<QRect>{closeAt4.translated(514, 0)} << QRect(36, 3, 230, 26);
     QTest::newRow("new user") << "logow_new" << QSize(320, 150) << QList<QRect>{QRect(30, 62, 260, 24)}

@@ -416,20 +416,22 @@ TEST_F(BrowserTest, DescribeRowsShowsTheButtonsOfTheRecord) {
   Record(2, 1);
   Record(3, 2, 1, true);
   ShowAllWords(state_, base_);
+  const auto buttons = [this](int row, int rows) {
+    const TRecordButtons b = RecordButtons(state_, records_, row, rows);
+    return std::vector<bool>{b.Reset, b.ToBin, b.Restore};
+  };
+  const std::vector<bool> none{false, false, false};
 
   TRowDescription d = DescribeRows(state_, base_, groups_, records_, 0, 1);
   EXPECT_TRUE(d.ShowComment);
   EXPECT_EQ(d.Entry, 1);
-  EXPECT_FALSE(d.ShowReset || d.ShowToBin || d.ShowRestore);
+  EXPECT_EQ(buttons(0, 1), none);
   EXPECT_EQ(d.Example, "");
 
-  d = DescribeRows(state_, base_, groups_, records_, 1, 1);
-  EXPECT_TRUE(d.ShowReset && d.ShowToBin);
-  EXPECT_FALSE(d.ShowRestore);
+  EXPECT_EQ(buttons(1, 1), (std::vector<bool>{true, true, false}));
 
   d = DescribeRows(state_, base_, groups_, records_, 2, 1);
-  EXPECT_TRUE(d.ShowReset && d.ShowRestore);
-  EXPECT_FALSE(d.ShowToBin);
+  EXPECT_EQ(buttons(2, 1), (std::vector<bool>{true, false, true}));
   EXPECT_EQ(d.Example, "The sun is up.");
   EXPECT_EQ(d.Text.substr(0, 8), "Wsta\xB3o\n\r");
 
@@ -438,11 +440,12 @@ TEST_F(BrowserTest, DescribeRowsShowsTheButtonsOfTheRecord) {
   EXPECT_TRUE(d.ShowComment);
   EXPECT_EQ(d.Entry, 0);
   EXPECT_EQ(d.Text, "");
-  EXPECT_FALSE(d.ShowReset || d.ShowToBin || d.ShowRestore);
+  EXPECT_EQ(buttons(1, 2), none);
 
   // No row, or a row listing nothing: nothing.
   d = DescribeRows(state_, base_, groups_, records_, 3, 1);
   EXPECT_FALSE(d.ShowComment);
+  EXPECT_EQ(buttons(3, 1), none);
   d = DescribeRows(state_, base_, groups_, records_, 0, 0);
   EXPECT_FALSE(d.ShowComment);
 }
@@ -616,6 +619,14 @@ TEST_F(BrowserTest, BinRestoreAndResetActOnlyOnOneListedRowWithARecord) {
     EXPECT_EQ(state_.RepetitionsModified, c.acts) << c.what;
     EXPECT_EQ(records_.Repetitions[1], c.acts ? expected : before) << c.what;
     EXPECT_EQ(records_.Repetitions[2], TRepetitionRecord{}) << c.what;
+    // The buttons follow the record: a reset entry offers neither the bin
+    // nor a second reset.
+    if (c.acts) {
+      const TRecordButtons after = RecordButtons(state_, records_, 0, 1);
+      EXPECT_EQ(after.Reset, c.command != 2) << c.what;
+      EXPECT_EQ(after.ToBin, c.command == 1) << c.what;
+      EXPECT_EQ(after.Restore, c.command == 0) << c.what;
+    }
   }
 }
 

@@ -424,12 +424,15 @@ TEST_F(EntryEditorTest, ARecordingReplacesTheEntrysFileOnlyWhenStored) {
   ASSERT_TRUE(MakeDirectories(EditorWaveDir()));
   dir_.Write("db/EN/wav/40002.wav", "old");
   Open(1);
+  EXPECT_EQ(RecordingTake(ed_), Paths.BaseDir + "wav\\40002.take.wav");
   EXPECT_EQ(RecordingTemporary(ed_), Paths.BaseDir + "wav\\40002.tmp.wav");
-  dir_.Write("db/EN/wav/40002.tmp.wav", "new take");
+  dir_.Write("db/EN/wav/40002.take.wav", "new take");
   ASSERT_TRUE(AcceptEditorRecording(ed_, 480, msgs_));
   EXPECT_EQ(ed_.Fields.L_Wav_Ang, "40002.wav");
   EXPECT_TRUE(ed_.EditorChanged);
   EXPECT_EQ(EditorPlaybackPath(ed_), RecordingTemporary(ed_));
+  EXPECT_EQ(test::TempDir::Read(dir_ / "db/EN/wav/40002.tmp.wav"), "new take");
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "db/EN/wav/40002.take.wav"));
   EXPECT_EQ(test::TempDir::Read(dir_ / "db/EN/wav/40002.wav"), "old");
 
   ASSERT_TRUE(Store());
@@ -438,34 +441,57 @@ TEST_F(EntryEditorTest, ARecordingReplacesTheEntrysFileOnlyWhenStored) {
 
   // Closed without storing: the take is dropped, the entry's file stays.
   Open(1);
-  dir_.Write("db/EN/wav/40002.tmp.wav", "unwanted");
+  dir_.Write("db/EN/wav/40002.take.wav", "unwanted");
   ASSERT_TRUE(AcceptEditorRecording(ed_, 2000, msgs_));
   DiscardEditorRecording(ed_);
   EXPECT_FALSE(std::filesystem::exists(dir_ / "db/EN/wav/40002.tmp.wav"));
   EXPECT_EQ(test::TempDir::Read(dir_ / "db/EN/wav/40002.wav"), "new take");
 }
 
-TEST_F(EntryEditorTest, AShortRecordingIsRefused) {
+// A take shorter than 480 ms is thrown away with the hold-the-button message;
+// whatever recording the entry had stays: its stored file, or a good take
+// still waiting, which a later store then keeps.
+TEST_F(EntryEditorTest, AShortTakeKeepsTheRecordingBeforeIt) {
   Load(Lines({"01 140002 24 dog = pies == =  =dog.wav = == n = ="}));
   ASSERT_TRUE(MakeDirectories(EditorWaveDir()));
   Open(1);
+  dir_.Write("db/EN/wav/40002.take.wav", "click");
   EXPECT_FALSE(AcceptEditorRecording(ed_, 479, msgs_));
   EXPECT_EQ(msgs_, Msgs{kShortRecordingMessage});
   EXPECT_EQ(ed_.Fields.L_Wav_Ang, "dog.wav");
   EXPECT_EQ(EditorPlaybackPath(ed_), Paths.BaseDir + "wav\\dog.wav");
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "db/EN/wav/40002.take.wav"));
 
-  // A short take written over an accepted one: the entry's own name again.
-  ASSERT_TRUE(AcceptEditorRecording(ed_, 900, msgs_));
+  dir_.Write("db/EN/wav/40002.take.wav", "two seconds");
+  ASSERT_TRUE(AcceptEditorRecording(ed_, 2000, msgs_));
+  dir_.Write("db/EN/wav/40002.take.wav", "click");
+  msgs_.clear();
   EXPECT_FALSE(AcceptEditorRecording(ed_, 100, msgs_));
-  EXPECT_EQ(ed_.Fields.L_Wav_Ang, "dog.wav");
-  EXPECT_FALSE(ed_.RecordingPending);
+  EXPECT_EQ(msgs_, Msgs{kShortRecordingMessage});
+  EXPECT_EQ(ed_.Fields.L_Wav_Ang, "40002.wav");
+  EXPECT_TRUE(ed_.RecordingPending);
+  EXPECT_EQ(EditorPlaybackPath(ed_), RecordingTemporary(ed_));
+  EXPECT_EQ(test::TempDir::Read(dir_ / "db/EN/wav/40002.tmp.wav"), "two seconds");
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "db/EN/wav/40002.take.wav"));
+
+  ASSERT_TRUE(Store());
+  EXPECT_EQ(base_->WordSound[1], "40002.wav");
+  EXPECT_EQ(test::TempDir::Read(dir_ / "db/EN/wav/40002.wav"), "two seconds");
 }
 
 TEST_F(EntryEditorTest, ARecordingThatCannotBeMovedStoresNothing) {
   Open(0);
   Fill(ed_.Fields, kEditorWord, "x", "y", "", "", "", "");
-  // Accepted, but its file is gone (no "wav" folder at all).
+  // A take whose file is missing (no "wav" folder at all) is not accepted.
+  EXPECT_FALSE(AcceptEditorRecording(ed_, 1000, msgs_));
+  EXPECT_EQ(msgs_, Msgs{kTakeNotSavedMessage});
+  EXPECT_FALSE(ed_.RecordingPending);
+  // Accepted, but its file is gone before the store.
+  msgs_.clear();
+  ASSERT_TRUE(MakeDirectories(EditorWaveDir()));
+  dir_.Write("db/EN/wav/40002.take.wav", "take");
   ASSERT_TRUE(AcceptEditorRecording(ed_, 1000, msgs_));
+  ASSERT_TRUE(RemoveFile(RecordingTemporary(ed_)));
   EXPECT_FALSE(Store());
   EXPECT_EQ(msgs_, Msgs{kRecordingNotSavedMessage});
   EXPECT_EQ(base_->WordCount, 0);
@@ -514,7 +540,7 @@ TEST_F(EntryEditorTest, CopyingAWaveFileIn) {
 
   // The copied file becomes the recording, and a waiting take is given up.
   Open(0);
-  dir_.Write("db/EN/wav/40002.tmp.wav", "take");
+  dir_.Write("db/EN/wav/40002.take.wav", "take");
   ASSERT_TRUE(AcceptEditorRecording(ed_, 1000, msgs_));
   TakeCopiedWave(ed_, "40002.wav");
   EXPECT_FALSE(ed_.RecordingPending);

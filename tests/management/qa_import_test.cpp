@@ -255,6 +255,69 @@ TEST_F(QaImportTest, MissingUnreadableAndMisshapenFiles) {
   }
 }
 
+// Editors of today save UTF-8: its letters are stored as the base's
+// Windows-1250 bytes, and a file whose text the base cannot hold is refused
+// whole, before any entry is made.
+TEST_F(QaImportTest, FilesInWindows1250OrUtf8) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    int created;
+    const char* message;  // part of the one message told; nullptr: none
+  };
+  // "Jak się masz?" / "dziękuję" in Windows-1250.
+  const std::string question = "Jak si\xEA masz?";
+  const std::string answer = "dzi\xEAkuj\xEA";
+  const std::vector<Case> cases = {
+      {"windows-1250", "Q: " + question + "\r\nA: " + answer + "\r\n", 1, nullptr},
+      {"utf-8", "Q: Jak się masz?\nA: dziękuję\n", 1, nullptr},
+      {"utf-8 with a byte order mark", "\xEF\xBB\xBFQ: Jak się masz?\r\nA: dziękuję\r\n", 1,
+       nullptr},
+      {"utf-8 ending without a line end", "Q: Jak się masz?\rA: dziękuję", 1, nullptr},
+      {"a letter windows-1250 lacks, on line 4",
+       "Q: Jak się masz?\nA: dziękuję\n\nQ: Привет\nA: cześć\n", 0,
+       "wiersz 4 zawiera znak „П” (U+041F)"},
+      {"a byte order mark before text that is not utf-8", "\xEF\xBB\xBFQ: one\nQ: si\xEA\n", 0,
+       "wiersz 2 nie jest tekstem w UTF-8"},
+      {"binary: a recording", std::string("RIFF\x24\0\0\0WAVEfmt \x10\0\0\0", 20), 0,
+       "to nie jest plik tekstowy"},
+      {"binary that begins with a question", "Q: " + question + std::string("\n\0\x01\x02", 4), 0,
+       "to nie jest plik tekstowy"},
+      {"utf-16 text", std::string("\xFF\xFEQ\0:\0 \0x\0", 10), 0, "to nie jest plik tekstowy"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WordBase.Clear();
+    const QaImportResult r = ImportQAFile(WordBase, 40002, 49999, File(c.bytes));
+    EXPECT_EQ(r.created, c.created);
+    ASSERT_EQ(WordBase.WordCount, c.created);
+    if (c.created > 0) {
+      EXPECT_EQ(WordBase.WordForeign[1], question);
+      EXPECT_EQ(WordBase.WordMeaning[1], answer);
+    }
+    const auto messages = TakeMessages();
+    if (c.message == nullptr) {
+      EXPECT_TRUE(messages.empty());
+    } else {
+      ASSERT_EQ(messages.size(), 1u);
+      EXPECT_THAT(messages[0], HasSubstr("qa.txt"));
+      EXPECT_THAT(messages[0], HasSubstr(c.message));
+    }
+  }
+}
+
+// Text in Windows-1250 stays as it is, also where its bytes could pass for
+// UTF-8 in part; ASCII is the same in both.
+TEST(QaImportText, Windows1250IsTakenByteForByte) {
+  for (const std::string bytes :
+       {std::string("Q: \xB3\xF3\x64\xBC \x9C\x9F\nA: \xA5\xCA\r\n"), std::string("Q: plain\r\n"),
+        std::string("Q: \xC5\xBC\xEA\n"), std::string()}) {
+    const QaFileText text = QaFileInCodePage(bytes, "qa.txt");
+    EXPECT_TRUE(text.ok);
+    EXPECT_EQ(text.bytes, bytes);
+  }
+}
+
 TEST_F(QaImportTest, StopsWhenTheBaseIsFull) {
   WordBase.WordCount = kMaxEntries - 1;
   const QaImportResult r =

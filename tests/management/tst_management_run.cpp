@@ -1,7 +1,8 @@
 // Base management end to end on a copy of the demo program directory: a new
 // word is added in the entry editor with a recording from the (sine)
-// microphone, found in the base browser by a search, selected with two other
-// entries and saved as a user exercise. The next run finds the word, its
+// microphone (a click on the record button afterwards is too short and keeps
+// that recording), found in the base browser by a search, selected with two
+// other entries and saved as a user exercise. The next run finds the word, its
 // recording and the exercise, and the user's entry file has the word's line.
 #include <QAudioDevice>
 #include <QCheckBox>
@@ -53,6 +54,7 @@ class ManagementRunTest : public QObject {
 
   test::TempDir dir_;
   int newId_ = 0;
+  std::uintmax_t goodTakeBytes_ = 0;
 
  private slots:
   void initTestCase() { test::UseDemoCopy(dir_); }
@@ -61,7 +63,8 @@ class ManagementRunTest : public QObject {
     if (QMediaDevices::audioInputs().isEmpty()) QSKIP("no microphone (./test starts a PulseAudio sine source)");
     EndOfRunSaving = BaseEndOfRunSteps();
     int listed = -1, selected = 0, editedEntry = 0;
-    bool recorded = false;
+    bool recorded = false, keptAfterClick = false;
+    QString shortMessage;
     QString savedMessage;
     Script script(AfterNewUser("Jan", {
         {[] { return Showing(Form1) && !Showing(Form20); }, [] { Form1->k_nowe_slowkoClick(); }},
@@ -77,6 +80,23 @@ class ManagementRunTest : public QObject {
            QTest::qWait(800);
            Form13->StopEditorRecording();
            recorded = Form13->RecordingStopped && Form13->k_graj->isVisible();
+           const QString name = Form13->L_Wav_Ang->text();
+           const std::string waiting = ResolvePath(RecordingTemporary(Form13->Editor()));
+           goodTakeBytes_ = std::filesystem::file_size(waiting);
+           // A mere click on the record button: too short, and the good take
+           // stays with its name.
+           QTimer watch;
+           QObject::connect(&watch, &QTimer::timeout, [&] {
+             if (!Showing(Form20)) return;
+             shortMessage = test::PlainText(Form20->Label1);
+             Form20->close();
+           });
+           watch.start(20);
+           Form13->StartEditorRecording();
+           Form13->StopEditorRecording();
+           keptAfterClick = Form13->L_Wav_Ang->text() == name && Form13->k_graj->isVisible() &&
+                            std::filesystem::exists(waiting) &&
+                            std::filesystem::file_size(waiting) == goodTakeBytes_;
            Form13->K_zapisz_i_noweClick();
            QCOMPARE(Form13->L_Opis->text(), QStringLiteral("Zapisano!"));
            newId_ = WordBase.WordId[static_cast<size_t>(WordBase.WordCount)];
@@ -127,6 +147,8 @@ class ManagementRunTest : public QObject {
     QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
     QVERIFY(script.Finished());
     QVERIFY(recorded);
+    QCOMPARE(shortMessage, QString::fromUtf8("W trakcie nagrywania trzymaj cały czas wciśnięty lewy przycisk myszki!"));
+    QVERIFY(keptAfterClick);
     QCOMPARE(listed, 1);
     QCOMPARE(selected, 3);
     QVERIFY2(savedMessage.contains(QStringLiteral("Na ulicy")), qPrintable(savedMessage));
@@ -158,6 +180,7 @@ class ManagementRunTest : public QObject {
     QCOMPARE(foreign, std::string("quokka island"));
     QCOMPARE(sound, std::to_string(newId_) + ".wav");
     QVERIFY(std::filesystem::exists(dir_ / ("db/eng_34/wav/" + sound)));
+    QCOMPARE(std::filesystem::file_size(dir_ / ("db/eng_34/wav/" + sound)), goodTakeBytes_);
     const std::string entries = test::TempDir::Read(dir_ / "db/eng_34/sbusr.txt");
     QVERIFY2(entries.find("quokka island") != std::string::npos, entries.c_str());
     QVERIFY(entries.find(std::to_string(newId_)) != std::string::npos);

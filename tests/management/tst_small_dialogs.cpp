@@ -2,10 +2,14 @@
 // show, what confirming and cancelling leave, and the wave filter that
 // ignores letter case.
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
 #include <QFileSystemModel>
 #include <QLineEdit>
-#include <QListView>
+#include <QLabel>
+#include <QListWidget>
 #include <QTimer>
+#include <QTreeView>
 #include <QtTest>
 
 #include "core/logic/program_paths.h"
@@ -16,6 +20,7 @@
 #include "management/ui/search_options_dialog.h"
 #include "platform/file_paths.h"
 #include "platform/qt/application_setup.h"
+#include "tests/support/file_chooser_steps.h"
 #include "tests/support/qt_clicks.h"
 #include "tests/support/temp_dir.h"
 
@@ -26,12 +31,16 @@ class SmallDialogsTest : public QObject {
 
   test::TempDir dir_;
 
-  // Shows the dialog and runs the step once it is on screen.
+  // Shows the dialog and runs the step once it is on screen; the dialog is
+  // closed afterwards also when a check of the step failed.
   template <typename Window, typename Step>
   static void WhileShown(Window* window, Step step) {
     QTimer::singleShot(0, [window, step] {
-      QTRY_VERIFY(window->isVisible());
-      step();
+      [&] {
+        QTRY_VERIFY(window->isVisible());
+        step();
+      }();
+      if (window->isVisible()) window->close();
     });
   }
 
@@ -39,6 +48,8 @@ class SmallDialogsTest : public QObject {
   void initTestCase() {
     Paths.ProgramDir = dir_.Path();
     SetPathBase(dir_.Path());
+    qunsetenv("ZAVROTEL_MEDIA");
+    dir_.Write("media/nagrania/lektor.wav", "RIFF");  // the recordings medium
     Form23 = new TForm23();
     Form34 = new TForm34();
   }
@@ -105,7 +116,8 @@ class SmallDialogsTest : public QObject {
   }
 
   // In wave mode only wave files are listed, whatever the case of their
-  // names; the play button comes with a click on one; the choice is kept.
+  // names; the play button comes with a click on one; the choice is kept. The
+  // place shown follows the folder opened.
   void fileChooserWaveMode() {
     const std::string a = dir_.Write("nagrania/a.wav", "RIFF");
     dir_.Write("nagrania/B.WAV", "RIFF");
@@ -114,23 +126,76 @@ class SmallDialogsTest : public QObject {
     Form34->Tag = -2;
     QStringList listed;
     bool playShownAfterClick = false;
+    QString place, mediaPlace;
     WhileShown(Form34, [&] {
-      auto* model = static_cast<QFileSystemModel*>(Form34->FileListBox1->model());
-      QTRY_COMPARE(model->rowCount(Form34->FileListBox1->rootIndex()), 2);
-      for (int row = 0; row < 2; ++row)
-        listed << model->index(row, 0, Form34->FileListBox1->rootIndex()).data().toString();
-      const QModelIndex first = model->index(0, 0, Form34->FileListBox1->rootIndex());
-      Form34->FileListBox1->setCurrentIndex(first);
-      emit Form34->FileListBox1->clicked(first);
+      // The place follows the folder: the recordings medium, then the root.
+      Form34->Point(dir_ / "media/nagrania/lektor.wav");
+      mediaPlace = Form34->DriveComboBox1->currentData().toString();
+      Form34->Point(a);
+      place = Form34->DriveComboBox1->currentData().toString();
+      listed = test::ChooserFiles();
+      test::ClickChooserFile(QStringLiteral("a.wav"));
       playShownAfterClick = Form34->k_graj->isVisible();
       zv::test::Click(Form34->K_OK);
     });
     Form34->ShowModal();
-    listed.sort(Qt::CaseInsensitive);
+    QCOMPARE(mediaPlace, QDir::cleanPath(QString::fromStdString(dir_ / "media")));
+    QVERIFY(place != mediaPlace);
+    QVERIFY(QString::fromStdString(a).startsWith(place));
     QCOMPARE(listed, QStringList({"a.wav", "B.WAV"}));
     QVERIFY(playShownAfterClick);
     QCOMPARE(Form34->Tag, 1);
     QCOMPARE(LastChosenFile, a);
+  }
+
+  // The folder tree reaches every folder: opened in one folder, the chooser
+  // lists its sibling folders and its sub-folders; a folder is never listed
+  // among the files; a file of a sibling is chosen through the tree with the
+  // mouse.
+  void fileChooserReachesSiblingFolders() {
+    const std::string top = dir_ / "pytania";
+    const std::string first = dir_.Write("pytania/angielski/qa1.txt", "Q: one\n");
+    const std::string second = dir_.Write("pytania/niemiecki/qa2.txt", "Q: zwei\n");
+    dir_.Write("pytania/niemiecki/stare/qa0.txt", "Q: alt\n");
+    dir_.Write("pytania/spis.txt", "");
+    LastChosenFile = first;
+    Form34->Tag = -1;
+    QStringList siblings, inFirst, inTop, inSecond, underSecond;
+    WhileShown(Form34, [&] {
+      // The open folder is the tree's current one, in sight.
+      QTreeView* tree = Form34->DirectoryListBox1;
+      auto* model = static_cast<QFileSystemModel*>(tree->model());
+      const QString opened = QString::fromStdString(top + "/angielski");
+      QTRY_COMPARE(model->filePath(tree->currentIndex()), opened);
+      QTRY_VERIFY(tree->viewport()->rect().contains(tree->visualRect(model->index(opened))));
+      QTRY_COMPARE(test::ChooserFolders(top).size(), 2);
+      siblings = test::ChooserFolders(top);
+      QTRY_COMPARE(test::ChooserFiles().size(), 1);
+      inFirst = test::ChooserFiles();
+
+      // Up to the folder above: its file, not the folder it came from.
+      test::ClickChooserFolder(top);
+      QTRY_COMPARE(Form34->CurrentFolder(), top);
+      inTop = test::ChooserFiles();
+
+      // Into the sibling, whose own sub-folder is listed too.
+      test::ClickChooserFolder(top + "/niemiecki");
+      QTRY_COMPARE(Form34->CurrentFolder(), top + "/niemiecki");
+      QTRY_COMPARE(test::ChooserFolders(top + "/niemiecki").size(), 1);
+      underSecond = test::ChooserFolders(top + "/niemiecki");
+      QTRY_COMPARE(test::ChooserFiles().size(), 1);
+      inSecond = test::ChooserFiles();
+      test::ClickChooserFile(QStringLiteral("qa2.txt"));
+      zv::test::Click(Form34->K_OK);
+    });
+    Form34->ShowModal();
+    QCOMPARE(siblings, QStringList({"angielski", "niemiecki"}));
+    QCOMPARE(inFirst, QStringList({"qa1.txt"}));
+    QCOMPARE(inTop, QStringList({"spis.txt"}));
+    QCOMPARE(underSecond, QStringList({"stare"}));
+    QCOMPARE(inSecond, QStringList({"qa2.txt"}));
+    QCOMPARE(Form34->Tag, 1);
+    QCOMPARE(LastChosenFile, second);
   }
 };
 

@@ -1,0 +1,189 @@
+// The base browser on a copy of the demo program directory, as a user meets
+// it: the filter lists under their own titles; an entry taken out of the
+// repetitions offers no bin any more; a question-and-answer file saved as
+// UTF-8 in a sibling folder is chosen through the chooser's tree and stored
+// in the base's code page; the entry editor's and its prompt's titles say what
+// they do.
+#include <QComboBox>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTimer>
+#include <QtTest>
+
+#include "apps/lernavo/lernavo_startup.h"
+#include "core/logic/repetitions.h"
+#include "core/logic/word_base.h"
+#include "core/ui/common_windows.h"
+#include "core/ui/exit_confirmation.h"
+#include "core/ui/image_widgets.h"
+#include "core/ui/main_window.h"
+#include "management/logic/browser.h"
+#include "management/ui/base_browser.h"
+#include "management/ui/entry_editor_window.h"
+#include "management/ui/file_chooser.h"
+#include "platform/qt/application_setup.h"
+#include "tests/support/demo_copy.h"
+#include "tests/support/file_chooser_steps.h"
+#include "tests/support/lernavo_steps.h"
+#include "tests/support/qt_clicks.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/window_script.h"
+
+using namespace zv;
+using zv::test::AfterNewUser;
+using zv::test::Click;
+using zv::test::Script;
+using zv::test::Showing;
+
+namespace {
+
+// The titles over the browser's filter lists: for each list, the title whose
+// left edge is the list's, empty when none.
+QStringList FilterTitlesOverLists() {
+  QStringList titles;
+  for (const QComboBox* list : {Form2->CB_Gr_Tem, Form2->CB_Poziom, Form2->CB_Rodzaj, Form2->CB_Jakie_Cw,
+                                Form2->CB_Uczone, Form2->CB_Filtr_2}) {
+    QString over;
+    for (const QLabel* title : Form2->L_Filtr_opis->findChildren<QLabel*>())
+      if (title->isVisibleTo(Form2) && title->mapTo(Form2, QPoint(0, 0)).x() == list->x() &&
+          title->mapTo(Form2, QPoint(0, title->height())).y() <= list->y())
+        over = title->text();
+    titles << over;
+  }
+  return titles;
+}
+
+void SelectRow(int row) {
+  QTableWidget* grid = Form2->Grid1;
+  grid->scrollToItem(grid->item(row, 0));
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(row, 0)).center());
+}
+
+}  // namespace
+
+class BrowserRunTest : public QObject {
+  Q_OBJECT
+
+  test::TempDir dir_;
+
+ private slots:
+  void initTestCase() { test::UseDemoCopy(dir_); }
+
+  void browseResetImportAndEdit() {
+    EndOfRunSaving = BaseEndOfRunSteps();
+    const std::string questions = dir_ / "pytania";
+    LastChosenFile = dir_.Write("pytania/angielski/stare.txt", "Q: old\r\n");
+    dir_.Write("pytania/niemiecki/nowe.txt", "Q: Jak się masz?\nA: dobrze, dziękuję\n");
+    QStringList titles;
+    bool binBefore = false, binAfter = true, resetAfter = true, restoreAfter = true;
+    QString chooserTitle, report, editTitle, groupTitle, titleAfterPrompt, newTitle;
+    int imported = 0;
+    std::string foreign, meaning;
+    Script script(AfterNewUser("Ola", {
+        {[] { return Showing(Form1) && !Showing(Form20); },
+         [] {
+           // The first entry is being learned.
+           TRepetitionRecord& r = RepetitionRecords.Repetitions[1];
+           r.Id = WordBase.WordId[1];
+           r.RepeatCount = 3;
+           r.Interval = 5;
+           r.FirstDate = 45000;
+           r.LastDate = 45010;
+           Form1->L_PrzegladajClick();
+         }},
+        {[] { return Showing(Form2); },
+         [&] {
+           Click(Form2->K_filtr);
+           titles = FilterTitlesOverLists();
+           Click(Form2->K_wszystkie);
+           // "Zeruj" takes the entry out of the repetitions: nothing is left
+           // to move into the bin.
+           SelectRow(0);
+           binBefore = Form2->K_Do_Kosza->isVisible() && Form2->K_Zeruj->isVisible();
+           Click(Form2->K_Zeruj);
+           binAfter = Form2->K_Do_Kosza->isVisible();
+           resetAfter = Form2->K_Zeruj->isVisible();
+           restoreAfter = Form2->K_Przywroc->isVisible();
+           Click(Form2->K_import_qa);
+         }},
+        // The file from the sibling folder, through the tree.
+        {[] { return Showing(Form34); },
+         [&] {
+           chooserTitle = Form34->L_Tytul->text();
+           test::ClickChooserFolder(questions + "/niemiecki");
+           QTRY_COMPARE(test::ChooserFiles(), QStringList({"nowe.txt"}));
+           test::ClickChooserFile(QStringLiteral("nowe.txt"));
+           Click(Form34->K_OK);
+         }},
+        {[] { return Showing(Form20); },
+         [&] {
+           report = test::PlainText(Form20->Label1);
+           Form20->close();
+         }},
+        // The imported item, a user entry, opens in the editor.
+        {[] { return Showing(Form2) && !Showing(Form20) && !Showing(Form34); },
+         [&] {
+           imported = WordBase.WordCount;
+           foreign = WordBase.WordForeign[static_cast<size_t>(imported)];
+           meaning = WordBase.WordMeaning[static_cast<size_t>(imported)];
+           SelectRow(Browser.ResultCount - 1);
+           Click(Form2->K_Edycja);
+         }},
+        {[] { return Showing(Form13); },
+         [&] {
+           editTitle = Form13->L_Tytul->text();
+           Form13->K_nowa_g_temClick();
+         }},
+        {[] { return Showing(Form27); },
+         [&] {
+           groupTitle = Form27->L_Tytul->text();
+           QTest::keyClick(Form27, Qt::Key_Escape);
+         }},
+        {[] { return Showing(Form13) && !Showing(Form27); },
+         [&] {
+           titleAfterPrompt = Form27->L_Tytul->text();
+           QTest::keyClick(Form13, Qt::Key_Escape);
+         }},
+        {[] { return Showing(Form2) && !Showing(Form13); }, [] { QTest::keyClick(Form2, Qt::Key_Escape); }},
+        {[] { return Showing(Form1) && !Showing(Form2); }, [] { Form1->k_nowe_slowkoClick(); }},
+        {[] { return Showing(Form13); },
+         [&] {
+           newTitle = Form13->L_Tytul->text();
+           QTest::keyClick(Form13, Qt::Key_Escape);
+         }},
+        {[] { return Showing(Form1) && !Showing(Form13); }, [] { Form1->B_ZamknijClick(); }},
+        {[] { return Showing(Form24); }, [] { Click(Form24->B_OK); }},
+    }));
+    QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
+    QVERIFY(script.Finished());
+
+    QCOMPARE(titles, QStringList({"Grupa tematyczna:", "Poziom:", "Typ:", "Typ jedn.:", QString::fromUtf8("Uczysz się:"),
+                                  "Inne:"}));
+    QVERIFY(binBefore);
+    QVERIFY(!binAfter);
+    QVERIFY(!resetAfter);
+    QVERIFY(!restoreAfter);
+
+    QVERIFY(chooserTitle.contains(QStringLiteral("QA")));
+    QCOMPARE(report, QStringLiteral("Zaimportowano: 1 jednostek!"));
+    QCOMPARE(foreign, std::string("Jak si\xEA masz?"));
+    QCOMPARE(meaning, std::string("dobrze, dzi\xEAkuj\xEA"));
+    const std::string entries = test::TempDir::Read(dir_ / "db/eng_34/sbusr.txt");
+    QVERIFY(entries.find("Jak si\xEA masz? = dobrze, dzi\xEAkuj\xEA") != std::string::npos);
+
+    QCOMPARE(editTitle, QString::fromUtf8("Edycja słówka"));
+    QCOMPARE(groupTitle, QStringLiteral("Nowa grupa tematyczna"));
+    QCOMPARE(titleAfterPrompt, QStringLiteral("Komentarz"));
+    QCOMPARE(newTitle, QString::fromUtf8("Nowe słówko"));
+  }
+};
+
+int main(int argc, char** argv) {
+  PrepareQtEnvironment();
+  QApplication app(argc, argv);
+  SetUpApplication(kLernavoTitle);
+  BrowserRunTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_browser_run.moc"
