@@ -348,23 +348,18 @@ int TWordSearchExercise::WordSearchPercent() const {
   return zv::WordSearchPercent(foundCount_, errorCount_, grid_.GridWordCount, helpCount_);
 }
 
-TWordSearchResultsTexts TWordSearchExercise::CompletionResults() const {
+TWordSearchResultsTexts TWordSearchExercise::Results(bool back) const {
   TWordSearchResultsTexts texts;
   texts.Stat1 = std::to_string(foundCount_);
   texts.Stat2 = std::to_string(errorCount_);
   texts.Stat3 = std::to_string(WordSearchPercent()) + " %";
-  texts.BackVisible = false;
+  texts.BackVisible = back;
   return texts;
 }
 
-TWordSearchResultsTexts TWordSearchExercise::CloseResults() const {
-  TWordSearchResultsTexts texts;
-  texts.Stat1 = "Poprawne: " + std::to_string(foundCount_);
-  texts.Stat2 = "Niepoprawne: " + std::to_string(errorCount_);
-  texts.Stat3 = "Wynik: " + std::to_string(WordSearchPercent()) + " %";
-  texts.BackVisible = true;
-  return texts;
-}
+TWordSearchResultsTexts TWordSearchExercise::CompletionResults() const { return Results(false); }
+
+TWordSearchResultsTexts TWordSearchExercise::CloseResults() const { return Results(true); }
 
 TWordSearchResult TWordSearchExercise::SaveWordSearchResult() {
   TWordSearchResult result;

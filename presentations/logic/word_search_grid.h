@@ -222,7 +222,8 @@ class TWordSearchExercise {
   // Closing the window (its exit label or any other close).
   WordSearchClose CloseRequest() const;
   // The results window when all words were found (back button hidden) and
-  // when the window is closed before (back button shown).
+  // when the window is closed before (back button shown): the numbers alone,
+  // beside the captions of the window's picture.
   TWordSearchResultsTexts CompletionResults() const;
   TWordSearchResultsTexts CloseResults() const;
   // Once per start: what to store; later calls store nothing.
@@ -250,6 +251,7 @@ class TWordSearchExercise {
 
  private:
   void CheckWordSelection();
+  TWordSearchResultsTexts Results(bool back) const;
   bool InGrid(TGridCell cell) const;
 
   TWordSearchGrid grid_;

@@ -475,9 +475,9 @@ TEST_F(WordSearchPlayTest, ClosingEarlyAsksAndTheBackButtonKeepsPlaying) {
   Try({1, 1}, {2, 1});   // error
   EXPECT_EQ(play_.CloseRequest(), WordSearchClose::AskResults);
   const TWordSearchResultsTexts texts = play_.CloseResults();
-  EXPECT_EQ(texts.Stat1, "Poprawne: 1");
-  EXPECT_EQ(texts.Stat2, "Niepoprawne: 1");
-  EXPECT_EQ(texts.Stat3, "Wynik: 14 %");  // 1 / 7
+  EXPECT_EQ(texts.Stat1, "1");
+  EXPECT_EQ(texts.Stat2, "1");
+  EXPECT_EQ(texts.Stat3, "14 %");  // 1 / 7
   EXPECT_EQ(texts.Stat4, "");
   EXPECT_TRUE(texts.BackVisible);
 
