@@ -69,6 +69,9 @@ PICTURE_W, PICTURE_H = 670, 520
 # the typing box all stand at (X, Y).
 PLATE_W, PLATE_H = 100, 28
 PLATE_LEFT, PLATE_TOP = -4, -3
+# The wide panel of word labels (mode 2, for a word wider than 107 pixels) lies over the
+# picture's right edge from this x on (picture pixels): no plate may lie under it.
+WIDE_PANEL_LEFT = 653 - 9
 
 
 class Item:
@@ -107,15 +110,15 @@ PRESENTATIONS = [
         Item('chair', 'krzesło', (132, 446), (140, 262, 74, 128)),
         Item('table', 'stół', (238, 406), (218, 292, 150, 96)),
         Item('sofa', 'kanapa', (440, 398), (386, 248, 196, 132)),
-        Item('lamp', 'lampa', (556, 446), (592, 150, 62, 230)),
+        Item('lamp', 'lampa', (548, 446), (592, 150, 62, 230)),
     ]),
     # A kitchen table: the wall down to y 190, the table top below it.
     Presentation('jedzenie', 2, 1, ALL_MODES, 'Jedzenie na stole', 20001, [
         Item('milk', 'mleko', (34, 340), (40, 150, 80, 176)),
-        Item('bread', 'chleb', (184, 340), (150, 236, 164, 86)),
-        Item('cheese', 'ser', (344, 340), (338, 246, 112, 76)),
-        Item('apple', 'jabłko', (462, 340), (474, 238, 80, 84)),
-        Item('banana', 'banan', (566, 340), (566, 250, 96, 66)),
+        Item('bread', 'chleb', (170, 340), (150, 236, 164, 86)),
+        Item('cheese', 'ser', (306, 340), (338, 246, 112, 76)),
+        Item('apple', 'jabłko', (427, 340), (474, 238, 80, 84)),
+        Item('banana', 'banan', (548, 340), (566, 250, 96, 66)),
         Item('egg', 'jajko', (50, 484), (64, 386, 64, 84)),
         Item('carrot', 'marchewka', (244, 484), (190, 400, 196, 60)),
         Item('tomato', 'pomidor', (440, 484), (432, 380, 92, 88)),
@@ -285,6 +288,8 @@ def check_presentation(p, words_by_key):
         plate = (x + PLATE_LEFT, y + PLATE_TOP, PLATE_W, PLATE_H)
         if plate[0] < 0 or plate[1] < 0 or plate[0] + PLATE_W > PICTURE_W or plate[1] + PLATE_H > PICTURE_H:
             error(w, 'the label place %r leaves the picture' % (item.label,))
+        if plate[0] + PLATE_W > WIDE_PANEL_LEFT:
+            error(w, 'the label plate at %r lies under the wide panel of mode 2' % (item.label,))
         if left < 0 or top < 0 or left + width > PICTURE_W or top + height > PICTURE_H or width < 20 or height < 20:
             error(w, 'the area %r leaves the picture or is too small' % (item.area,))
         for other_word, other in plates:

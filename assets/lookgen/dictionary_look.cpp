@@ -84,9 +84,9 @@ QImage drawDictionaryWindow(QSize size) {
   p.setPen(QColor(0xc4, 0xe8, 0xf3));
   p.drawText(QPointF(61, 39), QStringLiteral("Zavrotel 5.0"));
 
-  // The typing box (26, 66, 160x19) in its well, a hint above it. While a
-  // search result is listed, the "Wszystkie słowa" picture covers it.
-  drawHint(p, QRectF(27, 48, 170, 14), Qt::AlignLeft, QStringLiteral("Wpisz początek słowa"), 11);
+  // The typing box (26, 66, 160x19) in its well; the window writes its hint
+  // above it (y 47..62) and hides both while a search result is listed, when
+  // the "Wszystkie słowa" picture covers the well.
   drawWell(p, QRectF(26, 66, 160, 19), 2, 3);
 
   // The list: a white card under the paint box (8, 104, 565x213), its frame

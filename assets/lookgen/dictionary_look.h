@@ -23,9 +23,9 @@ std::span<const StripDef> dictionaryStrips();
 
 // The dictionary window (600x320), borderless: a title band y 0..44 with the
 // logo tile and "Słownik" inside the drag area (15, 0, 177x40), plain under
-// the minimise and close corners at (548, 6) and (574, 6); the hint
-// "Wpisz początek słowa" at y 48..62 and a white well framed around the
-// typing box (26, 66, 160x19); plain ground under the button pictures at
+// the minimise and close corners at (548, 6) and (574, 6); plain ground at
+// y 47..62 for the window's hint over the typing box, and a white well framed
+// around the box (26, 66, 160x19); plain ground under the button pictures at
 // y 60..89 and the line of text at y 90..102; a white card under the painted
 // list (8, 104, 565x213) with faint row stripes every 20 px and a column
 // divider at x 230; a faint groove under the scroll bar (580, 105, 16x212).

@@ -160,7 +160,7 @@ void LoadExerciseInfo(TExerciseInfoTable& table, const std::string& path) {
   }
   if (bytes.Size() % kExerciseInfoRecordSize != 0) {
     // A damaged file: its last copy is not replaced by what could be read.
-    ReportBadLine(path, static_cast<int>(whole) + 1, "niepełny rekord na końcu pliku, pominięty");
+    ReportBadRecord(path, static_cast<int>(whole) + 1, "niepełny rekord na końcu pliku");
     KeepFileAsItIs(copy, "plik wyników ćwiczeń jest uszkodzony.", true);
   }
 }

@@ -30,11 +30,26 @@ void TellUser(std::string_view message) {
 
 std::string DisplayPath(std::string_view file) { return ResolvePath(file); }
 
-void ReportBadLine(const std::string& file, int lineNumber, std::string_view reason) {
+namespace {
+
+// `unit` and `skipped`: "linii" and "Linia została pominięta", or the same of
+// a record.
+void ReportSkipped(const std::string& file, const char* unit, int number, std::string_view reason,
+                   const char* skipped) {
   const std::string path = DisplayPath(file);
   if (g_skipped[path]++ > 0) return;
-  TellUser("Nie można odczytać linii " + std::to_string(lineNumber) + " pliku " + path + " (" +
-           std::string(reason) + "). Linia została pominięta.");
+  TellUser(std::string("Nie można odczytać ") + unit + " " + std::to_string(number) + " pliku " + path +
+           " (" + std::string(reason) + "). " + skipped + ".");
+}
+
+}  // namespace
+
+void ReportBadLine(const std::string& file, int lineNumber, std::string_view reason) {
+  ReportSkipped(file, "linii", lineNumber, reason, "Linia została pominięta");
+}
+
+void ReportBadRecord(const std::string& file, int recordNumber, std::string_view reason) {
+  ReportSkipped(file, "rekordu", recordNumber, reason, "Rekord został pominięty");
 }
 
 void ReportSaveFailure(const std::string& file, std::string_view reason) {

@@ -34,6 +34,8 @@ std::string DisplayPath(std::string_view file);
 // opening of the base: the first bad line of it is told, later ones are only
 // counted.
 void ReportBadLine(const std::string& file, int lineNumber, std::string_view reason);
+// The same for a record of a file of fixed-size records (counted from 1).
+void ReportBadRecord(const std::string& file, int recordNumber, std::string_view reason);
 
 // A save that was refused or failed.
 void ReportSaveFailure(const std::string& file, std::string_view reason);
@@ -71,7 +73,7 @@ bool SaveFileOrReport(const std::string& file, std::string_view bytes,
 // A new base is being opened: forgets which files were named and which are
 // kept.
 void ResetFileReports();
-// Lines skipped in a file since the last reset.
+// Lines (records) skipped in a file since the last reset.
 int SkippedLines(const std::string& file);
 
 void SetTellUserHandler(std::function<void(const std::string& message)> handler);

@@ -79,7 +79,7 @@ int ReadRecords(TRepetitions& t, std::string_view bytes, const std::string& file
     t.RepetitionCount = std::max(t.RepetitionCount, slot);
   }
   if (bytes.size() % kRepetitionRecordSize != 0)
-    ReportBadLine(file, records + 1, "niepełny rekord na końcu pliku, pominięty");
+    ReportBadRecord(file, records + 1, "niepełny rekord na końcu pliku");
   return records;
 }
 

@@ -104,7 +104,25 @@ void ZForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   // A window shown takes the keyboard, as a window manager would give it;
   // with none (a kiosk, a bare X display) nothing else would.
-  if (!event->spontaneous() && !testAttribute(Qt::WA_ShowWithoutActivating)) activateWindow();
+  if (!event->spontaneous() && !testAttribute(Qt::WA_ShowWithoutActivating)) {
+    QWidget* active = QApplication::activeWindow();
+    if (active != this) shownOver_ = active;
+    activateWindow();
+  }
+}
+
+void ZForm::hideEvent(QHideEvent* event) {
+  QDialog::hideEvent(event);
+  // Closed while it had the keyboard (or while no shown window has it), it
+  // gives it back to the window it was shown over, when that one is still
+  // shown: a window manager would, and the window then refreshes as on any
+  // activation.
+  if (event->spontaneous()) return;
+  QWidget* active = QApplication::activeWindow();
+  QWidget* back = shownOver_;
+  shownOver_ = nullptr;
+  const bool hadKeyboard = active == nullptr || active == this || !active->isVisible();
+  if (hadKeyboard && back && back->isVisible() && back->isEnabled()) back->activateWindow();
 }
 
 void ZForm::paintEvent(QPaintEvent*) {

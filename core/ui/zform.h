@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QFont>
 #include <QPixmap>
+#include <QPointer>
 #include <functional>
 #include <string>
 
@@ -45,6 +46,7 @@ class ZForm : public QDialog {
   void CenterOnScreen();
 
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -53,6 +55,8 @@ class ZForm : public QDialog {
  private:
   void WatchKeys(QObject* object);
 
+  // The window that had the keyboard when this one was shown.
+  QPointer<QWidget> shownOver_;
   // The background; a picture still to be read is read before it is used.
   mutable QPixmap background_;
   mutable std::string pendingBackground_;

@@ -153,6 +153,34 @@ namespace {
 
 enum class LineKind { Word, Sentence };
 
+// The lines of one file that could not be read, told once the file is read:
+// a single line as every loader tells it, several by their number, with the
+// first of them.
+class BadLineReport {
+ public:
+  explicit BadLineReport(const std::string& file) : file_(file) {}
+  BadLineReport(const BadLineReport&) = delete;
+  BadLineReport& operator=(const BadLineReport&) = delete;
+  ~BadLineReport() {
+    if (count_ == 1) ReportBadLine(file_, first_, why_);
+    if (count_ > 1)
+      TellUser("Nie można odczytać " + std::to_string(count_) + " linii pliku " + DisplayPath(file_) +
+               " (pierwsza z nich to linia " + std::to_string(first_) + ": " + why_ +
+               "). Linie te zostały pominięte.");
+  }
+  void Add(int line, std::string_view why) {
+    if (count_++ > 0) return;
+    first_ = line;
+    why_ = why;
+  }
+
+ private:
+  const std::string& file_;
+  int count_ = 0;
+  int first_ = 0;
+  std::string why_;
+};
+
 constexpr size_t kLastField = 8;
 
 // Columns from (1-based) for count characters, as far as the line reaches.
@@ -186,6 +214,7 @@ void LoadDictionaryFile(TWordBase& b, TDictionaryData& d, const std::string& pat
   std::string bytes;
   if (ReadDataFile(path, bytes) != ReadResult::Read) return;
   const bool word = kind == LineKind::Word;
+  BadLineReport skipped(path);
   LineCursor lines(bytes);
   std::string_view raw;
   int number = 0;
@@ -206,7 +235,7 @@ void LoadDictionaryFile(TWordBase& b, TDictionaryData& d, const std::string& pat
     else if (!Number(Columns(line, 11, 1), level)) why = "poziom nie jest cyfrą";
     else if (!Number(Columns(line, 12, 1), wordClass)) why = "klasa nie jest cyfrą";
     if (why) {
-      ReportBadLine(path, number, why);
+      skipped.Add(number, why);
       continue;
     }
     if (word && id < 1) continue;  // a word without an Id is not taken
@@ -276,6 +305,7 @@ void LoadSentenceFile(TWordBase& base, TDictionaryData& d, const std::string& pa
 void LoadDictionaryComments(TWordBase& b, const std::string& path) {
   std::string bytes;
   if (ReadDataFile(path, bytes) != ReadResult::Read) return;
+  BadLineReport skipped(path);
   LineCursor lines(bytes);
   std::string_view raw;
   const int limit = b.WordCount + 1;
@@ -289,7 +319,7 @@ void LoadDictionaryComments(TWordBase& b, const std::string& path) {
     if (idText.empty()) continue;
     int id = 0;
     if (!TryToInt(idText, id)) {
-      ReportBadLine(path, number, "kod słówka nie jest liczbą");
+      skipped.Add(number, "kod słówka nie jest liczbą");
       continue;
     }
     const int slot = b.Ids.IndexOfId(id);

@@ -117,11 +117,13 @@ void LoadDictionaryBases(TWordBase& base, TDictionaryData& d);
 void LoadDictionaryBases();
 
 // Append the entries of one file (a missing file adds nothing). A line with
-// a bad number is skipped and reported once per file; reading stops at the
-// capacity, counting the entries left out in d.EntriesLeftOut.
+// a bad number is skipped; once the file is read the user is told the first
+// such line and how many there were. Reading stops at the capacity, counting
+// the entries left out in d.EntriesLeftOut.
 void LoadWordFile(TWordBase& base, TDictionaryData& d, const std::string& path);
 void LoadSentenceFile(TWordBase& base, TDictionaryData& d, const std::string& path);
-// "kom_user.txt" into WordUserComment; needs the Id index.
+// "kom_user.txt" into WordUserComment; needs the Id index. Lines with a bad
+// Id are told as in the word files.
 void LoadDictionaryComments(TWordBase& base, const std::string& path);
 
 // The search options of ProgramDir + "ustaw_s.txt".

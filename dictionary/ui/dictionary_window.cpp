@@ -34,6 +34,7 @@ namespace {
 
 constexpr const char* kNoProfile = "Brak plik\xC3\xB3w systemowych programu!";
 constexpr const char* kLevelNote = "Poziom 1, 2";
+constexpr const char* kTypingHint = "Wpisz pocz\xC4\x85tek s\xC5\x82owa";
 constexpr int kHintPauseMs = 200;
 
 // Arial 10 (Liberation Sans at 13 pixels), upright and italic.
@@ -121,6 +122,8 @@ TFrmSlownik::TFrmSlownik(QWidget* parent) : ZForm(parent) {
   Label1->setGeometry(15, -3, 177, 43);
   Label1->installEventFilter(this);
 
+  L_Wpisz = MakeLabel(this, QRect(27, 47, 170, 15), 11, false, false, "#4c6774");
+  L_Wpisz->setText(QString::fromUtf8(kTypingHint));
   Edit1 = new QLineEdit(this);
   Edit1->setGeometry(26, 66, 160, 19);
   Edit1->setFrame(false);
@@ -260,7 +263,7 @@ void TFrmSlownik::RunSearch() {
     SearchText.clear();
     return;
   }
-  Edit1->hide();
+  ShowTypingBox(false);
   K_Wszystkie->show();
   selected_ = -1;
   listed_ = std::move(found);
@@ -269,9 +272,14 @@ void TFrmSlownik::RunSearch() {
   SearchText.clear();
 }
 
+void TFrmSlownik::ShowTypingBox(bool shown) {
+  Edit1->setVisible(shown);
+  L_Wpisz->setVisible(shown);
+}
+
 void TFrmSlownik::K_WszystkieClick() {
   K_Wszystkie->hide();
-  Edit1->show();
+  ShowTypingBox(true);
   L_Ile_wybrano->hide();
   ShowAllEntries();
   if (Suwak->isVisible()) Suwak->setFocus();

@@ -76,6 +76,7 @@ class TFrmSlownik : public ZForm {
   std::string SearchText;
 
   QLabel* Label1;
+  QLabel* L_Wpisz;  // the hint over Edit1, shown with it
   QLineEdit* Edit1;
   TImage* K_Szukaj;
   TImage* K_Wszystkie;
@@ -98,6 +99,8 @@ class TFrmSlownik : public ZForm {
  private:
   friend class TListPaintBox;
   void Edit1Change();
+  // The typing box with its hint: hidden while a search result is listed.
+  void ShowTypingBox(bool shown);
   void DrawRows(QPainter& painter) const;
   void HoverList(int x, int y);
 

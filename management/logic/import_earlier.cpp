@@ -156,7 +156,7 @@ ImportOutcome ImportRepetitions40(const std::string& previousUserDir) {
   SaveRepetitions();
 
   if (result.partialTail)
-    ReportBadLine(file, result.records + 1, "niepełny rekord na końcu pliku, pominięty");
+    ReportBadRecord(file, result.records + 1, "niepełny rekord na końcu pliku");
   if (!result.missing.empty())
     SaveFileOrReport(MissingIdsFileName(), MissingIdsFileText(result.missing));
   TellUser(ImportReport(result.imported, static_cast<int>(result.missing.size()), Paths.UserDir));

@@ -1,6 +1,7 @@
 #include "management/ui/search_options_dialog.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,14 @@
 namespace zv {
 
 TForm23* Form23 = nullptr;
+
+namespace {
+
+const char* const kWholeWordsCaption = "&Tylko ca\xB3" "e wyrazy";
+const char* const kCaseCaption = "&Rozr\xF3\xBFniaj du\xBF" "e i ma\xB3" "e litery";
+const char* const kPolishCaption = "Szukaj w\x9Cr\xF3" "d &polskich";
+
+}  // namespace
 
 std::string SearchForeignCaption(int courseLanguage) {
   switch (courseLanguage) {
@@ -71,25 +80,40 @@ class ToggleLabel : public QLabel {
   QCheckBox* box_;
 };
 
-QLabel* AddOption(QWidget* parent, QCheckBox*& box, int y, const QString& caption) {
+// The option rows, one under the other above the dialog's footer (which
+// begins 158 pixels from the top).
+constexpr int kFirstOptionTop = 68;
+constexpr int kOptionStep = 17;
+
+QLabel* AddOption(QWidget* parent, QCheckBox*& box, int row) {
+  const int y = kFirstOptionTop + row * kOptionStep;
   box = new QCheckBox(parent);
   box->setGeometry(20, y, 16, 16);
   box->setFocusPolicy(Qt::NoFocus);
   auto* label = new ToggleLabel(parent, box);
-  label->setGeometry(42, y - 2, 290, 20);
+  label->setGeometry(42, y - 1, 290, kOptionStep);
   label->setFont(PixelFont(13));
   SetTextColour(label, kTextColour);
-  label->setText(caption);
   return label;
 }
 
-// The "&" of a caption marks its accelerator; the label shows the letter
-// underlined.
-QString WithAccelerator(const std::string& caption) {
-  QString text = FromPolish(caption);
+// The letter after the "&" of a caption, as an Alt key (A to Z); 0 for none.
+char AcceleratorOf(const std::string& caption) {
+  const size_t at = caption.find('&');
+  if (at == std::string::npos || at + 1 >= caption.size()) return 0;
+  const char c = static_cast<char>(UpperAscii(caption.substr(at + 1, 1))[0]);
+  return c >= 'A' && c <= 'Z' ? c : 0;
+}
+
+// The caption as the label shows it: the "&" left out, and the letter after
+// it underlined when it is the label's accelerator.
+QString CaptionText(const std::string& caption, bool underlined) {
+  const QString text = FromPolish(caption);
   const int at = text.indexOf(QLatin1Char('&'));
   if (at < 0 || at + 1 >= text.size()) return text;
-  return text.left(at) + QStringLiteral("<u>") + text.mid(at + 1, 1) + QStringLiteral("</u>") + text.mid(at + 2);
+  const QString letter = text.mid(at + 1, 1);
+  return text.left(at) + (underlined ? QStringLiteral("<u>") + letter + QStringLiteral("</u>") : letter) +
+         text.mid(at + 2);
 }
 
 }  // namespace
@@ -103,11 +127,12 @@ TForm23::TForm23(QWidget* parent) : ZForm(parent) {
   Edit1->setFont(PixelFont(15));
   InstallAccentKeys(Edit1);
   connect(Edit1, &QLineEdit::textChanged, this, [this] { B_OK->setVisible(!Edit1->text().isEmpty()); });
-  Label1 = AddOption(this, CH_Jak_cale, 72, WithAccelerator("&Tylko ca\xB3" "e wyrazy"));
-  Label2 = AddOption(this, CH_Jak_duze, 92, WithAccelerator("&Rozr\xF3\xBFniaj du\xBF" "e i ma\xB3" "e litery"));
-  Label3 = AddOption(this, CH_Jak_ang, 112, QString());
-  Label4 = AddOption(this, CH_Jak_pol, 132, WithAccelerator("Szukaj w\x9Cr\xF3" "d &polskich"));
-  Label5 = AddOption(this, CheckBox1, 152, QString());
+  Label1 = AddOption(this, CH_Jak_cale, 0);
+  Label2 = AddOption(this, CH_Jak_duze, 1);
+  Label3 = AddOption(this, CH_Jak_ang, 2);
+  Label4 = AddOption(this, CH_Jak_pol, 3);
+  Label5 = AddOption(this, CheckBox1, 4);
+  SetCaptions(SearchForeignCaption(courseLanguage_), SearchFontCaption(courseLanguage_));
   connect(CheckBox1, &QCheckBox::toggled, this, [this] { Edit1->setProperty("zvCodePage", TypingCodePage()); });
   B_OK = AddButton(2, 236, 164, [this] { B_OKClick(); });
   B_Zamknij = AddButton(18, 315, 4, [this] { B_ZamknijClick(); });
@@ -141,11 +166,9 @@ void TForm23::showEvent(QShowEvent* event) {
     CheckBox1->setVisible(courseLanguage_ >= 3);
     Label5->setVisible(courseLanguage_ >= 3);
     if (DictionaryLook) {
-      Label3->setText(WithAccelerator(DictionarySearchForeignCaption(courseLanguage_)));
-      Label5->setText(WithAccelerator(DictionarySearchFontCaption(courseLanguage_)));
+      SetCaptions(DictionarySearchForeignCaption(courseLanguage_), DictionarySearchFontCaption(courseLanguage_));
     } else {
-      Label3->setText(WithAccelerator(SearchForeignCaption(courseLanguage_)));
-      Label5->setText(WithAccelerator(SearchFontCaption(courseLanguage_)));
+      SetCaptions(SearchForeignCaption(courseLanguage_), SearchFontCaption(courseLanguage_));
       CheckBox1->setChecked(true);
     }
     Edit1->setText(FromCodePage(request_->SearchText, TypingCodePage()));
@@ -156,12 +179,59 @@ void TForm23::showEvent(QShowEvent* event) {
   ZForm::showEvent(event);
 }
 
+void TForm23::SetCaptions(const std::string& foreign, const std::string& font) {
+  // The foreign texts' caption first: its letter follows the course language
+  // (R in the Russian course), and a fixed caption with the same letter gives
+  // it up. A hidden label takes no letter.
+  const struct {
+    QLabel* label;
+    QCheckBox* box;
+    std::string caption;
+  } options[] = {{Label3, CH_Jak_ang, foreign},
+                 {Label1, CH_Jak_cale, kWholeWordsCaption},
+                 {Label2, CH_Jak_duze, kCaseCaption},
+                 {Label4, CH_Jak_pol, kPolishCaption},
+                 {Label5, CheckBox1, font}};
+  accelerators_ = {};
+  size_t taken = 0;
+  for (const auto& option : options) {
+    const char letter = option.label->isHidden() ? 0 : AcceleratorOf(option.caption);
+    const bool own = letter != 0 && !AcceleratorBox(letter);
+    option.label->setText(CaptionText(option.caption, own));
+    if (own) accelerators_[taken++] = {letter, option.box};
+  }
+  fontCaption_ = font;
+}
+
+QCheckBox* TForm23::AcceleratorBox(char letter) const {
+  for (const auto& [key, box] : accelerators_)
+    if (box && key == letter) return box;
+  return nullptr;
+}
+
+QString TForm23::UntypableTextMessage() const {
+  // The letters belong to the other character set: the font box switches it.
+  std::string bytes;
+  const bool ticked = CheckBox1->isChecked();
+  const int other = ticked ? kCentralEuropeanCodePage : CodePageOfCharset(foreignCharset_);
+  if (CheckBox1->isVisible() && other != TypingCodePage() && ToCodePage(Edit1->text(), other, bytes)) {
+    std::string box = fontCaption_;
+    box.erase(std::remove(box.begin(), box.end(), '&'), box.end());
+    return QString::fromUtf8(ticked ? "Wpisany tekst ma litery spoza zestawu znaków języka obcego. Aby "
+                                      "szukać polskich słów, usuń zaznaczenie pola „%1”."
+                                    : "Wpisany tekst ma litery spoza polskiego zestawu znaków. Aby szukać "
+                                      "słów języka obcego, zaznacz pole „%1”.")
+        .arg(FromPolish(box));
+  }
+  return UnsupportedCharacterMessage();
+}
+
 void TForm23::B_OKClick() {
   if (request_) {
     std::string bytes;
     if (!ToCodePage(Edit1->text(), TypingCodePage(), bytes)) {
       // Searched as "?", it would find what the learner did not type.
-      ShowMessageWindow(UnsupportedCharacterMessage());
+      ShowMessageWindow(UntypableTextMessage());
       return;
     }
     request_->SearchText = Trim(bytes);
@@ -194,19 +264,9 @@ bool TForm23::PreviewKey(QKeyEvent* event) {
     if (!B_OK->isHidden()) B_OKClick();
     return true;
   }
-  // Alt + the marked letter toggles its box.
-  if (event->modifiers() & Qt::AltModifier) {
-    QCheckBox* box = nullptr;
-    switch (event->key()) {
-      case Qt::Key_T: box = CH_Jak_cale; break;
-      case Qt::Key_R: box = CH_Jak_duze; break;
-      case Qt::Key_P: box = CH_Jak_pol; break;
-      case Qt::Key_A:
-      case Qt::Key_N:
-      case Qt::Key_F: box = CH_Jak_ang; break;
-      default: break;
-    }
-    if (box) {
+  // Alt + the underlined letter toggles its box.
+  if ((event->modifiers() & Qt::AltModifier) && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z) {
+    if (QCheckBox* box = AcceleratorBox(static_cast<char>('A' + (event->key() - Qt::Key_A)))) {
       box->toggle();
       return true;
     }

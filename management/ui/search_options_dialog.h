@@ -3,7 +3,9 @@
 // uses the same dialog for its own search.
 #pragma once
 
+#include <array>
 #include <string>
+#include <utility>
 
 #include "core/ui/zform.h"
 
@@ -65,6 +67,17 @@ class TForm23 : public ZForm {
  private:
   int TypingCodePage() const;
   void TakeOptions();
+  // The captions of the foreign-text and font boxes with the fixed ones; the
+  // "&" letter of each shown label is its Alt key, unless a label before it
+  // (the foreign-text label first) took that letter.
+  void SetCaptions(const std::string& foreign, const std::string& font);
+  QCheckBox* AcceleratorBox(char letter) const;
+  // Why the text cannot be searched: letters of the other character set tell
+  // which way to switch the font box.
+  QString UntypableTextMessage() const;
+
+  std::array<std::pair<char, QCheckBox*>, 5> accelerators_{};
+  std::string fontCaption_;
 
   TSearchRequest* request_ = nullptr;
   int courseLanguage_ = 1;

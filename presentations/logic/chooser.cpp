@@ -1,11 +1,11 @@
 #include "presentations/logic/chooser.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/logic/exercise_info.h"
 #include "core/logic/program_paths.h"
 #include "core/logic/text_helpers.h"
+#include "presentations/logic/percent.h"
 #include "presentations/logic/presentation_data.h"
 #include "presentations/logic/results_table.h"
 
@@ -47,7 +47,7 @@ int GroupAverage(const TPresentationResults& results, std::string_view groupCode
       ++count;
     }
   if (count == 0) return 0;
-  return static_cast<int>(std::lround(static_cast<double>(sum) / count));
+  return static_cast<int>(RoundedQuotient(sum, count));
 }
 
 std::vector<TGroupRow> BuildGroupRows(const TPresentationData& data,
@@ -120,7 +120,7 @@ bool ExerciseDone(const TPresentationResults& results, int record) {
 }
 
 int ProgressBarWidth(int average) {
-  return static_cast<int>(std::lround(std::clamp(average, 0, 100) * 0.75));
+  return static_cast<int>(RoundedQuotient(std::clamp(average, 0, 100) * 75LL, 100));
 }
 
 std::string PercentText(int average) { return std::to_string(average) + "%"; }

@@ -75,8 +75,9 @@ struct TExerciseRow {
 
 // ---- The rows, as pure functions of the lists and the results table ----------
 
-// The rounded mean of Percent over the records of the group (records never
-// done count with 0); 0 when the group has none. The code is compared as the
+// The mean of Percent over the records of the group (records never done count
+// with 0), rounded to the nearest whole number, a half to the even one (86.5
+// gives 86); 0 when the group has none. The code is compared as the
 // records keep it (at most 12 characters).
 int GroupAverage(const TPresentationResults& results, std::string_view groupCode);
 
@@ -103,7 +104,8 @@ void SortExerciseRows(std::vector<TExerciseRow>& rows, const TPresentationResult
 // for the others the record itself.
 bool ExerciseDone(const TPresentationResults& results, int record);
 
-// The filled width of a score bar, Round(average * 0.75) pixels (0 to 75).
+// The filled width of a score bar, average * 0.75 pixels rounded as the
+// averages are (30 gives 22), 0 to 75.
 int ProgressBarWidth(int average);
 // average + "%".
 std::string PercentText(int average);

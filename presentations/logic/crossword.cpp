@@ -9,6 +9,7 @@
 #include "platform/file_paths.h"
 #include "platform/random_source.h"
 #include "presentations/logic/percent.h"
+#include "presentations/logic/window_area.h"
 
 namespace zv {
 
@@ -47,6 +48,14 @@ std::string LineProblem(int line, size_t answerLength, size_t clueLength) {
 
 }  // namespace
 
+std::string CrosswordPositionProblem(int line, int x, int y) {
+  if (!OnWindowX(x))
+    return "położenie hasła " + std::to_string(line) + ": X = " + OffWindowText(x);
+  if (line == 1 && !OnWindowY(y))
+    return "położenie hasła 1: Y = " + OffWindowText(y);
+  return {};
+}
+
 std::string CrosswordFilePath(const std::string& programDir, std::string_view name) {
   return programDir + "Krzyzowki_prez\\" + std::string(name) + ".fc3";
 }
@@ -80,6 +89,8 @@ TCrosswordLoadResult DecodeCrosswordRecord(std::string_view bytes, const std::st
   for (int k = 1; k <= read.Count; ++k) {
     if (std::string why = LineProblem(k, in[AnswerAt(k)], in[ClueAt(k)]); !why.empty())
       return Refuse(path, why);
+    const int x = GetInt32(in + PositionAt(k)), y = GetInt32(in + PositionAt(k) + 4);
+    if (std::string why = CrosswordPositionProblem(k, x, y); !why.empty()) return Refuse(path, why);
   }
   for (int k = 1; k <= kMaxCrosswordLines; ++k) {
     read.KeyCell[Slot(k)] = in[kKeyCellAt + Slot(k - 1)];
@@ -110,6 +121,8 @@ std::string CrosswordRecordProblem(const TCrosswordFile& crossword) {
   for (int k = 1; k <= crossword.Count; ++k) {
     std::string why =
         LineProblem(k, crossword.Answer[Slot(k)].size(), crossword.Clue[Slot(k)].size());
+    if (!why.empty()) return why;
+    why = CrosswordPositionProblem(k, crossword.X[Slot(k)], crossword.Y[Slot(k)]);
     if (!why.empty()) return why;
     const int key = crossword.KeyCell[Slot(k)];
     if (key < 0 || key > 255)

@@ -15,8 +15,9 @@
 //   396  51 bytes, not read
 //   447  Clue of lines 1..15: short strings of 30 characters (31 bytes each)
 // A record whose Count is not 1..15, whose answer or clue of a line in use is
-// longer than its field, or whose answer of a line in use is empty, is refused
-// with a message. Only the lines in use are laid out. The writer refuses a
+// longer than its field, whose answer of a line in use is empty, or whose X of
+// a line in use (or Y of line 1) lies off the window (window_area.h), is
+// refused with a message. Only the lines in use are laid out. The writer refuses a
 // crossword by the same rules, so every file it writes reads back.
 //
 // The exercise (TCrosswordExercise) is the model the crossword window drives:
@@ -73,7 +74,8 @@ enum class CrosswordLoad {
   Missing,     // no file
   Unreadable,  // it is there but could not be read
   Short,       // less than one record
-  Refused,     // Count not 1..15, a text longer than its field, an empty answer
+  Refused,     // Count not 1..15, a text longer than its field, an empty answer,
+               // a position off the window
 };
 
 struct TCrosswordLoadResult {
@@ -86,6 +88,10 @@ struct TCrosswordLoadResult {
 TCrosswordLoadResult DecodeCrosswordRecord(std::string_view bytes, const std::string& file,
                                            TCrosswordFile& crossword);
 TCrosswordLoadResult ReadCrosswordFile(const std::string& path, TCrosswordFile& crossword);
+
+// Why a line's position cannot be laid out: its X, and for line 1 its Y, must
+// lie on the window (UTF-8: the reason alone); empty when it can.
+std::string CrosswordPositionProblem(int line, int x, int y);
 
 // Why the crossword cannot be written as a record (UTF-8: the reason alone,
 // as the reader words it); empty when it can. Only the lines in use are

@@ -7,6 +7,7 @@
 #include "core/logic/text_helpers.h"
 #include "platform/random_source.h"
 #include "presentations/logic/percent.h"
+#include "presentations/logic/window_area.h"
 
 namespace zv {
 
@@ -66,6 +67,17 @@ bool ParseItemLine(std::string_view line, TPresentationItem& item, std::string& 
   for (int field = 4; field <= 9; ++field) {
     if (!TryToInt(FieldView(line, field), *numbers[field - 4])) {
       why = "pole " + std::to_string(field) + " nie jest liczbą";
+      return false;
+    }
+  }
+  // Places and sizes are picture pixels; the window shows them from the
+  // picture's top left.
+  const bool on[] = {OnWindowX(item.X, kPictureLeft),        OnWindowY(item.Y, kPictureTop),
+                     OnWindowX(item.AreaLeft, kPictureLeft), OnWindowY(item.AreaTop, kPictureTop),
+                     SizeOnWindowX(item.AreaWidth),          SizeOnWindowY(item.AreaHeight)};
+  for (int field = 4; field <= 9; ++field) {
+    if (!on[field - 4]) {
+      why = "pole " + std::to_string(field) + ": " + OffWindowText(*numbers[field - 4]);
       return false;
     }
   }

@@ -17,8 +17,10 @@
 //            key=x=x=X=Y=AreaLeft=AreaTop=AreaWidth=AreaHeight=
 //            (fields trimmed; fields 2 and 3 not used; pixels from the top
 //            left of the picture)
-// A line of items whose numbers are not numbers, or that has too few fields,
-// is skipped and reported once per file; blank lines are passed over.
+// A line of items whose numbers are not numbers, whose places or sizes lie
+// off the window (window_area.h; places are measured from the picture's top
+// left), or that has too few fields, is skipped and reported once per file;
+// blank lines are passed over.
 //
 // Modes, their tabs and the kinds under which their results are kept:
 //   mode 1 show and read      tab label1  kind 60  flag position 1

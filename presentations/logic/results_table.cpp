@@ -55,8 +55,7 @@ bool LoadStatFile(TPresentationResults& results, const std::string& file) {
   }
   if (read.partialRecord) {
     // The table does not hold all of the file: the file stays as it is.
-    ReportBadLine(file, static_cast<int>(read.wholeRecords) + 1,
-                  "niepełny rekord na końcu pliku, pominięty");
+    ReportBadRecord(file, static_cast<int>(read.wholeRecords) + 1, "niepełny rekord na końcu pliku");
     KeepFileAsItIs(file, "plik wyników kończy się niepełnym rekordem; zapis utraciłby jego resztę.");
   }
   return true;

@@ -8,6 +8,7 @@
 #include "core/logic/text_helpers.h"
 #include "platform/file_paths.h"
 #include "presentations/logic/percent.h"
+#include "presentations/logic/window_area.h"
 
 namespace zv {
 
@@ -83,6 +84,19 @@ TWordSearchLoadResult ParseWordSearch(std::string_view bytes, const std::string&
   read.GridTop = numbers[2];
   read.StatusLeft = numbers[3];
   read.StatusTop = numbers[4];
+  const struct {
+    const char* what;
+    int value;
+    bool on;
+  } places[] = {{"lewa krawędź siatki", read.GridLeft, OnWindowX(read.GridLeft)},
+                {"górna krawędź siatki", read.GridTop, OnWindowY(read.GridTop)},
+                {"lewa krawędź napisów", read.StatusLeft, OnWindowX(read.StatusLeft)},
+                {"górna krawędź napisów", read.StatusTop, OnWindowY(read.StatusTop)}};
+  for (const auto& place : places) {
+    if (!place.on)
+      return {WordSearchLoad::BadHeader, "Błędny nagłówek pliku " + path + ": " + place.what + " " +
+                                             OffWindowText(place.value) + "."};
+  }
   const int fileColumns = numbers[5], fileRows = numbers[6], fileWords = numbers[7];
   read.ColumnCount = Clamp15(fileColumns);
   read.RowCount = Clamp15(fileRows);
@@ -122,13 +136,15 @@ TWordSearchLoadResult ParseWordSearch(std::string_view bytes, const std::string&
   if (read.GridWordCount == 0) {
     return {WordSearchLoad::NoWords, "W pliku " + path + " nie ma słów do odnalezienia."};
   }
+  // The grid opens with what was read: the user is told what is left out.
   if (wordsMissing) {
-    ReportBadLine(file, 1, "jest w nim mniej słów, niż podaje nagłówek");
+    TellUser("Nagłówek pliku " + path + " podaje więcej słów do odnalezienia (" +
+             std::to_string(fileWords) + "), niż wymienia. Ćwiczenie obejmie tylko wymienione "
+             "słowa (do odnalezienia: " + std::to_string(read.GridWordCount) + ").");
   } else if (fileColumns > kMaxGridColumns || fileRows > kMaxGridRows ||
              fileWords > kMaxGridWords) {
-    ReportBadLine(file, 1,
-                  "siatka ma więcej niż 15 kolumn, wierszy lub słów; "
-                  "nadmiar pominięto");
+    TellUser("Siatka w pliku " + path + " ma więcej niż 15 kolumn, wierszy lub słów. Ćwiczenie "
+             "obejmie tylko pierwsze 15 kolumn, wierszy i słów.");
   }
   read.WordSearchName = std::string(name);
   grid = std::move(read);
@@ -332,23 +348,18 @@ int TWordSearchExercise::WordSearchPercent() const {
   return zv::WordSearchPercent(foundCount_, errorCount_, grid_.GridWordCount, helpCount_);
 }
 
-TWordSearchResultsTexts TWordSearchExercise::CompletionResults() const {
+TWordSearchResultsTexts TWordSearchExercise::Results(bool back) const {
   TWordSearchResultsTexts texts;
   texts.Stat1 = std::to_string(foundCount_);
   texts.Stat2 = std::to_string(errorCount_);
   texts.Stat3 = std::to_string(WordSearchPercent()) + " %";
-  texts.BackVisible = false;
+  texts.BackVisible = back;
   return texts;
 }
 
-TWordSearchResultsTexts TWordSearchExercise::CloseResults() const {
-  TWordSearchResultsTexts texts;
-  texts.Stat1 = "Poprawne: " + std::to_string(foundCount_);
-  texts.Stat2 = "Niepoprawne: " + std::to_string(errorCount_);
-  texts.Stat3 = "Wynik: " + std::to_string(WordSearchPercent()) + " %";
-  texts.BackVisible = true;
-  return texts;
-}
+TWordSearchResultsTexts TWordSearchExercise::CompletionResults() const { return Results(false); }
+
+TWordSearchResultsTexts TWordSearchExercise::CloseResults() const { return Results(true); }
 
 TWordSearchResult TWordSearchExercise::SaveWordSearchResult() {
   TWordSearchResult result;

@@ -14,8 +14,9 @@
 // (40, 120) and the status labels at (500, 130), with 12 rows of 10 letters
 // and 6 words. A file holds one grid; lines after its help line are not read.
 // Counts are kept within 0..15: letters beyond the 15th of a row, rows beyond
-// the 15th and words beyond the 15th are not read (the line is reported).
-// Empty words are dropped: only the others are to be found.
+// the 15th and words beyond the 15th are not read (the user is told). Empty
+// words are dropped: only the others are to be found. The grid's and the
+// labels' positions must lie on the window (window_area.h).
 //
 // The exercise (TWordSearchExercise) is the model the word-search window
 // drives: the window maps a press on its paint box to PressAt, repaints from
@@ -79,7 +80,8 @@ enum class WordSearchLoad {
   Loaded,
   Missing,     // no grid file
   Unreadable,  // it is there but could not be read
-  BadHeader,   // no header line, a number that is no number, no rows or columns
+  BadHeader,   // no header line, a number that is no number, no rows or columns,
+               // a position off the window
   Short,       // the file ends before the last row of the grid
   NoWords,     // no word to find
 };
@@ -91,8 +93,9 @@ struct TWordSearchLoadResult {
 
 // The grid of the file's bytes; the file (a program path) names it in the
 // problems reported. The grid is left as it was unless the result is Loaded.
-// A header line with fewer words than it counts, or counts above 15, is
-// reported once (ReportBadLine) and the grid is used as read.
+// A header line that lists fewer words than it counts, or counts above 15:
+// the user is told that the exercise takes only the words (rows, columns)
+// read, and the grid is used as read.
 TWordSearchLoadResult ParseWordSearch(std::string_view bytes, const std::string& file,
                                       std::string_view name, TWordSearchGrid& grid);
 
@@ -219,7 +222,8 @@ class TWordSearchExercise {
   // Closing the window (its exit label or any other close).
   WordSearchClose CloseRequest() const;
   // The results window when all words were found (back button hidden) and
-  // when the window is closed before (back button shown).
+  // when the window is closed before (back button shown): the numbers alone,
+  // beside the captions of the window's picture.
   TWordSearchResultsTexts CompletionResults() const;
   TWordSearchResultsTexts CloseResults() const;
   // Once per start: what to store; later calls store nothing.
@@ -247,6 +251,7 @@ class TWordSearchExercise {
 
  private:
   void CheckWordSelection();
+  TWordSearchResultsTexts Results(bool back) const;
   bool InGrid(TGridCell cell) const;
 
   TWordSearchGrid grid_;

@@ -32,10 +32,14 @@ constexpr int kFirstTabLeft = 137;
 constexpr int kTabStep = 102;
 constexpr int kUnderlineHeight = 2;
 constexpr int kWordPixelSize = 13;
+// A word label made smaller to keep to the window goes down to this size.
+constexpr int kSmallestWordPixelSize = 9;
+// What a word label keeps clear of the window's right edge.
+constexpr int kWordRightMargin = 2;
 constexpr int kTypingBoxWidth = 130;
 constexpr int kTypingBoxHeight = 22;
 
-QFont WordFont() { return PixelFont(kWordPixelSize, true); }
+QFont WordFont(int pixelSize = kWordPixelSize) { return PixelFont(pixelSize, true); }
 
 // The tabs' texts by mode.
 QString TabText(int mode) {
@@ -243,8 +247,7 @@ void TPrezentacje_Form::Refresh() {
     const TItemView& v = view.Items[k];
     if (k != dragging_) {
       label->setText(WordText(k));
-      label->adjustSize();
-      label->move(v.LabelLeft, v.LabelTop);
+      PlaceWordLabel(label, QPoint(v.LabelLeft, v.LabelTop));
     }
     label->setStyleSheet(QStringLiteral("color: %1; background: %2;")
                              .arg(v.LabelBlue ? QStringLiteral("blue") : QStringLiteral("black"),
@@ -280,6 +283,21 @@ void TPrezentacje_Form::Refresh() {
   Sluch_start->setVisible(view.ListenStartVisible);
   Sluch_powtorz->setVisible(view.ListenRepeatVisible);
   Sluch_Nast->setVisible(view.ListenNextVisible);
+}
+
+void TPrezentacje_Form::PlaceWordLabel(QLabel* label, QPoint at) const {
+  // A long word (the wide panel of mode 2 starts 145 pixels from the right
+  // edge) is written smaller rather than cut off by the edge; one that still
+  // does not fit moves left.
+  const int room = width() - kWordRightMargin - at.x();
+  int size = kWordPixelSize;
+  label->setFont(WordFont(size));
+  label->adjustSize();
+  while (label->width() > room && size > kSmallestWordPixelSize) {
+    label->setFont(WordFont(--size));
+    label->adjustSize();
+  }
+  label->move(std::min(at.x(), width() - kWordRightMargin - label->width()), at.y());
 }
 
 void TPrezentacje_Form::Carry(const TPresentationActions& actions) {

@@ -98,6 +98,8 @@ class TPrezentacje_Form : public ZForm {
   void Carry(const TPresentationActions& actions);
   void PlaceUnderline(int mode);
   QString WordText(int item) const;
+  // A word label at its place, kept within the window.
+  void PlaceWordLabel(QLabel* label, QPoint at) const;
   void LabelPressed(int item, QPoint windowPos);
   void LabelMoved(int item, QPoint windowPos);
   void LabelReleased(int item, QPoint windowPos);

@@ -34,8 +34,7 @@ constexpr int kSummaryValueWidth = 108, kSummaryValueHeight = 22;
 constexpr int kSummaryValueFont = 16, kSummarySmallestFont = 10;
 
 // A value in its well: the font made smaller, down to a readable size, while
-// the text is wider than the well (the word search writes its captions into
-// the values of an unfinished grid).
+// the text is wider than the well.
 void SetValueText(QLabel* label, const std::string& text) {
   const QString shown = QString::fromStdString(text);
   int size = kSummaryValueFont;

@@ -343,11 +343,12 @@ class TestLook : public QObject {
     QTest::addColumn<QList<QRect>>("buttons");
     QTest::addColumn<QRect>("title");
 
-    // The dictionary window: the typing box, the count text and the note on
-    // the line under the buttons; every painted row of the list, its two
-    // columns either side of the divider at x 230, 2 px in from the card's
-    // rounded edge.
-    QList<QRect> windowLabels{QRect(26, 66, 160, 19), QRect(206, 90, 237, 13), QRect(446, 90, 131, 13)};
+    // The dictionary window: the typing box and its hint, the count text and
+    // the note on the line under the buttons; every painted row of the list,
+    // its two columns either side of the divider at x 230, 2 px in from the
+    // card's rounded edge.
+    QList<QRect> windowLabels{QRect(26, 66, 160, 19), QRect(27, 47, 170, 15), QRect(206, 90, 237, 13),
+                              QRect(446, 90, 131, 13)};
     for (int row = 0; row < 10; ++row) {
       windowLabels << QRect(10, 106 + 20 * row, 218, 16) << QRect(232, 106 + 20 * row, 339, 16);
     }

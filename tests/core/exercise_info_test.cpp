@@ -167,7 +167,7 @@ TEST_F(ExerciseInfoTest, LoadReplacesTheTableAndReportsAPartialRecord) {
   EXPECT_FALSE(FileKeptAsItIs(ExerciseInfoFile()));
   const auto messages = TakeMessages();
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_NE(messages[0].find("linii 3"), std::string::npos) << messages[0];
+  EXPECT_NE(messages[0].find("rekordu 3"), std::string::npos) << messages[0];
   EXPECT_NE(messages[0].find("niepełny rekord"), std::string::npos) << messages[0];
   // Saved again, the part is gone and the records are as they were.
   ASSERT_TRUE(SaveExerciseInfo("EN"));

@@ -255,7 +255,7 @@ TEST_F(DictionaryDataLoadTest, Recordings) {
   EXPECT_TRUE(TakeMessages().empty());
 }
 
-TEST_F(DictionaryDataLoadTest, BadNumberSkipsTheLineAndIsToldOncePerFile) {
+TEST_F(DictionaryDataLoadTest, BadNumberSkipsTheLineAndTheFileTellsHowManyOnce) {
   Load(Lines({
            "x1 000001 21 a = b = = = = 1 = = 1 =",
            "01 000002 21 b = b = = = = 1 = = 1 =",
@@ -267,10 +267,12 @@ TEST_F(DictionaryDataLoadTest, BadNumberSkipsTheLineAndIsToldOncePerFile) {
   EXPECT_EQ(base_.WordId[1], 2);
   const auto messages = TakeMessages();
   ASSERT_EQ(messages.size(), 2u);
-  EXPECT_NE(messages[0].find("linii 1 "), std::string::npos);
-  EXPECT_NE(messages[0].find("sba_s.txt"), std::string::npos);
-  EXPECT_NE(messages[1].find("zda.txt"), std::string::npos);
-  EXPECT_EQ(SkippedLines(dir_ / "sba_s.txt"), 3);
+  EXPECT_EQ(messages[0], "Nie można odczytać 3 linii pliku " + dir_ / "sba_s.txt" +
+                             " (pierwsza z nich to linia 1: numer grupy nie jest liczbą). Linie te "
+                             "zostały pominięte.");
+  // A single bad line is told as every loader tells it.
+  EXPECT_EQ(messages[1], "Nie można odczytać linii 1 pliku " + dir_ / "zda.txt" +
+                             " (klasa nie jest cyfrą). Linia została pominięta.");
 }
 
 TEST_F(DictionaryDataLoadTest, CapacityHoldsWordsAndSentencesTogether) {

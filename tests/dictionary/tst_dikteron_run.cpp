@@ -124,6 +124,8 @@ class DikteronRunTest : public QObject {
     QCOMPARE(FrmSlownik->ListedEntries().size(), size_t{1});
     QVERIFY(FrmSlownik->Edit1->isHidden());
     QVERIFY(!FrmSlownik->K_Wszystkie->isHidden());
+    // The typing box's hint goes with it, from under the picture of "all words".
+    QVERIFY(FrmSlownik->L_Wpisz->isHidden());
     QVERIFY(FrmSlownik->Suwak->isHidden());
     QCOMPARE(FrmSlownik->L_Ile_wybrano->text(),
              QString::fromUtf8("Słowo \"") + QString::fromLatin1(first.c_str()) +
@@ -147,6 +149,8 @@ class DikteronRunTest : public QObject {
     FrmSlownik->K_WszystkieClick();
     QCOMPARE(static_cast<int>(FrmSlownik->ListedEntries().size()), words);
     QVERIFY(!FrmSlownik->Edit1->isHidden());
+    QVERIFY(!FrmSlownik->L_Wpisz->isHidden());
+    QCOMPARE(FrmSlownik->L_Wpisz->text(), QString::fromUtf8("Wpisz początek słowa"));
     QVERIFY(FrmSlownik->L_Ile_wybrano->isHidden());
   }
 

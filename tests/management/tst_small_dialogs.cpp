@@ -5,15 +5,18 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileSystemModel>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QTreeView>
 #include <QtTest>
 
 #include "core/logic/program_paths.h"
 #include "core/logic/startup.h"
+#include "core/ui/message_box.h"
 #include "core/ui/transparent_button.h"
 #include "core/ui/zform.h"
 #include "management/ui/file_chooser.h"
@@ -113,6 +116,61 @@ class SmallDialogsTest : public QObject {
     QCOMPARE(request.SearchText, std::string());
     QVERIFY(request.SearchWholeField);
     QVERIFY(!request.SearchIgnoreCase);
+  }
+
+  // The dictionary's Russian course: the options stay above the footer, the
+  // Alt letter of the Russian box is its underlined R (the case box gives R
+  // up), and Cyrillic typed while the font box is clear is refused with a
+  // message that says to tick it.
+  void dictionaryRussianSearch() {
+    Form23->DictionaryLook = true;
+    QStringList told;
+    SetMessageBoxHook([&told](const QString& text) { told << text; });
+    TSearchRequest request;
+    request.SearchIgnoreCase = true;
+    WhileShown(Form23, [&] {
+      const auto closeAnyway = qScopeGuard([] { Form23->close(); });  // also when a check fails
+      constexpr int kFooterTop = 158;
+      const QWidget* rows[] = {Form23->CH_Jak_cale, Form23->Label1, Form23->CH_Jak_duze, Form23->Label2,
+                               Form23->CH_Jak_ang,  Form23->Label3, Form23->CH_Jak_pol,  Form23->Label4,
+                               Form23->CheckBox1,   Form23->Label5};
+      for (const QWidget* row : rows) {
+        QVERIFY(row->isVisible());
+        QVERIFY2(row->geometry().bottom() < kFooterTop, qPrintable(row->objectName()));
+      }
+      const QLabel* labels[] = {Form23->Label1, Form23->Label2, Form23->Label3, Form23->Label4, Form23->Label5};
+      for (size_t i = 1; i < std::size(labels); ++i)
+        QVERIFY(!labels[i]->geometry().intersects(labels[i - 1]->geometry()));
+      QCOMPARE(Form23->Label3->text(), QString::fromUtf8("Szukaj wśród <u>r</u>osyjskich"));
+      QCOMPARE(Form23->Label2->text(), QString::fromUtf8("Rozróżniaj duże i małe litery"));
+      QCOMPARE(Form23->Label1->text(), QString::fromUtf8("<u>T</u>ylko całe wyrazy"));
+
+      // Alt+R: the Russian box; the case box stays as it was.
+      const bool russian = Form23->CH_Jak_ang->isChecked(), caseBox = Form23->CH_Jak_duze->isChecked();
+      QTest::keyClick(Form23->Edit1, Qt::Key_R, Qt::AltModifier);
+      QCOMPARE(Form23->CH_Jak_ang->isChecked(), !russian);
+      QCOMPARE(Form23->CH_Jak_duze->isChecked(), caseBox);
+      QTest::keyClick(Form23->Edit1, Qt::Key_R, Qt::AltModifier);
+      QTest::keyClick(Form23->Edit1, Qt::Key_T, Qt::AltModifier);
+      QVERIFY(Form23->CH_Jak_cale->isChecked());
+      QTest::keyClick(Form23->Edit1, Qt::Key_T, Qt::AltModifier);
+
+      Form23->CheckBox1->setChecked(false);  // as the dictionary starts; kept from opening to opening
+      Form23->Edit1->setText(QString::fromUtf8("кот"));
+      QTest::keyClick(Form23->Edit1, Qt::Key_Return);
+      QVERIFY(Form23->isVisible());  // not searched as "???"
+      QCOMPARE(told.size(), 1);
+      QVERIFY2(told[0].contains(QString::fromUtf8("zaznacz pole „rosyjska czcionka”")), qPrintable(told[0]));
+      Form23->CheckBox1->setChecked(true);
+      QTest::keyClick(Form23->Edit1, Qt::Key_Return);
+      QVERIFY(!Form23->isVisible());
+    });
+    Form23->Ask(request, 6, 204);
+    SetMessageBoxHook({});
+    Form23->DictionaryLook = false;
+    QCOMPARE(request.SearchText, std::string("\xEA\xEE\xF2"));  // in the Cyrillic code page
+    QVERIFY(request.SearchInForeign && request.SearchIgnoreCase && !request.SearchWholeField);
+    QCOMPARE(told.size(), 1);
   }
 
   // In wave mode only wave files are listed, whatever the case of their

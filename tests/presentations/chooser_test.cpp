@@ -68,6 +68,27 @@ TEST(ChooserRows, GroupAverageIsTheRoundedMeanOfAllItsRecords) {
   EXPECT_EQ(rows[2].Average, 0);
 }
 
+// Averages and bars that fall on a half go to the even neighbour.
+TEST(ChooserRows, HalvesOfAveragesAndBarsGoToTheEvenNeighbour) {
+  struct Case {
+    std::vector<int> percents;
+    int average;
+  };
+  for (const Case& c : std::vector<Case>{{{100, 73}, 86},  // 86.5
+                                         {{25, 0}, 12},    // 12.5
+                                         {{25, 2}, 14},    // 13.5
+                                         {{0, 1}, 0},      // 0.5
+                                         {{100, 100, 1, 0}, 50}}) {  // 50.25
+    TPresentationResults results;
+    for (int percent : c.percents)
+      results.ExerciseInfo.push_back(Record("krz_" + std::to_string(percent), 66, "dom", 1, "K", percent, 1));
+    EXPECT_EQ(GroupAverage(results, "dom"), c.average) << ::testing::PrintToString(c.percents);
+  }
+  // average x 0.75: 22.5, 7.5, 52.5, 67.5
+  for (const auto& [average, width] : std::vector<std::pair<int, int>>{{30, 22}, {10, 8}, {70, 52}, {90, 68}})
+    EXPECT_EQ(ProgressBarWidth(average), width) << average;
+}
+
 TEST(ChooserRows, GroupCodeLongerThanTheRecordFieldStillFindsItsRecords) {
   TPresentationResults results;
   results.ExerciseInfo = {Record("krz_a", 66, "kod_grupy_dl", 1, "A", 60, 1)};

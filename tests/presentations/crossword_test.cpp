@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -142,8 +143,8 @@ TEST(CrosswordFileTest, WrittenFileReadsBackAsOneRecord) {
   for (int k = 4; k <= 15; ++k) {
     crossword.Answer[k] = std::string(15, static_cast<char>('A' + k));
     crossword.KeyCell[k] = k;
-    crossword.X[k] = -k;
-    crossword.Y[k] = 1000 * k;
+    crossword.X[k] = 50 * k;
+    crossword.Y[k] = 1000 * k;  // only line 1's Y is laid out
     crossword.Clue[k] = std::string(30, '\xB3');
   }
   const std::string path = CrosswordFilePath(dir.Path(), "nowa");
@@ -162,6 +163,56 @@ TEST(CrosswordFileTest, WrittenFileReadsBackAsOneRecord) {
   EXPECT_EQ(back.X, crossword.X);
   EXPECT_EQ(back.Y, crossword.Y);
   EXPECT_EQ(back.Clue, crossword.Clue);
+}
+
+// Every X of a line in use and line 1's Y are window pixels of the 800 by 600
+// window: a value off it refuses the record. Near the ends of an int nothing
+// added to a value taken may leave its range (the sanitizers watch the sums).
+TEST(CrosswordFileTest, PositionsOffTheWindowAreRefused) {
+  constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+  struct Case {
+    int line;
+    bool y;  // else X
+    int value;
+    bool taken;
+  };
+  const std::vector<Case> cases = {
+      {1, false, kMin, false},     {1, false, -1, false},  {1, false, 0, true},
+      {3, false, 800, true},       {3, false, 801, false}, {3, false, kMax, false},
+      {2, false, kMin + 1, false}, {2, false, kMax - 1, false},
+      {1, true, kMin, false},      {1, true, kMin + 1, false}, {1, true, -1, false},
+      {1, true, 0, true},          {1, true, 600, true},   {1, true, 601, false},
+      {1, true, kMax - 1, false},  {1, true, kMax, false},
+      {2, true, kMin, true},       {3, true, kMax, true},  // Ys of other lines are not used
+      {4, false, kMax, true},      {15, true, kMin, true}, // slots past the count are not read
+  };
+  test::TempDir dir;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "line " << c.line << (c.y ? " Y = " : " X = ") << c.value);
+    TCrosswordFile changed = Fixture();
+    (c.y ? changed.Y : changed.X)[static_cast<size_t>(c.line)] = c.value;
+    const std::string path = dir.Write("Krzyzowki_prez/k.fc3", EncodeCrosswordRecord(changed));
+    TCrosswordExercise crossword;
+    const TCrosswordLoadResult result = crossword.LoadCrossword(path);
+    const std::string why = "położenie hasła " + std::to_string(c.line) + (c.y ? ": Y = " : ": X = ") +
+                            std::to_string(c.value) + " leży poza oknem";
+    if (!c.taken) {
+      EXPECT_EQ(result.Outcome, CrosswordLoad::Refused);
+      EXPECT_NE(result.Message.find(why), std::string::npos) << result.Message;
+      std::string message;
+      EXPECT_FALSE(WriteCrosswordFile(path, changed, message));  // nor written
+      EXPECT_NE(message.find(why), std::string::npos) << message;
+      continue;
+    }
+    ASSERT_EQ(result.Outcome, CrosswordLoad::Loaded) << result.Message;
+    // The layout of every line and the edit box over a cell.
+    for (int k = 1; k <= crossword.Count(); ++k) {
+      const TCrosswordLine line = crossword.Line(k);
+      EXPECT_EQ(line.NumberLeft, line.Left - 20);
+      EXPECT_TRUE(crossword.ClickLine(k));
+      EXPECT_TRUE(crossword.EditBox().Visible);
+    }
+  }
 }
 
 TEST(CrosswordFileTest, WriterRefusesWhatTheReaderWouldAndKeepsTheOldFile) {

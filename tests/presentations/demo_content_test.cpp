@@ -202,6 +202,9 @@ TEST_F(DemoContent, EveryPresentationReadsAndNamesWordsThatExist) {
       EXPECT_GE(item.Y, 0);
       EXPECT_LE(item.X + 96, kPictureWidth) << item.Key;
       EXPECT_LE(item.Y + 25, kPictureHeight) << item.Key;
+      // Clear of the wide panel of word labels (mode 2), which lies over the
+      // picture's right edge.
+      EXPECT_LE(kPictureLeft + item.X + 96, kWidePanelPictureLeft) << item.Key;
       // A press inside an area names one item only.
       for (size_t j = i + 1; j < p.Items.size(); ++j) {
         const TPresentationItem& other = p.Items[j];

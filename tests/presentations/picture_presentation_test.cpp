@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -36,9 +37,10 @@ std::vector<std::string> Header(bool hover, bool show, bool areas, bool markers)
 
 std::string Key(int k) { return "1" + ZeroPad(5, k); }
 
-// Item k at (50k, 100) with its area of 30 by 20 pixels there.
+// Item k at (50k, 100) with its area of 30 by 20 pixels there; items past the
+// twelfth start again from the left.
 std::string ItemLine(int k) {
-  const std::string x = std::to_string(50 * k);
+  const std::string x = std::to_string(50 * ((k - 1) % 12 + 1));
   return Key(k) + "=a=b=" + x + "=100=" + x + "=100=30=20=";
 }
 
@@ -183,6 +185,62 @@ TEST_F(PicturePresentationTest, BadItemLinesAreSkippedAndToldOncePerFile) {
   ASSERT_EQ(told.size(), 1u);
   EXPECT_NE(told[0].find("linii 9"), std::string::npos) << told[0];
   EXPECT_EQ(SkippedLines("Prezentacje_prez/zly"), 2);
+}
+
+// Places and sizes are kept to the window: the picture lies at (9, 49) on an
+// 800 by 600 window, so a place runs from -9 to 791 across and from -49 to 551
+// down, a size from 0 to 800 and 600. Near the ends of an int nothing added to
+// a place taken may leave its range (the sanitizers watch the sums).
+TEST_F(PicturePresentationTest, PlacesAndSizesOffTheWindowAreSkipped) {
+  constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+  struct Case {
+    int field;  // 4 X, 5 Y, 6 AreaLeft, 7 AreaTop, 8 AreaWidth, 9 AreaHeight
+    int value;
+    bool taken;
+  };
+  const std::vector<Case> cases = {
+      {4, kMin, false}, {4, kMin + 1, false}, {4, -10, false}, {4, -9, true},   {4, 791, true},
+      {4, 792, false},  {4, kMax - 1, false}, {4, kMax, false}, {5, kMin, false}, {5, -50, false},
+      {5, -49, true},   {5, 551, true},       {5, 552, false},  {5, kMax, false}, {6, kMin, false},
+      {6, -9, true},    {6, 791, true},       {6, kMax, false}, {7, kMin + 1, false}, {7, -49, true},
+      {7, 551, true},   {7, kMax - 1, false}, {8, kMin, false}, {8, -1, false},   {8, 0, true},
+      {8, 800, true},   {8, 801, false},      {8, kMax, false}, {9, kMin, false}, {9, 600, true},
+      {9, 601, false},  {9, kMax, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "field " << c.field << " = " << c.value);
+    ResetFileReports();
+    int numbers[] = {100, 100, 90, 90, 30, 20};
+    numbers[c.field - 4] = c.value;
+    std::string line = Key(1) + "=a=b=";
+    for (int n : numbers) line += std::to_string(n) + "=";
+    std::vector<std::string> lines = Header(true, true, true, true);
+    lines.push_back(line);
+    const TPresentationFile f = ParsePresentationFile(Lines(lines), "p");
+    const std::vector<std::string> told = TakeMessages();
+    ASSERT_EQ(f.Items.size(), c.taken ? 1u : 0u);
+    if (!c.taken) {
+      ASSERT_EQ(told.size(), 1u);
+      EXPECT_NE(told[0].find("pole " + std::to_string(c.field) + ": " + std::to_string(c.value) +
+                             " leży poza oknem"),
+                std::string::npos)
+          << told[0];
+      continue;
+    }
+    EXPECT_TRUE(told.empty());
+    // What the window is given and tests against, in every mode.
+    words_ = Words(1);
+    p_.SetPresentation(f, LookupIn(words_));
+    for (int mode : {1, 2, 3, 4}) {
+      p_.ResetPresentationMode(p_.CurrentMode);
+      p_.StartPresentationMode(mode);
+      p_.PointerOverLabel(1);
+      p_.PicturePressed(kPictureWidth, kPictureHeight);
+      if (mode == 2 && p_.BeginDrag(1)) p_.EndDrag(799, 599);
+      EXPECT_GE(p_.View.Items[1].LabelLeft, 0);
+      EXPECT_LE(p_.View.Items[1].LabelLeft, 800);
+    }
+  }
 }
 
 TEST_F(PicturePresentationTest, AtMostTwentyItemsAreRead) {

@@ -183,7 +183,8 @@ TEST_F(ResultsTableTest, PartialRecordAtTheEndIsLeftOutAndTheFileKept) {
   EXPECT_EQ(results.ExerciseInfo[1].TimesDone, 2);
   std::vector<std::string> messages = TakeMessages();
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_NE(messages[0].find("linii 3"), std::string::npos);
+  EXPECT_EQ(messages[0], "Nie można odczytać rekordu 3 pliku " + File() +
+                            " (niepełny rekord na końcu pliku). Rekord został pominięty.");
 
   // The table is not all of the file: a save is refused and told once.
   EXPECT_TRUE(UpdateStatRecord(results, 90, "pre_a", 60, 0, 1, Day(2024, 2, 2)));

@@ -176,6 +176,29 @@ class TstPresentationWindow : public QObject {
     QVERIFY(Told(program_->Results, 75, 62, 1));
   }
 
+  // The wide panel leaves 145 pixels to the window's right edge: a long word
+  // is written smaller there rather than cut off by the edge.
+  void aLongWordStaysWholeOnTheWindow() {
+    const QString longWord = QStringLiteral("chest of drawers mirror");  // 23 characters
+    program_->Words[0].Text = longWord.toStdString();
+    QVERIFY(W()->Open("kuchnia"));
+    test::Click(W()->Tabs[2]);
+    QCOMPARE(W()->img_Panel->x(), kWidePanelPictureLeft);
+    int shown = 0;
+    for (int k = 1; k <= 3; ++k) {
+      QLabel* label = W()->wyr[k];
+      QVERIFY(label->isVisible());
+      QCOMPARE(label->x(), kWidePanelLabelsLeft);
+      QVERIFY2(label->geometry().right() < W()->width(), qPrintable(label->text()));
+      QVERIFY(label->width() >= label->sizeHint().width());  // the whole text
+      if (label->text() == longWord) {
+        ++shown;
+        QVERIFY(label->font().pixelSize() < W()->wyr[k % 3 + 1]->font().pixelSize());
+      }
+    }
+    QCOMPARE(shown, 1);
+  }
+
   void typeIn() {
     QVERIFY(W()->Open("kuchnia"));
     test::Click(W()->Tabs[3]);

@@ -55,6 +55,10 @@ namespace {
 
 prez::TPrezentacje_Form* P() { return prez::Prezentacje_Form; }
 prez::TWyborZdanForm* Chooser() { return prez::WyborZdanForm; }
+// The chooser has the keyboard (there is no window manager to give it back).
+bool ChooserActive() {
+  return QApplication::activeWindow() == Chooser() && QGuiApplication::focusWindow() == Chooser()->windowHandle();
+}
 
 // The demo's house group: its presentation, word search and crossword.
 constexpr const char* kGroup = "dom";
@@ -371,10 +375,10 @@ class PrezentacjeDemoRunTest : public QObject {
            test::TryCells((*ends)[0], (*ends)[1], (*ends)[2], (*ends)[3]);
          }},
         ConfirmSummary(&searchScore),
-        // The end closes the window; the chooser, active again, marks the row.
-        {[] { return !Showing(prez::Pseudo_Form) && !Showing(prez::Form25); },
+        // The end closes the window; the chooser takes the keyboard back and,
+        // active again, marks the row.
+        {[] { return !Showing(prez::Pseudo_Form) && !Showing(prez::Form25) && ChooserActive(); },
          [&words] {
-           Chooser()->FormActivate();
            const int row = ExerciseRowOf(kWordSearchKey);
            QCOMPARE(Chooser()->Chooser().ExerciseBarRow(), row);
            QVERIFY(Chooser()->Chooser().VisibleExerciseRows()[row - 1].Done);
@@ -414,9 +418,8 @@ class PrezentacjeDemoRunTest : public QObject {
            const int line = prez::Cw3Form->Model.ActiveLine();
            test::TypeCrossword(Lower(crossword.Answer[line]).toLatin1().constData());
          }},
-        {[] { return !Showing(prez::Cw3Form); },
+        {[] { return !Showing(prez::Cw3Form) && ChooserActive(); },
          [] {
-           Chooser()->FormActivate();
            const int row = ExerciseRowOf(kCrosswordKey);
            QCOMPARE(Chooser()->Chooser().ExerciseBarRow(), row);
            QVERIFY(Chooser()->Chooser().VisibleExerciseRows()[row - 1].Done);

@@ -117,7 +117,8 @@ class TstWordSearchWindow : public QObject {
                         }}});
     test::Click(W()->lbl_exit);
     QVERIFY(back.Finished());
-    QCOMPARE(values, QStringList({"Poprawne: 1", "Niepoprawne: 0", "Wynik: 0 %"}));
+    // The numbers alone: the window's picture holds the captions.
+    QCOMPARE(values, QStringList({"1", "0", "0 %"}));
     QVERIFY(W()->isVisible());
     QVERIFY(program_->Results.empty());
     QCOMPARE(program_->Saves, 0);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,53 @@ TEST_F(WordSearchFileTest, BadFilesAreRefusedWithAMessageAndTheGridKept) {
   EXPECT_EQ(grid_.WordSearchName, "before");
 }
 
+// The grid and the status labels are placed on the 800 by 600 window: a
+// position off it refuses the header. Near the ends of an int nothing added to
+// a position taken may leave its range (the sanitizers watch the sums).
+TEST_F(WordSearchFileTest, PositionsOffTheWindowRefuseTheHeader) {
+  constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+  struct Case {
+    int field;  // 2 GridLeft, 3 GridTop, 4 StatusLeft, 5 StatusTop
+    int value;
+    bool taken;
+  };
+  const std::vector<Case> cases = {
+      {2, kMin, false}, {2, kMin + 1, false}, {2, -1, false}, {2, 0, true},      {2, 800, true},
+      {2, 801, false},  {2, kMax - 1, false}, {2, kMax, false}, {3, kMin, false}, {3, -1, false},
+      {3, 600, true},   {3, 601, false},      {3, kMax, false}, {4, kMin, false}, {4, 800, true},
+      {4, 801, false},  {4, kMax, false},     {5, kMin + 1, false}, {5, 0, true}, {5, 600, true},
+      {5, 601, false},  {5, kMax - 1, false}, {5, kMax, false},
+  };
+  const char* const names[] = {"", "", "lewa krawędź siatki", "górna krawędź siatki",
+                               "lewa krawędź napisów", "górna krawędź napisów"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "field " << c.field << " = " << c.value);
+    int numbers[] = {0, 40, 120, 500, 130, 2, 2, 1};
+    numbers[c.field - 1] = c.value;
+    std::string header;
+    for (int n : numbers) header += std::to_string(n) + "=";
+    grid_ = TWordSearchGrid{};
+    const TWordSearchLoadResult result = Parse(header + "AB=\r\nAB\r\nCD\r\n");
+    if (!c.taken) {
+      EXPECT_EQ(result.Outcome, WordSearchLoad::BadHeader);
+      EXPECT_NE(result.Message.find(std::string(names[c.field]) + " " + std::to_string(c.value) +
+                                    " leży poza oknem"),
+                std::string::npos)
+          << result.Message;
+      EXPECT_EQ(grid_.ColumnCount, 0);
+      continue;
+    }
+    ASSERT_EQ(result.Outcome, WordSearchLoad::Loaded) << result.Message;
+    // Where the window puts its parts, and the frame of a word found.
+    TWordSearchExercise exercise(grid_);
+    const TWordSearchLayout layout = exercise.Layout();
+    EXPECT_EQ(layout.Label2Top, grid_.StatusTop + 26);
+    EXPECT_EQ(exercise.PressCell({1, 1}).Outcome, WordSearchPress::FirstCell);
+    EXPECT_EQ(exercise.PressCell({2, 1}).Outcome, WordSearchPress::WordFound);
+    EXPECT_EQ(exercise.Frame(1).Left, grid_.GridLeft);
+  }
+}
+
 TEST_F(WordSearchFileTest, UnreadableFileIsRefused) {
   const std::string path = dir_.Write("Pseudo_prez/g.txt", "0=0=0=0=0=2=1=1=AB=\r\nAB\r\n");
   test::UnreadableFile unreadable(path);
@@ -144,10 +192,14 @@ TEST_F(WordSearchFileTest, CountsAreKeptWithinFifteenAndTheExcessReportedOnce) {
   EXPECT_EQ(grid_.Words[15], "W15");
   EXPECT_EQ(grid_.Cell(15, 15), 'O');
   EXPECT_EQ(grid_.HelpText, "pomoc");  // the line after all 17 rows
-  EXPECT_EQ(TakeMessages().size(), 1u);
+  const std::vector<std::string> messages = TakeMessages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "Siatka w pliku " + dir_.Path() +
+                             "Pseudo_prez/g.txt ma więcej niż 15 kolumn, wierszy lub słów. "
+                             "Ćwiczenie obejmie tylko pierwsze 15 kolumn, wierszy i słów.");
 }
 
-TEST_F(WordSearchFileTest, EmptyWordsAreDroppedAndMissingWordsReported) {
+TEST_F(WordSearchFileTest, EmptyWordsAreDroppedAndMissingWordsToldWithWhatTheGridKeeps) {
   ASSERT_EQ(Parse("0=0=0=0=0=4=1=3=AB==CD=\r\nABCD\r\n").Outcome, WordSearchLoad::Loaded);
   EXPECT_EQ(grid_.GridWordCount, 2);
   EXPECT_EQ(grid_.Words[2], "CD");
@@ -157,9 +209,21 @@ TEST_F(WordSearchFileTest, EmptyWordsAreDroppedAndMissingWordsReported) {
   ASSERT_EQ(Parse("0=0=0=0=0=4=1=3=AB=CD\r\nABCD\r\n").Outcome, WordSearchLoad::Loaded);
   EXPECT_EQ(grid_.GridWordCount, 2);  // the last word without its "=" still counts
   EXPECT_EQ(grid_.Words[2], "CD");
-  const std::vector<std::string> messages = TakeMessages();
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_NE(messages[0].find("g.txt"), std::string::npos);
+  // The grid opens with the words listed: the message says so (no line of
+  // the file is left out).
+  ASSERT_EQ(Parse("0=0=0=0=0=4=1=10=AB=CD=\r\nABCD\r\n").Outcome, WordSearchLoad::Loaded);
+  EXPECT_EQ(grid_.GridWordCount, 2);
+  std::vector<std::string> messages = TakeMessages();
+  ASSERT_EQ(messages.size(), 2u);
+  for (const std::string& message : messages)
+    EXPECT_EQ(message, "Nagłówek pliku " + dir_.Path() +
+                           "Pseudo_prez/g.txt podaje więcej słów do odnalezienia (" +
+                           (&message == &messages[0] ? "3" : "10") +
+                           "), niż wymienia. Ćwiczenie obejmie tylko wymienione słowa (do "
+                           "odnalezienia: 2).");
+  // Each opening of the grid tells it.
+  ASSERT_EQ(Parse("0=0=0=0=0=4=1=10=AB=CD=\r\nABCD\r\n").Outcome, WordSearchLoad::Loaded);
+  EXPECT_EQ(TakeMessages().size(), 1u);
 }
 
 TEST(WordSearchBackgroundTest, OwnPictureWhenThereElseTheCommonOne) {
@@ -411,9 +475,9 @@ TEST_F(WordSearchPlayTest, ClosingEarlyAsksAndTheBackButtonKeepsPlaying) {
   Try({1, 1}, {2, 1});   // error
   EXPECT_EQ(play_.CloseRequest(), WordSearchClose::AskResults);
   const TWordSearchResultsTexts texts = play_.CloseResults();
-  EXPECT_EQ(texts.Stat1, "Poprawne: 1");
-  EXPECT_EQ(texts.Stat2, "Niepoprawne: 1");
-  EXPECT_EQ(texts.Stat3, "Wynik: 14 %");  // 1 / 7
+  EXPECT_EQ(texts.Stat1, "1");
+  EXPECT_EQ(texts.Stat2, "1");
+  EXPECT_EQ(texts.Stat3, "14 %");  // 1 / 7
   EXPECT_EQ(texts.Stat4, "");
   EXPECT_TRUE(texts.BackVisible);
 
