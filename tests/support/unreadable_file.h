@@ -1,8 +1,8 @@
 // A file that exists but cannot be read, as after a read error: its owner has
-// no permission to read it. A process running as root would read it anyway,
-// so the first use gives up the capabilities that let root pass permissions
-// (for the rest of the process; its files stay its own, so it can still make
-// them readable again).
+// no permission to read it; and a directory nothing can be written into. A
+// process running as root would pass the permissions anyway, so the first use
+// gives up the capabilities that let root do so (for the rest of the process;
+// its files stay its own, so it can still give the permissions back).
 #pragma once
 
 #include <linux/capability.h>
@@ -36,6 +36,22 @@ class UnreadableFile {
   ~UnreadableFile() { ::chmod(path_.c_str(), 0644); }
   UnreadableFile(const UnreadableFile&) = delete;
   UnreadableFile& operator=(const UnreadableFile&) = delete;
+
+ private:
+  std::string path_;
+};
+
+// Makes a directory read-only while the object lives: nothing can be made,
+// removed or renamed in it.
+class ReadOnlyDirectory {
+ public:
+  explicit ReadOnlyDirectory(std::string path) : path_(std::move(path)) {
+    ObeyFilePermissions();
+    ::chmod(path_.c_str(), 0555);
+  }
+  ~ReadOnlyDirectory() { ::chmod(path_.c_str(), 0755); }
+  ReadOnlyDirectory(const ReadOnlyDirectory&) = delete;
+  ReadOnlyDirectory& operator=(const ReadOnlyDirectory&) = delete;
 
  private:
   std::string path_;
