@@ -116,7 +116,8 @@ std::string UserListText(const TUserList& list) {
   return text;
 }
 
-AddUserResult AddUser(TUserList& list, std::string_view name, const std::string& file) {
+AddUserResult AddUser(TUserList& list, std::string_view name, const std::string& file,
+                      std::chrono::milliseconds lockWait) {
   const std::string trimmed = Trim(name);
   if (static_cast<int>(trimmed.size()) < kMinUserNameLength) return AddUserResult::NameTooShort;
   if (static_cast<int>(trimmed.size()) > kMaxUserNameLength) return AddUserResult::NameTooLong;
@@ -125,8 +126,7 @@ AddUserResult AddUser(TUserList& list, std::string_view name, const std::string&
   // A lock file that cannot be made means a directory that cannot be written:
   // the save below then says why.
   FileLock lock;
-  const auto wait = std::chrono::milliseconds(kUserListLockWaitMs);
-  if (lock.Acquire(ResolvePath(UserListLockFileName(file)), wait) == FileLock::Result::Busy)
+  if (lock.Acquire(ResolvePath(UserListLockFileName(file)), lockWait) == FileLock::Result::Busy)
     return AddUserResult::ListBusy;
 
   // The file as it stands now, not as this program read it earlier: another

@@ -27,6 +27,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -97,7 +98,7 @@ enum class AddUserResult {
 };
 
 // How long an addition waits for another program's addition to end.
-inline constexpr int kUserListLockWaitMs = 3000;
+inline constexpr std::chrono::milliseconds kUserListLockWait{3000};
 
 // Reads the file afresh under the lock, appends the trimmed name with the free
 // number (FreeUserNumber) and rewrites the file. Afterwards `list` holds the
@@ -105,7 +106,8 @@ inline constexpr int kUserListLockWaitMs = 3000;
 // result, except when the name itself was refused or the lock not had: the
 // file is then not read and the list stays as it was. The file changes only
 // when Added.
-AddUserResult AddUser(TUserList& list, std::string_view name, const std::string& file);
+AddUserResult AddUser(TUserList& list, std::string_view name, const std::string& file,
+                      std::chrono::milliseconds lockWait = kUserListLockWait);
 // The same for UserList and ProgramDir + "usr.t".
 AddUserResult AddUser(std::string_view name);
 
