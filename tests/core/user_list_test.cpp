@@ -1,7 +1,6 @@
 #include "core/logic/user_list.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +15,7 @@
 #include "core/logic/program_paths.h"
 #include "core/logic/text_helpers.h"
 #include "platform/file_lock.h"
+#include "tests/support/holder_process.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/unreadable_file.h"
 
@@ -292,20 +292,12 @@ TEST_F(UserListTest, ProcessesAddingAtOnce) {
 TEST_F(UserListTest, ListLockedByAnotherProgram) {
   WriteFile("1=Anna\r\n");
   LoadUserList();
-  int ready[2];
-  ASSERT_EQ(::pipe(ready), 0);
-  const pid_t holder = ::fork();
-  ASSERT_GE(holder, 0);
-  if (holder == 0) {
-    FileLock lock;
-    const char r = lock.Acquire(UserListLockFileName(File()), std::chrono::milliseconds(0)) ==
-                           FileLock::Result::Acquired ? 'y' : 'n';
-    if (::write(ready[1], &r, 1) != 1) ::_exit(2);
-    for (;;) ::pause();
-  }
-  char r = 0;
-  ASSERT_EQ(::read(ready[0], &r, 1), 1);
-  ASSERT_EQ(r, 'y');
+  const std::string lockFile = UserListLockFileName(File());
+  const pid_t holder = test::StartHolder([lockFile] {
+    static FileLock lock;  // kept by the holder to its end
+    return lock.Acquire(lockFile, std::chrono::milliseconds(0)) == FileLock::Result::Acquired;
+  });
+  ASSERT_GT(holder, 0);
   WriteFile("1=Anna\r\n2=Piotr\r\n");  // what the other program is writing
 
   EXPECT_EQ(AddUser(UserList, "Ewa", File(), std::chrono::milliseconds(100)), AddUserResult::ListBusy);
@@ -313,12 +305,9 @@ TEST_F(UserListTest, ListLockedByAnotherProgram) {
   EXPECT_EQ(FileBytes(), "1=Anna\r\n2=Piotr\r\n");
   EXPECT_NE(AddUserRefusal(AddUserResult::ListBusy).find("innym programie"), std::string::npos);
 
-  ::kill(holder, SIGKILL);
-  ::waitpid(holder, nullptr, 0);
+  test::KillHolder(holder);
   EXPECT_EQ(AddUser(UserList, "Ewa", File(), std::chrono::milliseconds(0)), AddUserResult::Added);
   EXPECT_EQ(FileBytes(), "1=Anna\r\n2=Piotr\r\n3=Ewa\r\n");
-  ::close(ready[0]);
-  ::close(ready[1]);
 }
 
 // Lines that hold no user stay where they were when a user is added; only

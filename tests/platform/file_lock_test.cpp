@@ -1,14 +1,13 @@
 #include "platform/file_lock.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 
+#include "tests/support/holder_process.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/unreadable_file.h"
 
@@ -20,28 +19,15 @@ using Clock = std::chrono::steady_clock;
 
 class FileLockTest : public ::testing::Test {
  protected:
-  // Starts a process that takes the lock, tells us, holds it for `holdMs`
-  // (or until it is killed, for a negative time) and ends.
+  // Another process that holds the lock for `holdMs` (until killed, when
+  // negative).
   pid_t StartHolder(int holdMs) {
-    int fds[2];
-    EXPECT_EQ(::pipe(fds), 0);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-      ::close(fds[0]);
-      FileLock lock;
-      const char r = lock.Acquire(path_, milliseconds(0)) == FileLock::Result::Acquired ? 'y' : 'n';
-      if (::write(fds[1], &r, 1) != 1) ::_exit(2);
-      if (holdMs < 0)
-        for (;;) ::pause();
-      ::usleep(static_cast<useconds_t>(holdMs) * 1000);
-      ::_exit(0);
-    }
-    ::close(fds[1]);
-    char r = 0;
-    EXPECT_EQ(::read(fds[0], &r, 1), 1);
-    ::close(fds[0]);
-    EXPECT_EQ(r, 'y');
-    return pid;
+    return test::StartHolder(
+        [this] {
+          static FileLock lock;  // kept by the holder to its end
+          return lock.Acquire(path_, milliseconds(0)) == FileLock::Result::Acquired;
+        },
+        holdMs);
   }
 
   test::TempDir dir_;
@@ -50,6 +36,7 @@ class FileLockTest : public ::testing::Test {
 
 TEST_F(FileLockTest, AnotherProcessWaitsOrIsToldBusy) {
   const pid_t holder = StartHolder(-1);
+  ASSERT_GT(holder, 0);
   FileLock lock;
   const auto start = Clock::now();
   EXPECT_EQ(lock.Acquire(path_, milliseconds(150)), FileLock::Result::Busy);
@@ -58,8 +45,7 @@ TEST_F(FileLockTest, AnotherProcessWaitsOrIsToldBusy) {
 
   // Killed while holding it: the kernel lets go, and the next one gets it at
   // once.
-  ::kill(holder, SIGKILL);
-  ::waitpid(holder, nullptr, 0);
+  test::KillHolder(holder);
   EXPECT_EQ(lock.Acquire(path_, milliseconds(0)), FileLock::Result::Acquired);
   EXPECT_TRUE(lock.Held());
   lock.Release();
@@ -68,6 +54,7 @@ TEST_F(FileLockTest, AnotherProcessWaitsOrIsToldBusy) {
 
 TEST_F(FileLockTest, HolderThatEndsWithinTheWaitLetsTheWaiterIn) {
   const pid_t holder = StartHolder(200);
+  ASSERT_GT(holder, 0);
   FileLock lock;
   const auto start = Clock::now();
   EXPECT_EQ(lock.Acquire(path_, milliseconds(5000)), FileLock::Result::Acquired);
