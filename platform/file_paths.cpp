@@ -155,6 +155,17 @@ bool DirectoryExists(std::string_view programPath) {
   return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool NothingStoredAt(std::string_view programPath) {
+  std::string p = ResolvePath(programPath);
+  while (p.size() > 1 && p.back() == '/') p.pop_back();
+  struct stat st;
+  if (::lstat(p.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR;
+  if (!S_ISDIR(st.st_mode)) return false;
+  std::error_code error;
+  const bool empty = std::filesystem::is_empty(p, error);
+  return !error && empty;
+}
+
 std::vector<std::string> ListFiles(std::string_view programDir, std::string_view pattern) {
   std::string dir = ResolvePath(programDir);
   if (!dir.empty() && dir.back() != '/') dir += '/';

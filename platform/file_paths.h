@@ -34,6 +34,9 @@ std::string ResolvePath(std::string_view programPath);
 
 bool FileExists(std::string_view programPath);       // a regular file
 bool DirectoryExists(std::string_view programPath);
+// Nothing is stored at the path: no file of that name, or an empty directory.
+// A directory that cannot be read may hold something, so it is not free.
+bool NothingStoredAt(std::string_view programPath);
 
 // Names of the entries of a directory matching a pattern with "*" and "?"
 // (letter case ignored), sorted by name with ASCII case folded. Files only.

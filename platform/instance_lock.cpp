@@ -1,11 +1,8 @@
 #include "platform/instance_lock.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
 
 namespace zv {
@@ -32,23 +29,14 @@ InstanceLock::Result InstanceLock::Acquire(const std::string& name) {
   Release();
   const std::string dir = LockDirectory();
   if (dir.empty()) return Result::Failed;
-  const std::string path = dir + name + ".lock";
-  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd < 0) return Result::Failed;
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    const int err = errno;
-    ::close(fd);
-    return err == EWOULDBLOCK ? Result::AlreadyRunning : Result::Failed;
+  switch (lock_.Acquire(dir + name + ".lock", std::chrono::milliseconds(0), 0600)) {
+    case FileLock::Result::Acquired: return Result::Acquired;
+    case FileLock::Result::Busy: return Result::AlreadyRunning;
+    case FileLock::Result::Failed: break;
   }
-  fd_ = fd;
-  return Result::Acquired;
+  return Result::Failed;
 }
 
-void InstanceLock::Release() {
-  if (fd_ >= 0) {
-    ::close(fd_);  // closing drops the lock; the file stays for the next start
-    fd_ = -1;
-  }
-}
+void InstanceLock::Release() { lock_.Release(); }  // the file stays for the next start
 
 }  // namespace zv

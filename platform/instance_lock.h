@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "platform/file_lock.h"
+
 namespace zv {
 
 class InstanceLock {
@@ -28,7 +30,7 @@ class InstanceLock {
   static std::string LockDirectory();
 
  private:
-  int fd_ = -1;
+  FileLock lock_;
 };
 
 }  // namespace zv

@@ -8,7 +8,6 @@
 namespace zv {
 
 void TUserChoice::Fill(const TUserList& list) {
-  list_ = &list;
   names_.clear();
   numbers_.clear();
   for (int i = 0; i < list.UserCount; ++i) {
@@ -17,6 +16,11 @@ void TUserChoice::Fill(const TUserList& list) {
   }
   selected_ = -1;
   confirmShown_ = false;
+}
+
+void TUserChoice::Reload() {
+  LoadUserList();
+  Fill(UserList);
 }
 
 void TUserChoice::Show() {
@@ -40,11 +44,29 @@ bool TUserChoice::Confirm() {
   return true;
 }
 
-bool TUserChoice::AfterNewUser(int usersBefore) {
-  if (list_) Fill(*list_);
-  Show();
-  if (static_cast<int>(names_.size()) > usersBefore) return Confirm();
+bool TUserChoice::SelectUser(int number) {
+  for (size_t i = numbers_.size(); i-- > 0;) {
+    if (numbers_[i] != number) continue;
+    Select(static_cast<int>(i));
+    return true;
+  }
   return false;
+}
+
+bool TUserChoice::AfterNewUser(int addedNumber) {
+  Reload();
+  Show();
+  // The added user is normally the last one, but another program may have
+  // added one since: it is found by its number.
+  return addedNumber > 0 && SelectUser(addedNumber) && Confirm();
+}
+
+std::string TUserChoice::SelectedName() const {
+  return selected_ < 0 ? std::string() : names_[static_cast<size_t>(selected_)];
+}
+
+int TUserChoice::SelectedNumber() const {
+  return selected_ < 0 ? 0 : numbers_[static_cast<size_t>(selected_)];
 }
 
 }  // namespace zv

@@ -7,6 +7,7 @@
 #include "core/logic/program_paths.h"
 #include "core/logic/text_helpers.h"
 #include "platform/atomic_file.h"
+#include "platform/file_lock.h"
 #include "platform/file_paths.h"
 
 namespace zv {
@@ -22,6 +23,15 @@ void Clear(TUserList& list) {
   list.KeptLines.clear();
 }
 
+// The directory part of a file name, with its last separator ("" for none).
+std::string DirectoryOf(const std::string& file) {
+  const size_t slash = file.find_last_of("/\\");
+  return slash == std::string::npos ? std::string() : file.substr(0, slash + 1);
+}
+
+// How far above the greatest number a free one is looked for.
+constexpr int kNumbersTried = 1000;
+
 bool HoldsControlCharacter(std::string_view text) {
   return std::any_of(text.begin(), text.end(), [](char c) {
     const auto byte = static_cast<unsigned char>(c);
@@ -32,6 +42,8 @@ bool HoldsControlCharacter(std::string_view text) {
 }  // namespace
 
 std::string UserListFileName() { return Paths.ProgramDir + kUserListFileName; }
+
+std::string UserListLockFileName(const std::string& listFile) { return listFile + ".lock"; }
 
 std::string UserDirectoryOf(int number) { return Paths.ProgramDir + std::to_string(number) + "\\"; }
 
@@ -73,6 +85,15 @@ int NextUserNumber(const TUserList& list) {
   return greatest == INT_MAX ? 0 : greatest + 1;
 }
 
+int FreeUserNumber(const TUserList& list, const std::string& programDir) {
+  int number = NextUserNumber(list);
+  for (int tried = 0; number > 0 && tried < kNumbersTried; ++tried) {
+    if (NothingStoredAt(programDir + std::to_string(number))) return number;
+    number = number == INT_MAX ? 0 : number + 1;
+  }
+  return 0;
+}
+
 bool UserNameTaken(const TUserList& list, std::string_view name) {
   const std::string folded = LowerAscii(TrimView(name));
   for (int i = 0; i < list.UserCount; ++i)
@@ -95,19 +116,32 @@ std::string UserListText(const TUserList& list) {
   return text;
 }
 
-AddUserResult AddUser(TUserList& list, std::string_view name, const std::string& file) {
+AddUserResult AddUser(TUserList& list, std::string_view name, const std::string& file,
+                      std::chrono::milliseconds lockWait) {
   const std::string trimmed = Trim(name);
   if (static_cast<int>(trimmed.size()) < kMinUserNameLength) return AddUserResult::NameTooShort;
   if (static_cast<int>(trimmed.size()) > kMaxUserNameLength) return AddUserResult::NameTooLong;
   if (HoldsControlCharacter(trimmed)) return AddUserResult::NameNotAllowed;
+
+  // A lock file that cannot be made means a directory that cannot be written:
+  // the save below then says why.
+  FileLock lock;
+  if (lock.Acquire(ResolvePath(UserListLockFileName(file)), lockWait) == FileLock::Result::Busy)
+    return AddUserResult::ListBusy;
+
+  // The file as it stands now, not as this program read it earlier: another
+  // program may have added users since.
+  TUserList current;
+  ReadUserList(file, current);
+  list = current;
   if (FileKeptAsItIs(file)) return AddUserResult::ListUnreadable;
-  if (list.UserCount >= kMaxUsers) return AddUserResult::ListFull;
-  if (UserNameTaken(list, trimmed)) return AddUserResult::NameTaken;
-  const int number = NextUserNumber(list);
+  if (current.UserCount >= kMaxUsers) return AddUserResult::ListFull;
+  if (UserNameTaken(current, trimmed)) return AddUserResult::NameTaken;
+  const int number = FreeUserNumber(current, DirectoryOf(file));
   if (number == 0) return AddUserResult::NoFreeNumber;
 
   // Written from a copy: the list takes the user only once the file holds it.
-  TUserList added = list;
+  TUserList added = std::move(current);
   added.UserNumbers[added.UserCount] = number;
   added.UserNames[added.UserCount] = trimmed;
   ++added.UserCount;
@@ -141,6 +175,8 @@ std::string AddUserRefusal(AddUserResult result) {
       return "Brak wolnego numeru dla nowego użytkownika w pliku usr.t.";
     case AddUserResult::ListUnreadable:
       return "Nie można odczytać listy użytkowników (usr.t), więc nie można jej uzupełnić.";
+    case AddUserResult::ListBusy:
+      return "Lista użytkowników jest właśnie zmieniana w innym programie. Proszę spróbować ponownie.";
   }
   return {};
 }

@@ -15,12 +15,19 @@
 // plus one, so numbers handed out here never repeat.
 //
 // Adding: the name is trimmed, 2 to 30 bytes, and unique with A-Z folded to
-// a-z (Polish letters compare as they are). A name is added only together with
-// a successful rewrite of the file: when the file cannot be written the list
-// in memory stays as it was.
+// a-z (Polish letters compare as they are). The three programs may add users
+// to the one file while each has its own copy of the list in memory, so an
+// addition never writes from that copy: under a lock that the programs share
+// (the file "usr.t.lock" beside the list, held only while adding), the list is
+// read afresh from the file, the name checked against it, the user appended
+// and the file saved through the atomic writer. Two programs adding at once
+// thus both succeed, with distinct numbers, and nobody is lost. A number whose
+// directory already holds something (files of a user who is no longer on the
+// list) is passed over: a new user never takes over another's records.
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +57,8 @@ extern TUserList UserList;
 
 // ProgramDir + "usr.t".
 std::string UserListFileName();
+// The lock file of a user list file: its name + ".lock".
+std::string UserListLockFileName(const std::string& listFile);
 
 // ProgramDir + the number in decimal + "\".
 std::string UserDirectoryOf(int number);
@@ -64,6 +73,9 @@ void ReadUserList(const std::string& file, TUserList& list);
 // The greatest number of the list plus one; 1 for an empty list, 0 when the
 // greatest number leaves no room above it.
 int NextUserNumber(const TUserList& list);
+// The number a new user gets: NextUserNumber, or the first number above it
+// whose directory below `programDir` holds nothing; 0 when none is found.
+int FreeUserNumber(const TUserList& list, const std::string& programDir);
 
 // Whether the list holds the (trimmed) name with A-Z folded.
 bool UserNameTaken(const TUserList& list, std::string_view name);
@@ -81,12 +93,21 @@ enum class AddUserResult {
   ListFull,         // 50 users
   NoFreeNumber,     // the greatest number is the largest there is
   ListUnreadable,   // the file could not be read, so it is not rewritten
+  ListBusy,         // another program held the lock for the whole wait
   NotSaved,         // the file could not be written; the user was told why
 };
 
-// Appends the trimmed name with the next number and rewrites the file. On any
-// result but Added the list (and the file) are unchanged.
-AddUserResult AddUser(TUserList& list, std::string_view name, const std::string& file);
+// How long an addition waits for another program's addition to end.
+inline constexpr std::chrono::milliseconds kUserListLockWait{3000};
+
+// Reads the file afresh under the lock, appends the trimmed name with the free
+// number (FreeUserNumber) and rewrites the file. Afterwards `list` holds the
+// file as it was read (plus the new user, last, when Added), whatever the
+// result, except when the name itself was refused or the lock not had: the
+// file is then not read and the list stays as it was. The file changes only
+// when Added.
+AddUserResult AddUser(TUserList& list, std::string_view name, const std::string& file,
+                      std::chrono::milliseconds lockWait = kUserListLockWait);
 // The same for UserList and ProgramDir + "usr.t".
 AddUserResult AddUser(std::string_view name);
 

@@ -5,6 +5,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -35,6 +38,21 @@ namespace {
 const QRect kMessageArea(17, 12, 390, 65);
 const QRect kQuestionArea(30, 14, 380, 41);
 
+// The message window as drawn, and how it grows: its picture's rows from
+// kMessageStretchRow on (the rest of the body and the footer with the hint on
+// closing) move down, and that row fills the gap. The grown window keeps this
+// margin to the screen's edges.
+constexpr int kMessageWidth = 440, kMessageHeight = 120;
+constexpr int kMessageStretchRow = 44;
+constexpr int kMessageScreenMargin = 20;
+constexpr int kMessagePixelSize = 14, kSmallestPixelSize = 11;
+
+// The height of a text wrapped to the width in the windows' bold font.
+int WrappedHeight(const QString& text, int pixelSize, int width) {
+  const QFontMetrics metrics(PixelFont(pixelSize, true));
+  return metrics.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, text).height();
+}
+
 // The common windows' text: bold and word-wrapped, in their own dark blue.
 QLabel* MakeWindowLabel(QWidget* parent, const QRect& geometry, int pixelSize) {
   return MakeLabel(parent, geometry, pixelSize, true, true, "#1d2b36");
@@ -47,13 +65,9 @@ QLabel* MakeWindowLabel(QWidget* parent, const QRect& geometry, int pixelSize) {
 void SetWrappedText(QLabel* label, const QString& text, const QRect& area, int pixelSize,
                     int tallest) {
   const QString shown = BindOneLetterWords(text);
-  auto heightAt = [&](int size) {
-    const QFontMetrics metrics(PixelFont(size, true));
-    return metrics.boundingRect(QRect(0, 0, area.width(), 100000), Qt::TextWordWrap, shown).height();
-  };
-  constexpr int kSmallestSize = 11;
+  auto heightAt = [&](int size) { return WrappedHeight(shown, size, area.width()); };
   int size = pixelSize;
-  while (size > kSmallestSize && heightAt(size) > area.height()) --size;
+  while (size > kSmallestPixelSize && heightAt(size) > area.height()) --size;
   label->setFont(PixelFont(size, true));
   QRect placed = area;
   if (heightAt(size) > area.height()) placed.setHeight(std::max(area.height(), tallest));
@@ -73,9 +87,18 @@ void SetWrappedText(QLabel* label, const QString& text, const QRect& area, int p
 // --- Message window ---------------------------------------------------------
 
 TForm20::TForm20(QWidget* parent) : ZForm(parent) {
-  SetClientSize(440, 120);
+  SetClientSize(kMessageWidth, kMessageHeight);
   LoadBackgroundWhenNeeded(Paths.ProgramDir + Paths.SkinDir + "Gfx_s\\komunikat.bmp");
-  Label1 = MakeWindowLabel(this, kMessageArea, 14);
+  textArea_ = new QScrollArea(this);
+  textArea_->setGeometry(kMessageArea);
+  textArea_->setFrameShape(QFrame::NoFrame);
+  textArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  textArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  textArea_->setFocusPolicy(Qt::NoFocus);  // the window's keys move it
+  textArea_->viewport()->setAutoFillBackground(false);
+  Label1 = MakeWindowLabel(nullptr, QRect(QPoint(0, 0), kMessageArea.size()), kMessagePixelSize);
+  textArea_->setWidget(Label1);
+  Label1->setAutoFillBackground(false);  // the window's picture shows through
   Label1->installEventFilter(this);
   B_OK = AddButton(18, 414, 4, [this] { close(); });
   CenterOnScreen();
@@ -83,11 +106,71 @@ TForm20::TForm20(QWidget* parent) : ZForm(parent) {
 
 void TForm20::showEvent(QShowEvent* event) {
   // However the caller set the text, it is laid out when the window shows.
-  SetWrappedText(Label1, Label1->text(), kMessageArea, 14, height() - kMessageArea.y() - 4);
+  if (!event->spontaneous()) LayOutText();
   ZForm::showEvent(event);
 }
 
+void TForm20::LayOutText() {
+  const QString shown = BindOneLetterWords(Label1->text());
+  const QRect area = kMessageArea;
+  // Within the window as drawn, the font made smaller, down to a readable
+  // size, until the lines fit.
+  int size = kMessagePixelSize;
+  while (size > kSmallestPixelSize && WrappedHeight(shown, size, area.width()) > area.height()) --size;
+  int windowHeight = kMessageHeight, textHeight = area.height();
+  bool scrolls = false;
+  if (WrappedHeight(shown, size, area.width()) > area.height()) {
+    // Longer still: the normal size in a window grown to hold it, as far as
+    // the screen has room; what does not fit then scrolls.
+    size = kMessagePixelSize;
+    const int needed = WrappedHeight(shown, size, area.width());
+    const int tallest = std::max(kMessageHeight, ScreenSize().height() - 2 * kMessageScreenMargin);
+    windowHeight = std::min(kMessageHeight + needed - area.height(), tallest);
+    textHeight = windowHeight - kMessageHeight + area.height();
+    scrolls = needed > textHeight;
+  }
+  const int labelWidth =
+      area.width() - (scrolls ? textArea_->verticalScrollBar()->sizeHint().width() + 4 : 0);
+  Label1->setFont(PixelFont(size, true));
+  Label1->setText(shown);
+  Label1->resize(labelWidth, std::max(textHeight, WrappedHeight(shown, size, labelWidth)));
+  textArea_->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  textArea_->setGeometry(area.x(), area.y(), area.width(), textHeight);
+  textArea_->verticalScrollBar()->setValue(0);
+  setFixedSize(kMessageWidth, windowHeight);
+  CenterOnScreen();
+}
+
+void TForm20::paintEvent(QPaintEvent* event) {
+  const QPixmap& picture = Background();
+  if (picture.isNull() || height() <= picture.height()) return ZForm::paintEvent(event);
+  // Grown: the rows above the cut, the cut row stretched over the growth,
+  // then the rest of the picture down to its footer.
+  const int cut = std::min(kMessageStretchRow, picture.height() - 1);
+  const int growth = height() - picture.height();
+  const int w = picture.width();
+  QPainter p(this);
+  p.drawPixmap(0, 0, picture, 0, 0, w, cut);
+  p.drawPixmap(QRect(0, cut, w, growth), picture, QRect(0, cut, w, 1));
+  p.drawPixmap(0, cut + growth, picture, 0, cut, w, picture.height() - cut);
+}
+
+bool TForm20::ScrollKey(const QKeyEvent* event) {
+  if (textArea_->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOn) return false;
+  QScrollBar* bar = textArea_->verticalScrollBar();
+  switch (event->key()) {
+    case Qt::Key_Up: bar->triggerAction(QAbstractSlider::SliderSingleStepSub); return true;
+    case Qt::Key_Down: bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); return true;
+    case Qt::Key_PageUp: bar->triggerAction(QAbstractSlider::SliderPageStepSub); return true;
+    case Qt::Key_PageDown: bar->triggerAction(QAbstractSlider::SliderPageStepAdd); return true;
+    case Qt::Key_Home: bar->triggerAction(QAbstractSlider::SliderToMinimum); return true;
+    case Qt::Key_End: bar->triggerAction(QAbstractSlider::SliderToMaximum); return true;
+    default: return false;
+  }
+}
+
 bool TForm20::PreviewKey(QKeyEvent* event) {
+  if (ScrollKey(event)) return true;
   if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Space ||
       (IsEnterKey(event) && !B_OK->isHidden())) {
     close();

@@ -10,6 +10,7 @@
 
 class QLabel;
 class QLineEdit;
+class QScrollArea;
 class QUrl;
 
 namespace zv {
@@ -23,6 +24,11 @@ extern bool YesNoAnswer;
 extern std::string CommentEditText;
 
 // Message window: a word-wrapped message closed by a click, Esc, Space or Enter.
+//
+// A message too long for the window as drawn is read whole all the same: the
+// window grows downwards (its picture stretched above the footer, which stays
+// at the bottom) as far as the screen has room, and beyond that the text
+// scrolls, by the wheel, the scroll bar or the arrow and page keys.
 class TForm20 : public ZForm {
   Q_OBJECT
  public:
@@ -33,8 +39,17 @@ class TForm20 : public ZForm {
  protected:
   bool PreviewKey(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Up, Down, Page Up, Page Down, Home and End move a text that scrolls;
+  // true when the text scrolls and the key was one of them.
+  bool ScrollKey(const QKeyEvent* event);
+
+ private:
+  void LayOutText();
+
+  QScrollArea* textArea_;
 };
 
 // Yes/no window: every way of closing it sets YesNoAnswer.

@@ -39,6 +39,7 @@ TForm10::TForm10(QWidget* parent) : ZForm(parent) {
 void TForm10::LoadPicture() { LoadBackground(Paths.ProgramDir + Paths.SkinDir + "gfx_s\\logow_new.bmp"); }
 
 void TForm10::showEvent(QShowEvent* event) {
+  added_ = 0;
   LoadPicture();
   Edit1->clear();
   Edit1Change();
@@ -60,9 +61,13 @@ void TForm10::B_OKClick() {
   const AddUserResult result = AddUser(name);
   switch (result) {
     case AddUserResult::Added:
+      added_ = UserList.UserNumbers[static_cast<size_t>(UserList.UserCount - 1)];
       close();
       return;
     case AddUserResult::NotSaved:  // the reason has been told; the name stays for another try
+      return;
+    case AddUserResult::ListBusy:  // the name is kept for another try
+      ShowMessageWindow(QString::fromStdString(AddUserRefusal(result)));
       return;
     case AddUserResult::ListFull:
     case AddUserResult::NoFreeNumber:

@@ -1,12 +1,13 @@
 // The new-user dialog: the learner types a name (or nickname), which is added
 // to the shared user list "usr.t" with the next free number.
 //
-// The caller finds out whether a user was added by comparing UserList.UserCount
-// with its value before the dialog. A user is added only together with the
-// rewritten file: when "usr.t" cannot be written the user is told why and the
-// dialog stays open with the name still typed, so the user can try again or
-// close it; the list in memory is then unchanged. When the list already holds
-// 50 users the dialog says so and closes.
+// The caller finds out whether a user was added, and which, from
+// AddedUserNumber (comparing UserList.UserCount would also count users that
+// another program added meanwhile, since every addition reads the list
+// afresh). A user is added only together with the rewritten file: when
+// "usr.t" cannot be written the user is told why and the dialog stays open
+// with the name still typed, so the user can try again or close it. When the
+// list already holds 50 users the dialog says so and closes.
 #pragma once
 
 #include "core/ui/zform.h"
@@ -29,6 +30,9 @@ class TForm10 : public ZForm {
   // What B_OK does: adds the typed name, or says why it cannot.
   void B_OKClick();
 
+  // The number of the user added at the last showing; 0 when none was.
+  int AddedUserNumber() const { return added_; }
+
   // F1 opens the help page on logging in (the trainer); the dictionary has no
   // help and switches it off.
   bool HelpOnF1 = true;
@@ -40,6 +44,8 @@ class TForm10 : public ZForm {
  private:
   void Edit1Change();
   void LoadPicture();
+
+  int added_ = 0;
 };
 
 extern TForm10* Form10;

@@ -15,6 +15,7 @@
 #include "core/ui/main_window.h"
 #include "core/ui/new_user_dialog.h"
 #include "core/ui/transparent_button.h"
+#include "core/ui/user_choice_list.h"
 #include "platform/qt/text_codec.h"
 
 namespace zv {
@@ -47,36 +48,26 @@ TForm9::TForm9(QWidget* parent) : ZForm(parent) {
   B_Zamknij = AddButton(18, 274, 4, [this] { B_ZamknijClick(); });
   B_Zamknij->setToolTip(QStringLiteral("Koniec"));
 
-  connect(ComboBox1, &QListWidget::itemClicked, this, [this] { UpdateOkButton(); });
-  connect(ComboBox1, &QListWidget::currentRowChanged, this, [this] { UpdateOkButton(); });
+  FollowUserChoice(ComboBox1, users_, B_OK);
   connect(ComboBox1, &QListWidget::itemDoubleClicked, this, [this] {
     if (!B_OK->isHidden()) B_OKClick();
   });
 
-  LoadUserList();
-  FillUsers();
+  users_.Reload();
+  ShowUserNames(ComboBox1, users_);
   CenterOnScreen();
 }
 
-void TForm9::FillUsers() {
-  ComboBox1->clear();
-  for (int i = 0; i < UserList.UserCount; ++i)
-    ComboBox1->addItem(FromPolish(UserList.UserNames[static_cast<size_t>(i)]));
-}
-
-void TForm9::SelectLastUser() {
-  if (ComboBox1->count() > 0) ComboBox1->setCurrentRow(ComboBox1->count() - 1);
-  UpdateOkButton();
-}
-
-void TForm9::UpdateOkButton() {
-  const QListWidgetItem* item = ComboBox1->currentItem();
-  B_OK->setVisible(item && !item->text().trimmed().isEmpty());
+void TForm9::ShowUsers() {
+  users_.Reload();  // also the users another program made meanwhile
+  ShowUserNames(ComboBox1, users_);
+  users_.Show();  // the last one selected
+  ShowUserSelection(ComboBox1, users_, B_OK);
 }
 
 void TForm9::showEvent(QShowEvent* event) {
   LoadBackground(Paths.ProgramDir + Paths.SkinDir + "gfx_s\\logowanie.bmp");
-  SelectLastUser();
+  if (!event->spontaneous()) ShowUsers();
   ScanWordBases();
   ZForm::showEvent(event);
 }
@@ -112,13 +103,15 @@ void TForm9::B_ZamknijClick() {
 }
 
 void TForm9::TransparentButton1Click() {
-  const int before = UserList.UserCount;
   if (Form10) Form10->ShowModal();
+  const int added = Form10 ? Form10->AddedUserNumber() : 0;
   repaint();
-  FillUsers();
-  B_OK->hide();
-  SelectLastUser();
-  if (UserList.UserCount > before) B_OKClick();
+  ShowUsers();
+  // The new user is logged in at once.
+  if (added > 0 && users_.SelectUser(added)) {
+    ShowUserSelection(ComboBox1, users_, B_OK);
+    B_OKClick();
+  }
 }
 
 void TForm9::OpenNewBase() {
@@ -129,8 +122,7 @@ void TForm9::OpenNewBase() {
 
 void TForm9::B_OKClick() {
   const int index = CB_Baza->currentIndex();
-  const int row = ComboBox1->currentRow();
-  if (row < 0 || row >= UserList.UserCount) return;
+  if (users_.SelectedNumber() <= 0) return;
   std::string code;
   if (index < 0 || index >= static_cast<int>(Bases.BaseListCodes.size())) {
     OpenNewBase();
@@ -140,8 +132,7 @@ void TForm9::B_OKClick() {
   }
   if (code.empty()) return;  // no base: the dialog stays
 
-  const size_t user = static_cast<size_t>(row);
-  switch (OpenBaseForUser(code, UserList.UserNames[user], UserList.UserNumbers[user])) {
+  switch (OpenBaseForUser(code, users_.SelectedName(), users_.SelectedNumber())) {
     case OpenBaseResult::NoParameterFile:
       opened_ = false;  // told already; the program ends
       close();

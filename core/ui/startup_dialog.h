@@ -1,10 +1,13 @@
 // The start-up dialog: the user chooses an account and a word base, may add a
-// user, and on confirmation the base is opened for that user.
+// user, and on confirmation the base is opened for that user. The users are
+// read afresh from "usr.t" each time the dialog shows, and after the new-user
+// dialog.
 #pragma once
 
 #include <functional>
 
 #include "core/logic/open_base.h"
+#include "core/logic/user_choice.h"
 #include "core/ui/elided_combo_box.h"
 #include "core/ui/zform.h"
 
@@ -47,11 +50,10 @@ class TForm9 : public ZForm {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void FillUsers();
-  void SelectLastUser();
-  void UpdateOkButton();
+  void ShowUsers();
   void OpenNewBase();
 
+  TUserChoice users_;
   bool opened_ = false;
 };
 

@@ -22,8 +22,7 @@ TForm9::TForm9(QWidget* parent) : ZForm(parent) {
   B_Zamknij = AddButton(kCloseStrip, 274, 4, [this] { close(); });
   B_Zamknij->setToolTip(QStringLiteral("Koniec"));
   FollowUserChoice(ComboBox1, choice_, B_OK);
-  LoadUserList();
-  choice_.Fill(UserList);
+  choice_.Reload();
   ShowNames();
   CenterOnScreen();
 }
@@ -34,6 +33,9 @@ void TForm9::ShowSelection() { ShowUserSelection(ComboBox1, choice_, B_OK); }
 
 void TForm9::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) {
+    // The dictionary may have run for long: the users are read as they are now.
+    choice_.Reload();
+    ShowNames();
     choice_.Show();
     ShowSelection();
     ComboBox1->setFocus();
@@ -46,9 +48,8 @@ void TForm9::B_OKClick() {
 }
 
 void TForm9::TransparentButton1Click() {
-  const int before = UserList.UserCount;
   if (Form10) Form10->ShowModal();
-  const bool chosen = choice_.AfterNewUser(before);
+  const bool chosen = choice_.AfterNewUser(Form10 ? Form10->AddedUserNumber() : 0);
   ShowNames();
   ShowSelection();
   if (chosen) close();

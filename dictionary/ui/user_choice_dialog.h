@@ -18,7 +18,7 @@ namespace zv::dikteron {
 class TForm9 : public ZForm {
   Q_OBJECT
  public:
-  // Reads the user list once and fills the names.
+  // Reads the user list and fills the names; every showing reads it again.
   explicit TForm9(QWidget* parent = nullptr);
 
   QListWidget* ComboBox1;

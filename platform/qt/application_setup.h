@@ -10,7 +10,8 @@ namespace zv {
 void PrepareQtEnvironment();
 
 // After it is made: the application's title, the fonts the windows name mapped
-// onto the metric-compatible Liberation fonts, and the programs' number format.
+// onto the metric-compatible Liberation fonts, Qt's own texts in Polish, and
+// the programs' number format.
 void SetUpApplication(const char* title);
 
 // The application's title as SetUpApplication was given it (empty before).

@@ -38,8 +38,7 @@ TForm9::TForm9(QWidget* parent) : ZForm(parent) {
   B_OK = AddButton(kOkStripNo, 190, 154, [this] { B_OKClick(); });
   B_Zamknij = AddButton(kCloseStripNo, 274, 4, [this] { close(); });
   FollowUserChoice(ComboBox1, choice_, B_OK);
-  LoadUserList();
-  choice_.Fill(UserList);
+  choice_.Reload();
   ShowNames();
   CenterOnScreen();
 }
@@ -65,6 +64,8 @@ void TForm9::ShowSelection() { ShowUserSelection(ComboBox1, choice_, B_OK); }
 void TForm9::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) {
     loggedIn_ = false;
+    choice_.Reload();  // the users as they are now, also those made elsewhere
+    ShowNames();
     choice_.Show();
     ShowSelection();
     ComboBox1->setFocus();
@@ -74,21 +75,22 @@ void TForm9::showEvent(QShowEvent* event) {
 
 void TForm9::B_OKClick() {
   if (!choice_.ConfirmShown()) return;
-  const LoginOutcome outcome =
-      LogInUser(PresentationResults, Presentations, UserList, choice_.Selected(), Now());
+  const LoginOutcome outcome = LogInUser(PresentationResults, Presentations, choice_.SelectedName(),
+                                         choice_.SelectedNumber(), Now());
   if (!outcome.loggedIn) return;
   loggedIn_ = true;
   close();
 }
 
 void TForm9::TransparentButton1Click() {
-  const int before = UserList.UserCount;
   if (Form10) Form10->ShowModal();
-  choice_.Fill(UserList);
+  const int added = Form10 ? Form10->AddedUserNumber() : 0;
+  choice_.Reload();
   ShowNames();
   choice_.Show();
+  const bool selected = added > 0 && choice_.SelectUser(added);
   ShowSelection();
-  if (UserList.UserCount > before) B_OKClick();
+  if (selected) B_OKClick();
 }
 
 // ---------------------------------------------------------------- new user

@@ -65,6 +65,7 @@ TForm20::TForm20(QWidget* parent) : zv::TForm20(parent) {
 }
 
 bool TForm20::PreviewKey(QKeyEvent* event) {
+  if (ScrollKey(event)) return true;  // a long text is read whole
   const TWindowKey key = KeyOf(event);
   if (key == TWindowKey::Other) return false;  // no Space, no help
   if (MessageWindowClosesOnKey(key, !B_OK->isHidden())) close();

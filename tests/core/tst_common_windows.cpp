@@ -24,6 +24,7 @@
 #include "platform/qt/application_setup.h"
 #include "platform/qt/shell_open.h"
 #include "tests/support/fake_browser.h"
+#include "tests/support/message_reading.h"
 #include "tests/support/qt_clicks.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_base.h"
@@ -161,12 +162,13 @@ class CommonWindowsTest : public QObject {
         "\"ZZZ=jakiś bardzo długi tekst, który ktoś wpisał ręcznie w edytorze i zapisał w złym "
         "kodowaniu=\". Wiersz pominięto; pozostałe wiersze wczytano, a plik nie zostanie "
         "zapisany, dopóki błąd nie zostanie poprawiony w pliku bazy.", 0);
+    // Too long for the window as drawn: the window grows, the size stays.
     row("a report longer still", false,
         "Nie można odczytać pliku bazy. Sprawdź, czy plik istnieje i czy masz prawo go czytać. "
         "Nie można odczytać pliku bazy. Sprawdź, czy plik istnieje i czy masz prawo go czytać. "
         "Nie można odczytać pliku bazy. Sprawdź, czy plik istnieje i czy masz prawo go czytać. "
         "Nie można odczytać pliku bazy. Sprawdź, czy plik istnieje i czy masz prawo go czytać. "
-        "Nie można odczytać pliku bazy. Sprawdź, czy plik istnieje i czy masz prawo go czytać.", 11);
+        "Nie można odczytać pliku bazy. Sprawdź, czy plik istnieje i czy masz prawo go czytać.", 14);
     row("short question", true, "Czy usunąć?", 14);
     row("long question", true,
         "Czy na pewno usunąć zaznaczone słówka z bazy? Usunięte słówka znikną także z ćwiczeń "
@@ -179,12 +181,16 @@ class CommonWindowsTest : public QObject {
     QFETCH(int, pixelSize);
     ZForm* window = question ? static_cast<ZForm*>(Form29) : Form20;
     QLabel* label = question ? Form29->Label1 : Form20->Label1;
+    // A message may lie in a scroll box.
+    QWidget* box = label;
+    if (QScrollArea* area = question ? nullptr : test::MessageScrollArea(Form20)) box = area;
     TTransparentButton* corner = question ? Form29->B_Zamknij : Form20->B_OK;
     QRect placed;
     QFont font;
     QString shown;
     WhileShown([&] {
-      placed = label->geometry();
+      placed = box->geometry();
+      placed.setHeight(label->height());
       font = label->font();
       shown = label->text();
       window->close();
@@ -202,6 +208,101 @@ class CommonWindowsTest : public QObject {
     if (pixelSize) QCOMPARE(font.pixelSize(), pixelSize);
     QVERIFY(font.pixelSize() >= 11);
     QCOMPARE(shown, BindOneLetterWords(text));
+  }
+
+  // However long a message, it can be read whole: the window grows as far as
+  // the screen has room, keeping its footer at the bottom, and then scrolls.
+  void longMessagesAreReadWhole_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("scrolls");
+    QString refused = QString::fromUtf8("Pominięto pytania z pliku /home/uczen/Dokumenty/pytania_angielski.txt:");
+    for (int line = 3; line <= 30; line += 3)
+      refused += QString::fromUtf8("\nwiersz %1: brak odpowiedzi (A:) po pytaniu").arg(line);
+    refused += QStringLiteral("\n(i jeszcze 2)");
+    QTest::newRow("twelve refused questions") << refused << false;
+    QString paragraph;
+    for (int i = 0; i < 12; ++i)
+      paragraph += QString::fromUtf8("Nie można odczytać pliku bazy, sprawdź, czy plik istnieje. ");
+    QTest::newRow("one long paragraph") << paragraph << false;
+    QString lines;
+    for (int line = 1; line <= 80; ++line) lines += QString::fromUtf8("wiersz %1: pominięty\n").arg(line);
+    QTest::newRow("more lines than the screen holds") << lines + QStringLiteral("KONIEC") << true;
+  }
+
+  void longMessagesAreReadWhole() {
+    QFETCH(QString, text);
+    QFETCH(bool, scrolls);
+    QString why = "not shown";
+    bool scrolled = !scrolls;
+    int height = 0;
+    WhileShown([&] {
+      why = test::WhyMessageIsNotReadWhole(Form20);
+      scrolled = test::MessageScrolls(Form20);
+      height = Form20->height();
+      Form20->close();
+    });
+    ShowMessageWindow(text);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    QCOMPARE(scrolled, scrolls);
+    QVERIFY(height > 120);
+
+    // Shown again with a short text, the window is as drawn.
+    WhileShown([&] {
+      height = Form20->height();
+      scrolled = test::MessageScrolls(Form20);
+      Form20->close();
+    });
+    ShowMessageWindow(QStringLiteral("Zapisano."));
+    QCOMPARE(height, 120);
+    QVERIFY(!scrolled);
+  }
+
+  // The plain message box (the dictionary's only one, and every program's
+  // before its windows exist) reads a text of any length whole as well: on
+  // the screen, and scrolled to its last line when it is taller than that.
+  void plainBoxReadsLongTextsWhole_data() {
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("two missing strips") << 2 << false;
+    QTest::newRow("a hundred missing files") << 100 << true;
+  }
+
+  void plainBoxReadsLongTextsWhole() {
+    QFETCH(int, lines);
+    QFETCH(bool, scrolls);
+    SetMessageBoxHook({});
+    QStringList missing;
+    for (int i = 1; i <= lines; ++i) missing << QStringLiteral("Nie moge otworzyc pliku : \"but_s\\plik%1.bmp\"").arg(i);
+    QString why = "not shown";
+    bool scrolled = !scrolls;
+    WhileShown([&] {
+      QWidget* box = QApplication::activeModalWidget();
+      if (!box) return;
+      why.clear();
+      QLabel* label = nullptr;
+      for (QLabel* l : box->findChildren<QLabel*>())
+        if (l->text().startsWith("Nie moge")) label = l;
+      if (!QRect(QPoint(0, 0), ScreenSize()).contains(box->geometry())) why = "the box runs off the screen";
+      else if (!label) why = "no text";
+      else if (label->heightForWidth(label->width()) > label->height()) why = "the label is shorter than its text";
+      else if (label->visibleRegion().boundingRect().height() < label->height()) {
+        auto* area = box->findChild<QScrollArea*>();
+        scrolled = area && area->verticalScrollBar()->isVisible();
+        if (!scrolled) {
+          why = "the text neither fits nor scrolls";
+        } else {
+          area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+          if (label->mapTo(area->viewport(), QPoint(0, label->height())).y() > area->viewport()->height())
+            why = "the end of the text cannot be brought into view";
+        }
+      } else {
+        scrolled = false;
+      }
+      box->close();
+    });
+    ShowWarningBox(missing.join('\n'));
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    QCOMPARE(scrolled, scrolls);
   }
 
   // Polish typesetting: a one-letter word goes to the next line with the word

@@ -25,6 +25,7 @@
 #include "tests/support/qt_clicks.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_base.h"
+#include "tests/support/unreadable_file.h"
 
 using namespace zv;
 using zv::test::Click;
@@ -171,6 +172,7 @@ class NewUserTest : public QObject {
     });
     QCOMPARE(FileBytes(), std::string("1=Anna\r\n2=Jan\r\n"));
     QCOMPARE(UserList.UserCount, 2);
+    QCOMPARE(Form10->AddedUserNumber(), 2);
 
     for (const char* how : {"esc", "close"}) {
       bool closed = false;
@@ -181,6 +183,7 @@ class NewUserTest : public QObject {
         closed = !Form10->isVisible();
       });
       QVERIFY2(closed, how);
+      QCOMPARE(Form10->AddedUserNumber(), 0);
       QCOMPARE(UserList.UserCount, 2);
       QCOMPARE(FileBytes(), std::string("1=Anna\r\n2=Jan\r\n"));
     }
@@ -286,12 +289,11 @@ class NewUserTest : public QObject {
   void failedWrite() {
     StartWith("1=Anna\r\nzly=wiersz\r\n");
     plain_.clear();  // the unreadable line was reported
-    std::filesystem::remove(ListFile());
-    dir_.Write("usr.t/zajete", "x");  // nothing can be renamed over a full directory
     bool open = false;
     QString text;
     Show([&] {
       QTest::keyClicks(Form10->Edit1, "Ewa");
+      test::ReadOnlyDirectory readOnly(dir_.Path());
       Click(Form10->B_OK);
       open = Form10->isVisible();
       text = Form10->Edit1->text();
@@ -299,9 +301,10 @@ class NewUserTest : public QObject {
     QVERIFY(open);
     QCOMPARE(text, QStringLiteral("Ewa"));
     QCOMPARE(UserList.UserCount, 1);
+    QCOMPARE(Form10->AddedUserNumber(), 0);
+    QCOMPARE(FileBytes(), std::string("1=Anna\r\nzly=wiersz\r\n"));
     QCOMPARE(plain_.size(), size_t(1));
     QVERIFY2(plain_[0].find("usr.t") != std::string::npos, plain_[0].c_str());
-    std::filesystem::remove_all(ListFile());
   }
 };
 

@@ -1,8 +1,12 @@
 #include "core/logic/user_list.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +14,8 @@
 #include "core/logic/problems.h"
 #include "core/logic/program_paths.h"
 #include "core/logic/text_helpers.h"
+#include "platform/file_lock.h"
+#include "tests/support/holder_process.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/unreadable_file.h"
 
@@ -171,6 +177,139 @@ TEST_F(UserListTest, NameRules) {
             "Wpisany identyfikator już istnieje. Proszę wprowadzić inny.");
 }
 
+// Another program added users after this one read the list: an addition
+// reads the file afresh, so nobody is lost and no number is given twice.
+TEST_F(UserListTest, ListChangedOnDiskSinceLoading) {
+  WriteFile("1=Anna\r\n");
+  LoadUserList();  // this program's copy holds Anna only
+  WriteFile("1=Anna\r\n2=Piotr\r\n");
+  dir_.Write("2/eng_34.p", "records of Piotr");
+
+  EXPECT_EQ(AddUser("Ewa"), AddUserResult::Added);
+  EXPECT_EQ(FileBytes(), "1=Anna\r\n2=Piotr\r\n3=Ewa\r\n");
+  EXPECT_EQ(UsersOf(UserList), (Users{{1, "Anna"}, {2, "Piotr"}, {3, "Ewa"}}));
+  EXPECT_EQ(test::TempDir::Read(dir_ / "2/eng_34.p"), "records of Piotr");
+
+  // A name taken meanwhile elsewhere is refused, and the list then shows it.
+  WriteFile("1=Anna\r\n2=Piotr\r\n3=Ewa\r\n4=Jan\r\n");
+  EXPECT_EQ(AddUser(" JAN "), AddUserResult::NameTaken);
+  EXPECT_EQ(UserList.UserCount, 4);
+  EXPECT_EQ(FileBytes(), "1=Anna\r\n2=Piotr\r\n3=Ewa\r\n4=Jan\r\n");
+
+  // The list was filled elsewhere: the fiftieth user came from another program.
+  std::string full;
+  for (int n = 1; n <= kMaxUsers; ++n) full += std::to_string(n) + "=U" + std::to_string(n) + "\r\n";
+  WriteFile(full);
+  EXPECT_EQ(AddUser("Nowy"), AddUserResult::ListFull);
+  EXPECT_EQ(FileBytes(), full);
+}
+
+// The directory of a number that is not on the list may still hold a user's
+// files (the list was lost or edited by hand): that number is passed over.
+TEST_F(UserListTest, NumberWhoseDirectoryHoldsSomethingIsPassedOver) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> files;  // made below the program directory
+    std::vector<std::string> emptyDirs;
+    int number;  // the new user's
+  } cases[] = {
+      {"nothing there", {}, {}, 2},
+      {"an empty directory is free", {}, {"2"}, 2},
+      {"a directory with files", {"2/eng_34.p"}, {}, 3},
+      {"a directory holding only a directory", {}, {"2/stare"}, 3},
+      {"a plain file of that name", {"2"}, {}, 3},
+      {"several in a row", {"2/a", "3/b", "4"}, {}, 5},
+      {"one further up does not matter", {"3/a"}, {}, 2},
+  };
+  for (const Case& c : cases) {
+    WriteFile("1=Anna\r\n");
+    for (const std::string& f : c.files) dir_.Write(f, "x");
+    for (const std::string& d : c.emptyDirs) std::filesystem::create_directories(dir_ / d);
+    EXPECT_EQ(AddUser("Ewa"), AddUserResult::Added) << c.name;
+    EXPECT_EQ(FileBytes(), "1=Anna\r\n" + std::to_string(c.number) + "=Ewa\r\n") << c.name;
+    for (const char* n : {"2", "3", "4"}) std::filesystem::remove_all(dir_ / n);
+  }
+  // With no list at all, the first user does not take over directory 1.
+  std::filesystem::remove(File());
+  dir_.Write("1/eng_34.ustaw", "x");
+  EXPECT_EQ(AddUser("Ewa"), AddUserResult::Added);
+  EXPECT_EQ(FileBytes(), "2=Ewa\r\n");
+}
+
+// Several programs add users at the same moment, each from its own stale
+// copy of the list: every user lands in the file, each with a number of its
+// own.
+TEST_F(UserListTest, ProcessesAddingAtOnce) {
+  constexpr int kProcesses = 4, kEach = 10;
+  WriteFile("1=Anna\r\n");
+  int start[2];
+  ASSERT_EQ(::pipe(start), 0);
+  std::vector<pid_t> children;
+  for (int p = 0; p < kProcesses; ++p) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      ::close(start[1]);
+      LoadUserList();
+      char go;
+      if (::read(start[0], &go, 1) != 1) ::_exit(3);
+      int added = 0;
+      for (int i = 0; i < kEach; ++i)
+        added += AddUser("P" + std::to_string(p) + "_" + std::to_string(i)) == AddUserResult::Added;
+      ::_exit(added == kEach ? 0 : 1);
+    }
+    children.push_back(pid);
+  }
+  ::close(start[0]);
+  const std::string go(kProcesses, 'g');
+  ASSERT_EQ(::write(start[1], go.data(), go.size()), static_cast<ssize_t>(go.size()));
+  ::close(start[1]);
+  for (const pid_t pid : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a process could not add all its users";
+  }
+
+  TUserList list;
+  ReadUserList(File(), list);
+  ASSERT_EQ(list.UserCount, 1 + kProcesses * kEach);
+  std::set<int> numbers;
+  std::set<std::string> names;
+  for (int i = 0; i < list.UserCount; ++i) {
+    numbers.insert(list.UserNumbers[i]);
+    names.insert(list.UserNames[i]);
+  }
+  EXPECT_EQ(numbers.size(), static_cast<size_t>(list.UserCount));
+  EXPECT_EQ(*numbers.rbegin(), list.UserCount);  // 1 to 41, none skipped
+  for (int p = 0; p < kProcesses; ++p)
+    for (int i = 0; i < kEach; ++i)
+      EXPECT_TRUE(names.count("P" + std::to_string(p) + "_" + std::to_string(i)));
+}
+
+// Another program is adding a user and does not finish within the wait: the
+// addition is refused, nothing read or written; once that program has ended,
+// however it ended, the lock is free.
+TEST_F(UserListTest, ListLockedByAnotherProgram) {
+  WriteFile("1=Anna\r\n");
+  LoadUserList();
+  const std::string lockFile = UserListLockFileName(File());
+  const pid_t holder = test::StartHolder([lockFile] {
+    static FileLock lock;  // kept by the holder to its end
+    return lock.Acquire(lockFile, std::chrono::milliseconds(0)) == FileLock::Result::Acquired;
+  });
+  ASSERT_GT(holder, 0);
+  WriteFile("1=Anna\r\n2=Piotr\r\n");  // what the other program is writing
+
+  EXPECT_EQ(AddUser(UserList, "Ewa", File(), std::chrono::milliseconds(100)), AddUserResult::ListBusy);
+  EXPECT_EQ(UsersOf(UserList), (Users{{1, "Anna"}}));
+  EXPECT_EQ(FileBytes(), "1=Anna\r\n2=Piotr\r\n");
+  EXPECT_NE(AddUserRefusal(AddUserResult::ListBusy).find("innym programie"), std::string::npos);
+
+  test::KillHolder(holder);
+  EXPECT_EQ(AddUser(UserList, "Ewa", File(), std::chrono::milliseconds(0)), AddUserResult::Added);
+  EXPECT_EQ(FileBytes(), "1=Anna\r\n2=Piotr\r\n3=Ewa\r\n");
+}
+
 // Lines that hold no user stay where they were when a user is added; only
 // blank lines go.
 TEST_F(UserListTest, RewriteKeepsLinesThatHoldNoUser) {
@@ -187,20 +326,19 @@ TEST_F(UserListTest, RewriteKeepsLinesThatHoldNoUser) {
   EXPECT_EQ(FileBytes(), "1=Anna\r\nzepsuty=wiersz\r\n2=Ewa\r\n");
 }
 
-// When the file cannot be written the user is not added: the list and the
-// file stay as they were and the user is told.
+// When the file cannot be written the user is not added: the file stays as
+// it was, the list holds what the file holds, and the user is told.
 TEST_F(UserListTest, FailedWriteLeavesTheListUnchanged) {
   WriteFile("1=Anna\r\n");
   LoadUserList();
-  // The file is replaced by a directory with something in it: nothing can be
-  // renamed over it.
-  std::filesystem::remove(File());
-  dir_.Write("usr.t/zajete", "x");
   TakeMessages();
-
-  EXPECT_EQ(AddUser("Ewa"), AddUserResult::NotSaved);
+  {
+    // A program directory that cannot be written (nor the lock made in it).
+    test::ReadOnlyDirectory readOnly(dir_.Path());
+    EXPECT_EQ(AddUser("Ewa"), AddUserResult::NotSaved);
+  }
   EXPECT_EQ(UsersOf(UserList), (Users{{1, "Anna"}}));
-  EXPECT_EQ(NextUserNumber(UserList), 2);
+  EXPECT_EQ(FileBytes(), "1=Anna\r\n");
   const auto messages = TakeMessages();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_NE(messages[0].find("usr.t"), std::string::npos) << messages[0];
@@ -217,13 +355,16 @@ TEST_F(UserListTest, ListsThatMustNotBeRewritten) {
   {
     test::UnreadableFile unreadable(dir_ / "usr.t");
     ReadUserList(File(), list);
+    EXPECT_EQ(AddUser(list, "Ewa", File()), AddUserResult::ListUnreadable);
   }
   const auto told = TakeMessages();
   ASSERT_EQ(told.size(), 1u);
   EXPECT_NE(told[0].find("usr.t (brak uprawnień)"), std::string::npos) << told[0];
-  EXPECT_EQ(AddUser(list, "Ewa", File()), AddUserResult::ListUnreadable);
   EXPECT_EQ(list.UserCount, 0);
   EXPECT_EQ(FileBytes(), "1=Anna\r\n");
+  // Readable again, the file is read afresh and the user added.
+  EXPECT_EQ(AddUser(list, "Ewa", File()), AddUserResult::Added);
+  EXPECT_EQ(FileBytes(), "1=Anna\r\n2=Ewa\r\n");
 
   // No number is left above the greatest one.
   WriteFile("2147483647=Anna\r\n");

@@ -268,6 +268,54 @@ class DikteronRunTest : public QObject {
     QCOMPARE(read, handedOver_);
   }
 
+  // While Dikteron runs, the trainer adds a second user, who practises. A
+  // third user made in Dikteron then gets a number of their own: the second
+  // stays on the list and keeps their records, and Dikteron's user choice
+  // lists everybody as they are now.
+  void userMadeElsewhereMeanwhileIsKept() {
+    QCOMPARE(test::TempDir::Read(dir_ / "usr.t"), std::string("1=Ola\r\n"));
+    Paths.UserDir.clear();  // a new run of the dictionary: nobody chosen yet
+    QVERIFY(CreateDikteronWindows());
+    FrmSlownik->show();
+
+    dir_.Write("usr.t", "1=Ola\r\n2=Piotr\r\n");
+    dir_.Write("2/eng_34.p", "records of Piotr");
+
+    int position = 0;
+    for (int p = 1; p <= static_cast<int>(FrmSlownik->ListedEntries().size()) && !position; ++p)
+      if (CanAddToLearning(Dictionary, FrmSlownik->ListedEntries()[static_cast<size_t>(p - 1)]))
+        position = p;
+    QVERIFY(position > 0);
+    ClickPosition(position);
+    QStringList listed;
+    Script choose({
+        {[] { return Showing(dikteron::Form9); },
+         [&listed] {
+           for (int i = 0; i < dikteron::Form9->ComboBox1->count(); ++i)
+             listed << dikteron::Form9->ComboBox1->item(i)->text();
+           Click(dikteron::Form9->TransparentButton1);
+         }},
+        {[] { return Showing(Form10); },
+         [] {
+           Form10->Edit1->setText(QStringLiteral("Ewa"));
+           QTest::keyClick(Form10->Edit1, Qt::Key_Return);
+         }},
+    });
+    Click(FrmSlownik->K_Do_Nauki);
+    QTRY_VERIFY(choose.Finished());
+    QTRY_VERIFY(!Showing(dikteron::Form9));
+
+    QCOMPARE(listed, (QStringList{"Ola", "Piotr"}));
+    QCOMPARE(test::TempDir::Read(dir_ / "usr.t"), std::string("1=Ola\r\n2=Piotr\r\n3=Ewa\r\n"));
+    QCOMPARE(Paths.UserName, std::string("Ewa"));
+    QCOMPARE(Paths.UserDir, UserDirectoryOf(3));
+    QVERIFY(std::filesystem::exists(dir_ / "3/eng_34slow.txt"));
+    QVERIFY(!std::filesystem::exists(dir_ / "2/eng_34slow.txt"));
+    QCOMPARE(test::TempDir::Read(dir_ / "2/eng_34.p"), std::string("records of Piotr"));
+    FrmSlownik->close();
+    DestroyDikteronWindows();
+  }
+
   // The real program: a second copy ends at once without a word.
   void singleRunningCopy() {
     test::TempDir runtime;

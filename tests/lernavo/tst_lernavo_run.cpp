@@ -289,6 +289,57 @@ class LernavoRunTest : public QObject {
     QVERIFY(browser.asked[0].toLocalFile().endsWith("htm_s/seria.html"));
     QVERIFY(QFile::exists(browser.asked[0].toLocalFile()));
   }
+
+  // Dikteron or Prezentacje add a user while the start-up dialog is open: the
+  // dialog lists them once the new-user dialog closes, even when that was
+  // cancelled, and a user made here then gets a number of their own, passing
+  // over a directory that holds a user's files although the list lost them.
+  void usersMadeElsewhereWhileTheDialogIsOpen() {
+    const std::string before = test::TempDir::Read(dir_ / "usr.t");
+    QCOMPARE(before, std::string("1=\xA3ucja\r\n2=Ola\r\n3=Ewa\r\n"));
+    QStringList afterCancel;
+    bool loggedInAfterCancel = true;
+    std::string user, userDir;
+    Script script({
+        {[] { return Showing(Form9); },
+         [&] {
+           QCOMPARE(Form9->ComboBox1->count(), 3);
+           dir_.Write("usr.t", before + "4=Piotr\r\n");
+           dir_.Write("4/eng_34.p", "records of Piotr");
+           dir_.Write("5/eng_34.p", "records of a user the list lost");
+           Click(Form9->TransparentButton1);
+         }},
+        {[] { return Showing(Form10); }, [] { QTest::keyClick(Form10->Edit1, Qt::Key_Escape); }},
+        {[] { return Showing(Form9) && !Showing(Form10); },
+         [&] {
+           for (int i = 0; i < Form9->ComboBox1->count(); ++i) afterCancel << Form9->ComboBox1->item(i)->text();
+           loggedInAfterCancel = !Paths.BaseCode.empty();
+           Click(Form9->TransparentButton1);
+         }},
+        {[] { return Showing(Form10); },
+         [] {
+           QTest::keyClicks(Form10->Edit1, "Jan");
+           QTest::keyClick(Form10->Edit1, Qt::Key_Return);
+         }},
+        {[] { return Showing(Form20) && Showing(Form1); },
+         [&] {
+           user = Paths.UserName;
+           userDir = Paths.UserDir;
+           Form20->close();
+         }},
+        {[] { return Showing(Form1) && !Showing(Form20); }, [] { Form1->B_ZamknijClick(); }},
+        {[] { return Showing(Form24); }, [] { Click(Form24->B_OK); }},
+    });
+    QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
+    QVERIFY(script.Finished());
+    QCOMPARE(afterCancel, (QStringList{QString::fromUtf8("Łucja"), "Ola", "Ewa", "Piotr"}));
+    QVERIFY(!loggedInAfterCancel);
+    QCOMPARE(user, std::string("Jan"));
+    QCOMPARE(userDir, UserDirectoryOf(6));
+    QCOMPARE(test::TempDir::Read(dir_ / "usr.t"), before + "4=Piotr\r\n6=Jan\r\n");
+    QCOMPARE(test::TempDir::Read(dir_ / "4/eng_34.p"), std::string("records of Piotr"));
+    QCOMPARE(test::TempDir::Read(dir_ / "5/eng_34.p"), std::string("records of a user the list lost"));
+  }
 };
 
 // The main window's first activation comes with its showing, whether the

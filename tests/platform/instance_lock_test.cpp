@@ -1,12 +1,10 @@
 #include "platform/instance_lock.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 
+#include "tests/support/holder_process.h"
 #include "tests/support/temp_dir.h"
 
 namespace zv {
@@ -17,23 +15,13 @@ class InstanceLockTest : public ::testing::Test {
   void SetUp() override { ::setenv("XDG_RUNTIME_DIR", runtime_.Path().c_str(), 1); }
   void TearDown() override { ::unsetenv("XDG_RUNTIME_DIR"); }
 
-  // Starts a process that takes the lock, tells us, and waits to be killed.
-  pid_t StartHolder(const std::string& name) {
-    int fds[2];
-    EXPECT_EQ(::pipe(fds), 0);
-    pid_t pid = ::fork();
-    if (pid == 0) {
-      ::close(fds[0]);
-      InstanceLock lock;
-      char r = lock.Acquire(name) == InstanceLock::Result::Acquired ? 'y' : 'n';
-      if (::write(fds[1], &r, 1) != 1) ::_exit(2);
-      for (;;) ::pause();
-    }
-    ::close(fds[1]);
-    char r = 0;
-    EXPECT_EQ(::read(fds[0], &r, 1), 1);
-    ::close(fds[0]);
-    EXPECT_EQ(r, 'y');
+  // Another process that takes the lock and holds it until it is killed.
+  static pid_t StartHolder(const std::string& name) {
+    const pid_t pid = test::StartHolder([name] {
+      static InstanceLock lock;  // kept by the holder to its end
+      return lock.Acquire(name) == InstanceLock::Result::Acquired;
+    });
+    EXPECT_GT(pid, 0);
     return pid;
   }
 
@@ -47,14 +35,12 @@ TEST_F(InstanceLockTest, SecondCopyIsRefusedWhileTheFirstRuns) {
   // Another name is another program.
   InstanceLock other;
   EXPECT_EQ(other.Acquire("ApplicationTestMap"), InstanceLock::Result::Acquired);
-  ::kill(first, SIGTERM);
-  ::waitpid(first, nullptr, 0);
+  test::KillHolder(first);
 }
 
 TEST_F(InstanceLockTest, KilledCopyDoesNotBlockTheNextStart) {
   const pid_t first = StartHolder("Zavrotel_40_Wiertalno");
-  ::kill(first, SIGKILL);
-  ::waitpid(first, nullptr, 0);
+  test::KillHolder(first);
   InstanceLock next;
   EXPECT_EQ(next.Acquire("Zavrotel_40_Wiertalno"), InstanceLock::Result::Acquired);
 }

@@ -14,6 +14,7 @@
 #include "core/ui/transparent_button.h"
 #include "platform/qt/media_player.h"
 #include "tests/presentations/h7_program.h"
+#include "tests/support/message_reading.h"
 #include "tests/support/qt_clicks.h"
 #include "tests/support/window_script.h"
 
@@ -152,6 +153,31 @@ class TstCommonWindows : public QObject {
     prez::ShowMessage(QString::fromUtf8("Pomoc do ćwiczenia"));
     QVERIFY(script.Finished());
     QVERIFY(shown);
+  }
+
+  // A help text longer than the screen is read whole: the window grows, the
+  // text scrolls, by the arrow keys too, and Space still does not close it.
+  void aLongMessageIsReadWhole() {
+    QString text;
+    for (int line = 1; line <= 60; ++line)
+      text += QString::fromUtf8("%1. Znajdź w kratkach słowo i zaznacz je myszką.\n").arg(line);
+    QString why = "not shown";
+    bool scrolledByKey = false, openAfterSpace = false;
+    test::Script script({{[] { return test::Showing(prez::Form20); },
+                          [&] {
+                            why = test::WhyMessageIsNotReadWhole(prez::Form20);
+                            QScrollArea* area = test::MessageScrollArea(prez::Form20);
+                            QTest::keyClick(prez::Form20, Qt::Key_Down);
+                            scrolledByKey = area && area->verticalScrollBar()->value() > 0;
+                            QTest::keyClick(prez::Form20, Qt::Key_Space);
+                            openAfterSpace = prez::Form20->isVisible();
+                            QTest::keyClick(prez::Form20, Qt::Key_Escape);
+                          }}});
+    prez::ShowMessage(text);
+    QVERIFY(script.Finished());
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    QVERIFY(scrolledByKey);
+    QVERIFY(openAfterSpace);
   }
 
   void summaryTagLastsFromOneShowingToTheNext() {

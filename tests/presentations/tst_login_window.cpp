@@ -1,13 +1,17 @@
 // The login window on its own: a user whose directory cannot be made stays
-// at the login with a message, and a results file that ends in a part of a
-// record is read as far as it goes and left as it is.
+// at the login with a message, a results file that ends in a part of a
+// record is read as far as it goes and left as it is, and users made by the
+// other programs meanwhile are listed and kept.
+#include <QLineEdit>
 #include <QListWidget>
+#include <QTimer>
 #include <QtTest>
 
 #include <filesystem>
 
 #include "core/logic/exercise_info.h"
 #include "core/logic/program_paths.h"
+#include "core/logic/user_list.h"
 #include "core/ui/message_box.h"
 #include "core/ui/transparent_button.h"
 #include "platform/file_paths.h"
@@ -81,6 +85,38 @@ class LoginWindowTest : public QObject {
     QCOMPARE(PresentationResults.ExerciseInfo[0].TimesDone, 3);
     QCOMPARE(test::TempDir::Read(dir / "1/zqw1_50_prez"), bytes);
     QCOMPARE(messages_.size(), 1);  // the cut record is told
+  }
+
+  // The login was made at start-up; the trainer added a user before it
+  // showed, and directory 3 holds the files of a user the list lost. The
+  // login lists the users as they are when it shows, and a user made in it
+  // gets a number of their own and is logged in at once.
+  void usersMadeElsewhereAreListedAndKept() {
+    test::TempDir dir;
+    UseProgramDir(dir);
+    prez::TForm9 login;
+    prez::TForm10 newUser;
+    prez::Form10 = &newUser;
+    dir.Write("usr.t", "1=Ola\r\n2=Piotr\r\n");
+    dir.Write("3/zqw1_50_prez", "results of a lost user");
+
+    login.show();
+    QCOMPARE(login.ComboBox1->count(), 2);
+    QCOMPARE(login.ComboBox1->currentItem()->text(), QStringLiteral("Piotr"));
+    QTimer::singleShot(30, [&newUser] {
+      newUser.Edit1->setText(QStringLiteral("Ewa"));
+      Click(newUser.B_OK);  // no keys in this window
+      if (newUser.isVisible()) newUser.close();
+    });
+    Click(login.TransparentButton1);
+    prez::Form10 = nullptr;
+
+    QVERIFY(login.LoggedIn());
+    QCOMPARE(test::TempDir::Read(dir / "usr.t"), std::string("1=Ola\r\n2=Piotr\r\n4=Ewa\r\n"));
+    QCOMPARE(Paths.UserName, std::string("Ewa"));
+    QCOMPARE(Paths.UserDir, UserDirectoryOf(4));
+    QVERIFY(std::filesystem::exists(dir / "4/zqw1_50_prez"));
+    QCOMPARE(test::TempDir::Read(dir / "3/zqw1_50_prez"), std::string("results of a lost user"));
   }
 };
 

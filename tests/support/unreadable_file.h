@@ -1,8 +1,8 @@
 // A file that exists but cannot be read, as after a read error: its owner has
-// no permission to read it. A process running as root would read it anyway,
-// so the first use gives up the capabilities that let root pass permissions
-// (for the rest of the process; its files stay its own, so it can still make
-// them readable again).
+// no permission to read it; and a directory nothing can be written into. A
+// process running as root would pass the permissions anyway, so the first use
+// gives up the capabilities that let root do so (for the rest of the process;
+// its files stay its own, so it can still give the permissions back).
 #pragma once
 
 #include <linux/capability.h>
@@ -26,19 +26,34 @@ inline void ObeyFilePermissions() {
   (void)done;
 }
 
-// Makes the file unreadable while the object lives.
-class UnreadableFile {
+// Gives a file or directory the permissions `mode` while the object lives,
+// and `after` then.
+class PermissionsWhileAlive {
  public:
-  explicit UnreadableFile(std::string path) : path_(std::move(path)) {
+  PermissionsWhileAlive(std::string path, mode_t mode, mode_t after) : path_(std::move(path)), after_(after) {
     ObeyFilePermissions();
-    ::chmod(path_.c_str(), 0);
+    ::chmod(path_.c_str(), mode);
   }
-  ~UnreadableFile() { ::chmod(path_.c_str(), 0644); }
-  UnreadableFile(const UnreadableFile&) = delete;
-  UnreadableFile& operator=(const UnreadableFile&) = delete;
+  ~PermissionsWhileAlive() { ::chmod(path_.c_str(), after_); }
+  PermissionsWhileAlive(const PermissionsWhileAlive&) = delete;
+  PermissionsWhileAlive& operator=(const PermissionsWhileAlive&) = delete;
 
  private:
   std::string path_;
+  mode_t after_;
+};
+
+// Makes the file unreadable while the object lives.
+class UnreadableFile : public PermissionsWhileAlive {
+ public:
+  explicit UnreadableFile(std::string path) : PermissionsWhileAlive(std::move(path), 0, 0644) {}
+};
+
+// Makes a directory read-only while the object lives: nothing can be made,
+// removed or renamed in it.
+class ReadOnlyDirectory : public PermissionsWhileAlive {
+ public:
+  explicit ReadOnlyDirectory(std::string path) : PermissionsWhileAlive(std::move(path), 0555, 0755) {}
 };
 
 }  // namespace zv::test
