@@ -8,6 +8,7 @@
 #include "core/logic/display_text.h"
 #include "core/logic/links.h"
 #include "core/logic/repetitions.h"
+#include "core/logic/rounding.h"
 #include "core/logic/text_helpers.h"
 #include "core/logic/user_settings.h"
 #include "core/logic/word_base.h"
@@ -182,18 +183,8 @@ void AcceptAnswer(TPracticeTable& table, int item, int type, TLessonCounters& co
 int LessonPercent(int correct, int wrong, int requiredAnswers, int itemsToLearn) {
   const std::int64_t divisor =
       static_cast<std::int64_t>(requiredAnswers) * itemsToLearn + static_cast<std::int64_t>(wrong);
-  if (divisor <= 0) return 0;
-  // 100 x correct / divisor in whole numbers, a half going to the even side.
-  const std::int64_t numerator = static_cast<std::int64_t>(correct) * 100;
-  std::int64_t quotient = numerator / divisor;
-  std::int64_t rest = numerator % divisor;
-  if (rest < 0) {  // floor for a negative count
-    rest += divisor;
-    quotient -= 1;
-  }
-  if (2 * rest > divisor || (2 * rest == divisor && quotient % 2 != 0)) quotient += 1;
-  return static_cast<int>(
-      std::clamp<std::int64_t>(quotient, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  return static_cast<int>(std::clamp<long long>(RoundedQuotient(100LL * correct, divisor),
+                                                std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 bool ShouldRecordResult(int itemsDone, int itemsToLearn) {

@@ -5,6 +5,7 @@
 #include "core/logic/exercise_info.h"
 #include "core/logic/groups.h"
 #include "core/logic/repetitions.h"
+#include "core/logic/rounding.h"
 #include "core/logic/text_helpers.h"
 #include "core/logic/word_base.h"
 
@@ -12,20 +13,11 @@ namespace zv {
 
 int ListMode = kChooserExercisesMode;
 
-int RoundedRatio(long long n, long long d) {
-  if (d <= 0) return 0;
-  if (n < 0) return -RoundedRatio(-n, d);
-  long long q = n / d;
-  const long long twice = 2 * (n % d);
-  if (twice > d || (twice == d && q % 2 == 1)) ++q;
-  return static_cast<int>(q);
-}
+int PercentOf(int part, int all) { return RoundedPercent(part, all); }
 
-int PercentOf(int part, int all) { return RoundedRatio(100LL * part, all); }
+int GroupBarWidth(int percent) { return static_cast<int>(RoundedQuotient(3LL * percent, 4)); }
 
-int GroupBarWidth(int percent) { return RoundedRatio(3LL * percent, 4); }
-
-int StatisticsBarWidth(int learned, int all) { return RoundedRatio(75LL * learned, all); }
+int StatisticsBarWidth(int learned, int all) { return static_cast<int>(RoundedQuotient(75LL * learned, all)); }
 
 std::string GroupCodeOf(int groupNumber) {
   std::string code = std::to_string(groupNumber);

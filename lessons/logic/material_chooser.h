@@ -42,9 +42,6 @@ extern int ListMode;
 inline constexpr const char* kResultsHelpPage = "wyniki.html";
 inline constexpr const char* kExercisesHelpPage = "jak.html";
 
-// n / d rounded to the nearest integer, halves to the even neighbour; 0 when
-// d is not positive.
-int RoundedRatio(long long n, long long d);
 // 100 x part / all rounded (0 for an empty whole).
 int PercentOf(int part, int all);
 // The filled width of a group bar: percent x 0.75 rounded (75 at 100 %).

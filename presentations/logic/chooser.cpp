@@ -5,7 +5,7 @@
 #include "core/logic/exercise_info.h"
 #include "core/logic/program_paths.h"
 #include "core/logic/text_helpers.h"
-#include "presentations/logic/percent.h"
+#include "core/logic/rounding.h"
 #include "presentations/logic/presentation_data.h"
 #include "presentations/logic/results_table.h"
 

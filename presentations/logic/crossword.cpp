@@ -8,7 +8,7 @@
 #include "platform/binary_record.h"
 #include "platform/file_paths.h"
 #include "platform/random_source.h"
-#include "presentations/logic/percent.h"
+#include "core/logic/rounding.h"
 #include "presentations/logic/window_area.h"
 
 namespace zv {

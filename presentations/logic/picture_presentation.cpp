@@ -6,7 +6,7 @@
 #include "core/logic/problems.h"
 #include "core/logic/text_helpers.h"
 #include "platform/random_source.h"
-#include "presentations/logic/percent.h"
+#include "core/logic/rounding.h"
 #include "presentations/logic/window_area.h"
 
 namespace zv {

@@ -7,7 +7,7 @@
 #include "core/logic/program_paths.h"
 #include "core/logic/text_helpers.h"
 #include "platform/file_paths.h"
-#include "presentations/logic/percent.h"
+#include "core/logic/rounding.h"
 #include "presentations/logic/window_area.h"
 
 namespace zv {

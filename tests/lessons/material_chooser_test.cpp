@@ -71,10 +71,6 @@ class MaterialChooserTest : public ::testing::Test {
 };
 
 TEST(MaterialChooserRounding, HalvesGoToTheEvenNeighbour) {
-  struct Case { long long n, d; int rounded; };
-  for (const Case& c : std::vector<Case>{{1, 2, 0}, {3, 2, 2}, {5, 2, 2}, {7, 2, 4}, {100, 3, 33},
-                                         {200, 3, 67}, {5, 0, 0}, {0, 7, 0}, {-3, 2, -2}})
-    EXPECT_EQ(RoundedRatio(c.n, c.d), c.rounded) << c.n << "/" << c.d;
   EXPECT_EQ(GroupBarWidth(100), 75);
   EXPECT_EQ(GroupBarWidth(2), 2);   // 1.5 -> 2
   EXPECT_EQ(GroupBarWidth(6), 4);   // 4.5 -> 4

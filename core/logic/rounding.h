@@ -1,7 +1,7 @@
-// Rounding of the presentations' scores, averages and bar widths: a fraction
-// goes to the nearest whole number, a half to the even one (86.5 gives 86,
-// 12.5 gives 12, 22.5 gives 22). Computed on whole numbers, so no value
-// passes through a floating-point one.
+// Rounding of percentages, averages and pixel widths computed from fractions:
+// to the nearest whole number, a half to the even one (86.5 gives 86, 12.5
+// gives 12, 22.5 gives 22, -2.5 gives -2). Computed on whole numbers, so no
+// value passes through a floating-point one.
 #pragma once
 
 namespace zv {
