@@ -163,15 +163,4 @@ LoginOutcome LogInUser(TPresentationResults& results, const TPresentationData& d
   return outcome;
 }
 
-LoginOutcome LogInUser(TPresentationResults& results, const TPresentationData& data,
-                       const TUserList& users, int index, DayNumber now) {
-  if (index < 0 || index >= users.UserCount || index >= kMaxUsers) return LoginOutcome{};
-  const size_t i = static_cast<size_t>(index);
-  return LogInUser(results, data, users.UserNames[i], users.UserNumbers[i], now);
-}
-
-LoginOutcome LogInUser(std::string_view userName, int userNumber) {
-  return LogInUser(PresentationResults, Presentations, userName, userNumber, Now());
-}
-
 }  // namespace zv

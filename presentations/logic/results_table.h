@@ -37,7 +37,6 @@
 namespace zv {
 
 struct TPresentationData;
-struct TUserList;
 
 inline constexpr int kMaxPresentationResults = 1000;
 
@@ -139,10 +138,5 @@ struct LoginOutcome {
 // nothing is loaded: the login window stays open.
 LoginOutcome LogInUser(TPresentationResults& results, const TPresentationData& data,
                        std::string_view userName, int userNumber, DayNumber now);
-LoginOutcome LogInUser(std::string_view userName, int userNumber);
-// The user at a 0-based index of the user list (the login list shows the
-// names in list order); not logged in for an index outside the list.
-LoginOutcome LogInUser(TPresentationResults& results, const TPresentationData& data,
-                       const TUserList& users, int index, DayNumber now);
 
 }  // namespace zv

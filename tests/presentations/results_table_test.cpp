@@ -375,20 +375,6 @@ TEST_F(PresentationLoginTest, EmptyResultsFileIsBuiltAfresh) {
   EXPECT_EQ(test::TempDir::Read(dir_ / "3/zqw1_50_prez").size(), 6 * kExerciseInfoRecordSize);
 }
 
-TEST_F(PresentationLoginTest, UserOfTheSharedListIsLoggedInByItsPlaceInTheList) {
-  dir_.Write("usr.t", "1=Anna\r\n5= Ola \r\n");
-  TUserList users;
-  ReadUserList(dir_ / "usr.t", users);
-  TPresentationResults results;
-  EXPECT_TRUE(LogInUser(results, SampleData(), users, 1, Day(2024, 5, 3)).loggedIn);
-  EXPECT_EQ(Paths.UserName, "Ola");
-  EXPECT_EQ(Paths.UserDir, dir_.Path() + "5\\");
-  EXPECT_TRUE(std::filesystem::is_regular_file(dir_ / "5/zqw1_50_prez"));
-  EXPECT_FALSE(LogInUser(results, SampleData(), users, 2, Day(2024, 5, 3)).loggedIn);
-  EXPECT_FALSE(LogInUser(results, SampleData(), users, -1, Day(2024, 5, 3)).loggedIn);
-  EXPECT_EQ(Paths.UserName, "Ola");
-}
-
 TEST_F(PresentationLoginTest, UserDirectoryThatCannotBeMadeIsToldAndNothingLoaded) {
   dir_.Write("4", "a file in the way");
   Paths.UserName = "poprzedni";
