@@ -999,7 +999,7 @@ void TForm4::PlayRecordingAndLector() {
 
 void TForm4::ShowTypedAnswer() {
   Form6->L_Odp->setText(FromCodePage(LastTypedAnswer, CodePageOf(BaseParams.CourseLanguage)));
-  Form6->show();
+  Form6->ShowModeless();
 }
 
 // --- Keys ------------------------------------------------------------------------

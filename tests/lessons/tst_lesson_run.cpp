@@ -11,6 +11,7 @@
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 #include <filesystem>
@@ -49,6 +50,7 @@
 using namespace zv;
 using zv::test::AfterNewUser;
 using zv::test::Click;
+using zv::test::ClickThroughWindow;
 using zv::test::RecordsOnDisk;
 using zv::test::Script;
 using zv::test::SelectExerciseType;
@@ -250,6 +252,101 @@ class LessonRunTest : public QObject {
     QCOMPARE(known.Interval, UserSettings.KnownInterval);
     QCOMPARE(int(known.Known), 0);
     QCOMPARE(int(records.at(binId).InBin), 1);
+  }
+
+  // The learner's own answer in its pop-up, over the running lesson: the keys
+  // go to the pop-up and Esc closes it, the lesson has the keyboard back, F5
+  // brings it back on top, its close button and a click on the lesson screen
+  // close it, and it goes with the lesson. After the lesson the exercise-type
+  // window's OK takes a click, and in the next lesson F5 shows it again.
+  void theAnswerPopUpOverTheLesson() {
+    EndOfRunSaving = BaseEndOfRunSteps();
+    constexpr int kTyping = 6;
+    // The keyboard goes to the window that has the focus.
+    auto press = [](Qt::Key key) {
+      QWindow* focus = QGuiApplication::focusWindow();
+      QVERIFY(focus);
+      QTest::keyClick(focus, key);
+    };
+    auto answerWrong = [] {
+      QTest::keyClicks(Form4->E_Wpisana, "xyz");
+      QTest::keyClick(Form4->E_Wpisana, Qt::Key_Return);
+      QVERIFY(Form4->AnswerGiven && !Form4->AnswerCorrect);
+    };
+    bool gone = false, secondShown = false;
+    int lessons = 0;
+    Script script(AfterNewUser("Ela", {
+        {[] { return Showing(Form1) && !Showing(Form20); },
+         [] {
+           UserSettings.ShowStatsAfterExercise = false;  // no lesson summary here
+           UserSettings.BonusEnabled.fill(false);  // nor bonus breaks
+           UserSettings.F5HintShown = true;
+           LoadExercise("101-2");
+           ResultCode.clear();
+           ResolveExercise();
+           Form8->Wypeln_Tab_Cw();
+           Form8->ShowModal();
+         }},
+        {[] { return Showing(Form8); },
+         [] {
+           QVERIFY(SelectExerciseType(kTyping));
+           QTest::keyClick(Form8, Qt::Key_Return);
+         }},
+        {[] { return Showing(Form4); },
+         [&] {
+           ++lessons;
+           answerWrong();
+           press(Qt::Key_F5);
+           QVERIFY(Form6->isVisible());
+           QCOMPARE(Form6->L_Odp->text(), QStringLiteral("xyz"));
+           QTRY_VERIFY(Form6->isActiveWindow());
+           press(Qt::Key_Escape);
+           QVERIFY(!Form6->isVisible());
+           QVERIFY(Form4->isVisible());  // the Esc was the pop-up's
+           QTRY_VERIFY(Form4->isActiveWindow());
+
+           press(Qt::Key_F5);  // on top again
+           QVERIFY(Form6->isVisible());
+           QTRY_VERIFY(Form6->isActiveWindow());
+           ClickThroughWindow(Form6->B_Zamknij);
+           QVERIFY(!Form6->isVisible());
+
+           QTRY_VERIFY(Form4->isActiveWindow());
+           press(Qt::Key_F5);
+           QTRY_VERIFY(Form6->isActiveWindow());
+           ClickThroughWindow(Form4->L_caption);  // a click on the lesson screen behind it
+           QTRY_VERIFY(!Form6->isVisible());
+
+           press(Qt::Key_F5);
+           QTRY_VERIFY(Form6->isActiveWindow());
+           ClickThroughWindow(Form4->K_Koniec);
+         }},
+        {[] { return Showing(Form8) && !Showing(Form4); },
+         [&] {
+           gone = !Form6->isVisible();
+           QVERIFY(SelectExerciseType(kTyping));
+           ClickThroughWindow(Form8->B_OK);  // the next lesson
+         }},
+        {[] { return Showing(Form4); },
+         [&] {
+           ++lessons;
+           answerWrong();
+           press(Qt::Key_F5);
+           QTRY_VERIFY(Form6->isActiveWindow());
+           secondShown = Form6->isVisible();
+           press(Qt::Key_Escape);  // the pop-up
+           QTRY_VERIFY(Form4->isActiveWindow());
+           press(Qt::Key_Escape);  // the lesson
+         }},
+        {[] { return Showing(Form8) && !Showing(Form4); }, [] { QTest::keyClick(Form8, Qt::Key_Escape); }},
+        {[] { return Showing(Form1) && !Showing(Form8); }, [] { Form1->B_ZamknijClick(); }},
+        {[] { return Showing(Form24); }, [] { Click(Form24->B_OK); }},
+    }));
+    QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
+    QVERIFY(script.Finished());
+    QVERIFY(gone);
+    QCOMPARE(lessons, 2);
+    QVERIFY(secondShown);
   }
 
   // The learner's voice: a recording too short to keep leaves the last good
