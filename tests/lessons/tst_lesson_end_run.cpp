@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
 
@@ -310,6 +311,37 @@ class LessonEndRunTest : public QObject {
     QVERIFY2(told[0].startsWith(QString::fromUtf8("Nie znaleziono drukarki")), qPrintable(told[0]));
     QVERIFY2(told[1].startsWith(QString::fromUtf8("Nie udało się wydrukować")), qPrintable(told[1]));
     WordBase.WordCount = 0;
+    PracticeTable = TPracticeTable();
+  }
+
+  // A line longer than the list is wide wraps: all of it shows, and no
+  // horizontal scroll bar covers the list.
+  void longSummaryLinesWrap() {
+    WordBase = TWordBase();
+    WordBase.WordCount = 3;
+    const std::string longMeaning = "bardzo d\xB3ugie znaczenie, kt\xF3re nie mie\x9Cci si\xEA w jednym wierszu listy";
+    for (int i = 1; i <= 3; ++i) {
+      WordBase.WordForeign.Set(static_cast<size_t>(i), "word " + std::to_string(i));
+      WordBase.WordMeaning.Set(static_cast<size_t>(i), i == 2 ? longMeaning : "s\xB3owo");
+    }
+    PracticeTable.PracticeItemCount = 3;
+    for (int i = 1; i <= 3; ++i) {
+      PracticeTable.PracticeItemWord[static_cast<size_t>(i)] = i;
+      PracticeTable.PracticeCells[static_cast<size_t>(i)][4].Attempts = 1;
+    }
+    BaseParams.CourseLanguage = 1;
+    TForm31 window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QListWidget* list = window.ListBox1;
+    QCOMPARE(list->count(), 3);
+    const int shortLine = list->visualItemRect(list->item(0)).height();
+    const QRect longLine = list->visualItemRect(list->item(1));
+    QVERIFY(!list->horizontalScrollBar()->isVisible());
+    QVERIFY2(longLine.height() >= 2 * shortLine, qPrintable(QStringLiteral("%1 / %2").arg(longLine.height()).arg(shortLine)));
+    for (int row = 0; row < 3; ++row)
+      QVERIFY(list->viewport()->rect().contains(list->visualItemRect(list->item(row))));
+    WordBase = TWordBase();
     PracticeTable = TPracticeTable();
   }
 

@@ -45,6 +45,7 @@
 #include "tests/support/qt_clicks.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/lernavo_steps.h"
+#include "tests/support/lesson_layout.h"
 #include "tests/support/window_script.h"
 
 using namespace zv;
@@ -347,6 +348,57 @@ class LessonRunTest : public QObject {
     QVERIFY(gone);
     QCOMPARE(lessons, 2);
     QVERIFY(secondShown);
+  }
+
+  // Typed answers show their verdict whole and clear of the statistics, with
+  // the correct answer right under it: a wrong answer ("Poprawnie:") and an
+  // accepted alternative, whose verdict is the longest the screen shows.
+  void typedAnswersShowTheirVerdictWhole() {
+    EndOfRunSaving = BaseEndOfRunSteps();
+    constexpr int kTyping = 6;
+    QStringList problems, verdicts;
+    Script script(AfterNewUser("Iza", {
+        {[] { return Showing(Form1) && !Showing(Form20); },
+         [] {
+           UserSettings.ShowStatsAfterExercise = false;  // no lesson summary here
+           UserSettings.BonusEnabled.fill(false);  // nor bonus breaks
+           UserSettings.F5HintShown = true;
+           LoadExercise(kExercise);  // "flat", also "apartment", among them
+           ResultCode.clear();
+           ResolveExercise();
+           Form8->Wypeln_Tab_Cw();
+           Form8->ShowModal();
+         }},
+        {[] { return Showing(Form8); },
+         [] {
+           QVERIFY(SelectExerciseType(kTyping));
+           QTest::keyClick(Form8, Qt::Key_Return);
+         }},
+        {[] { return Showing(Form4); },
+         [&] {
+           bool wrong = false, alternative = false;
+           for (int questions = 0; Form4->isVisible() && !(wrong && alternative) && questions < 40; ++questions) {
+             const std::string_view synonyms = WordBase.WordSynonyms[static_cast<size_t>(Form4->CurrentWord)];
+             const bool other = !alternative && !synonyms.empty();
+             const std::string typed = other ? std::string(synonyms.substr(0, synonyms.find('/'))) : "xyz";
+             QTest::keyClicks(Form4->E_Wpisana, QString::fromStdString(typed).trimmed());
+             QTest::keyClick(Form4->E_Wpisana, Qt::Key_Return);
+             (other ? alternative : wrong) = true;
+             verdicts << Form4->L_Polecenie->text();
+             problems << test::AnswerAreaProblems();
+             QTest::keyClick(Form4, Qt::Key_Return);
+           }
+           QTest::keyClick(Form4, Qt::Key_Escape);
+         }},
+        {[] { return Showing(Form8) && !Showing(Form4); }, [] { QTest::keyClick(Form8, Qt::Key_Escape); }},
+        {[] { return Showing(Form1) && !Showing(Form8); }, [] { Form1->B_ZamknijClick(); }},
+        {[] { return Showing(Form24); }, [] { Click(Form24->B_OK); }},
+    }));
+    QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
+    QVERIFY(script.Finished());
+    QVERIFY(verdicts.contains(QStringLiteral("Poprawnie:")));
+    QVERIFY(verdicts.contains(QString::fromUtf8("Odpowiedź zaakceptowana! Nagranie odtworzysz po kliknięciu na ikonkę.")));
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
   }
 
   // The learner's voice: a recording too short to keep leaves the last good
