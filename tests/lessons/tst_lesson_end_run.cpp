@@ -74,6 +74,17 @@ const char* const kExercise = "101-1";
 // The word-base text as the windows show it (English: Central European).
 QString Shown(const std::string& bytes) { return FromPolish(bytes); }
 
+// Entries 1..count practised once each, in that order, in an English base.
+void PractiseFirstEntries(int count) {
+  WordBase.WordCount = count;
+  PracticeTable.PracticeItemCount = count;
+  for (int i = 1; i <= count; ++i) {
+    PracticeTable.PracticeItemWord[static_cast<size_t>(i)] = i;
+    PracticeTable.PracticeCells[static_cast<size_t>(i)][4].Attempts = 1;
+  }
+  BaseParams.CourseLanguage = 1;
+}
+
 int PagesOf(const std::string& pdf) {
   int pages = 0;
   for (size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1))
@@ -257,13 +268,7 @@ class LessonEndRunTest : public QObject {
   // A printer that cannot be written to is reported, and so is none at all;
   // a long list runs over several pages.
   void printingFailuresAreReported() {
-    WordBase.WordCount = 300;
-    PracticeTable.PracticeItemCount = 300;
-    for (int i = 1; i <= 300; ++i) {
-      PracticeTable.PracticeItemWord[static_cast<size_t>(i)] = i;
-      PracticeTable.PracticeCells[static_cast<size_t>(i)][4].Attempts = 1;
-    }
-    BaseParams.CourseLanguage = 1;
+    PractiseFirstEntries(300);
     TForm31 window;
     window.show();
     QCOMPARE(window.SummaryCount(), 300);
@@ -318,18 +323,12 @@ class LessonEndRunTest : public QObject {
   // horizontal scroll bar covers the list.
   void longSummaryLinesWrap() {
     WordBase = TWordBase();
-    WordBase.WordCount = 3;
-    const std::string longMeaning = "bardzo d\xB3ugie znaczenie, kt\xF3re nie mie\x9Cci si\xEA w jednym wierszu listy";
+    PractiseFirstEntries(3);
+    const std::string longMeaning = "bardzo d\xB3ugie znaczenie, kt\xF3re nie mie\x9C" "ci si\xEA w jednym wierszu listy";
     for (int i = 1; i <= 3; ++i) {
       WordBase.WordForeign.Set(static_cast<size_t>(i), "word " + std::to_string(i));
       WordBase.WordMeaning.Set(static_cast<size_t>(i), i == 2 ? longMeaning : "s\xB3owo");
     }
-    PracticeTable.PracticeItemCount = 3;
-    for (int i = 1; i <= 3; ++i) {
-      PracticeTable.PracticeItemWord[static_cast<size_t>(i)] = i;
-      PracticeTable.PracticeCells[static_cast<size_t>(i)][4].Attempts = 1;
-    }
-    BaseParams.CourseLanguage = 1;
     TForm31 window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -60,7 +60,37 @@ using zv::test::Showing;
 namespace {
 
 constexpr int kReading = 2;  // "Rozumienie tekstu", four meanings to choose from
+constexpr int kTyping = 6;   // "Wpisywanie tłumaczenia"
 const char* const kExercise = "101-1";
+
+// A new user's way to a typing lesson of a saved exercise, with no lesson
+// summary, bonus break or F5 notice on the way; then `lesson`, and the
+// exercise-type window and the program closed.
+std::vector<Script::Step> TypingLesson(const char* user, const char* exercise, std::vector<Script::Step> lesson) {
+  std::vector<Script::Step> steps = {
+      {[] { return Showing(Form1) && !Showing(Form20); },
+       [exercise] {
+         UserSettings.ShowStatsAfterExercise = false;
+         UserSettings.BonusEnabled.fill(false);
+         UserSettings.F5HintShown = true;
+         LoadExercise(exercise);
+         ResultCode.clear();
+         ResolveExercise();
+         Form8->Wypeln_Tab_Cw();
+         Form8->ShowModal();
+       }},
+      {[] { return Showing(Form8); },
+       [] {
+         QVERIFY(SelectExerciseType(kTyping));
+         QTest::keyClick(Form8, Qt::Key_Return);
+       }},
+  };
+  for (Script::Step& step : lesson) steps.push_back(std::move(step));
+  steps.push_back({[] { return Showing(Form8) && !Showing(Form4); }, [] { QTest::keyClick(Form8, Qt::Key_Escape); }});
+  steps.push_back({[] { return Showing(Form1) && !Showing(Form8); }, [] { Form1->B_ZamknijClick(); }});
+  steps.push_back({[] { return Showing(Form24); }, [] { Click(Form24->B_OK); }});
+  return AfterNewUser(user, std::move(steps));
+}
 
 
 }  // namespace
@@ -175,7 +205,6 @@ class LessonRunTest : public QObject {
   // the exercise-type window turns "Już umiem!" into the known interval.
   void typedAnswersAndTheMenuFromTheKeyboard() {
     EndOfRunSaving = BaseEndOfRunSteps();
-    constexpr int kTyping = 6;
     int knownId = 0, binId = 0;
     TLessonCounters afterAccept;
     TRepetitionRecord knownRecord, binRecord;
@@ -262,7 +291,6 @@ class LessonRunTest : public QObject {
   // window's OK takes a click, and in the next lesson F5 shows it again.
   void theAnswerPopUpOverTheLesson() {
     EndOfRunSaving = BaseEndOfRunSteps();
-    constexpr int kTyping = 6;
     // The keyboard goes to the window that has the focus.
     auto press = [](Qt::Key key) {
       QWindow* focus = QGuiApplication::focusWindow();
@@ -276,23 +304,7 @@ class LessonRunTest : public QObject {
     };
     bool gone = false, secondShown = false;
     int lessons = 0;
-    Script script(AfterNewUser("Ela", {
-        {[] { return Showing(Form1) && !Showing(Form20); },
-         [] {
-           UserSettings.ShowStatsAfterExercise = false;  // no lesson summary here
-           UserSettings.BonusEnabled.fill(false);  // nor bonus breaks
-           UserSettings.F5HintShown = true;
-           LoadExercise("101-2");
-           ResultCode.clear();
-           ResolveExercise();
-           Form8->Wypeln_Tab_Cw();
-           Form8->ShowModal();
-         }},
-        {[] { return Showing(Form8); },
-         [] {
-           QVERIFY(SelectExerciseType(kTyping));
-           QTest::keyClick(Form8, Qt::Key_Return);
-         }},
+    Script script(TypingLesson("Ela", "101-2", {
         {[] { return Showing(Form4); },
          [&] {
            ++lessons;
@@ -339,9 +351,6 @@ class LessonRunTest : public QObject {
            QTRY_VERIFY(Form4->isActiveWindow());
            press(Qt::Key_Escape);  // the lesson
          }},
-        {[] { return Showing(Form8) && !Showing(Form4); }, [] { QTest::keyClick(Form8, Qt::Key_Escape); }},
-        {[] { return Showing(Form1) && !Showing(Form8); }, [] { Form1->B_ZamknijClick(); }},
-        {[] { return Showing(Form24); }, [] { Click(Form24->B_OK); }},
     }));
     QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
     QVERIFY(script.Finished());
@@ -355,25 +364,9 @@ class LessonRunTest : public QObject {
   // accepted alternative, whose verdict is the longest the screen shows.
   void typedAnswersShowTheirVerdictWhole() {
     EndOfRunSaving = BaseEndOfRunSteps();
-    constexpr int kTyping = 6;
     QStringList problems, verdicts;
-    Script script(AfterNewUser("Iza", {
-        {[] { return Showing(Form1) && !Showing(Form20); },
-         [] {
-           UserSettings.ShowStatsAfterExercise = false;  // no lesson summary here
-           UserSettings.BonusEnabled.fill(false);  // nor bonus breaks
-           UserSettings.F5HintShown = true;
-           LoadExercise(kExercise);  // "flat", also "apartment", among them
-           ResultCode.clear();
-           ResolveExercise();
-           Form8->Wypeln_Tab_Cw();
-           Form8->ShowModal();
-         }},
-        {[] { return Showing(Form8); },
-         [] {
-           QVERIFY(SelectExerciseType(kTyping));
-           QTest::keyClick(Form8, Qt::Key_Return);
-         }},
+    // "flat", also "apartment", is among the exercise's words.
+    Script script(TypingLesson("Iza", kExercise, {
         {[] { return Showing(Form4); },
          [&] {
            bool wrong = false, alternative = false;
@@ -390,9 +383,6 @@ class LessonRunTest : public QObject {
            }
            QTest::keyClick(Form4, Qt::Key_Escape);
          }},
-        {[] { return Showing(Form8) && !Showing(Form4); }, [] { QTest::keyClick(Form8, Qt::Key_Escape); }},
-        {[] { return Showing(Form1) && !Showing(Form8); }, [] { Form1->B_ZamknijClick(); }},
-        {[] { return Showing(Form24); }, [] { Click(Form24->B_OK); }},
     }));
     QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
     QVERIFY(script.Finished());
