@@ -218,9 +218,13 @@ void TFCSImage1::changeEvent(QEvent* event) {
 void SetTextColour(QLabel* label, const char* colour) {
   // Through the palette rather than a style sheet: a label with a sheet of its
   // own gets a style of its own, and the windows made at start-up hold many
-  // labels. A label fills no ground of its own, so it stays transparent.
+  // labels. A label fills no ground of its own, so it stays transparent. The
+  // colour is the enabled label's; disabled, it is greyed.
   QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, QColor(QLatin1String(colour)));
+  const QColor text{QLatin1String(colour)};
+  palette.setColor(QPalette::Active, QPalette::WindowText, text);
+  palette.setColor(QPalette::Inactive, QPalette::WindowText, text);
+  palette.setColor(QPalette::Disabled, QPalette::WindowText, kGreyedText);
   label->setPalette(palette);
 }
 

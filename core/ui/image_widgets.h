@@ -118,8 +118,11 @@ class TMLabel : public QLabel {
 // The colours of the windows' text and of their text links.
 inline constexpr const char* kTextColour = "#122b38";
 inline constexpr const char* kLinkColour = "#0c455c";
+// The text of a disabled label, greyed whatever its colour enabled.
+inline const QColor kGreyedText{0x8c, 0x8c, 0x8c};
 
-// Sets a label's text colour (a colour name or "#rrggbb") on a transparent ground.
+// Sets a label's text colour (a colour name or "#rrggbb") on a transparent
+// ground; the label greys its text while it is disabled.
 void SetTextColour(QLabel* label, const char* colour);
 // A label in the windows' font at a size in pixels, on a transparent ground,
 // aligned top-left and word-wrapped unless told otherwise.

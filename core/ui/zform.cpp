@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 #include "core/ui/accent_edit.h"
 #include "core/ui/image_strips.h"
@@ -48,7 +49,71 @@ ZForm::ZForm(QWidget* parent) : QDialog(parent) {
   setWindowTitle(ApplicationTitle());
 }
 
-void ZForm::ShowModal() { exec(); }
+void ZForm::ShowModal() {
+  SetOwner(nullptr);
+  exec();
+}
+
+namespace {
+
+// Watches the owner of a window shown without waiting: the window closes when
+// its owner hides, and a click on the owner gives the owner the keyboard, as a
+// window manager would (there may be none), so that the window knows it has
+// been left.
+class OwnerWatch : public QObject {
+ public:
+  OwnerWatch(QWidget* window, QWidget* owner) : QObject(window), window_(window), owner_(owner) {
+    owner->installEventFilter(this);
+    if (QWindow* handle = owner->windowHandle()) {
+      ownerHandle_ = handle;
+      handle->installEventFilter(this);
+    }
+  }
+  ~OwnerWatch() override {
+    if (owner_) owner_->removeEventFilter(this);
+    if (ownerHandle_) ownerHandle_->removeEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == owner_ && event->type() == QEvent::Hide && window_->isVisible()) window_->close();
+    if (watched == ownerHandle_ && event->type() == QEvent::MouseButtonPress && window_->isVisible() &&
+        owner_ && !owner_->isActiveWindow())
+      owner_->activateWindow();
+    return false;
+  }
+
+ private:
+  QWidget* window_;
+  QPointer<QWidget> owner_;
+  QPointer<QWindow> ownerHandle_;
+};
+
+}  // namespace
+
+void ZForm::ShowModeless() {
+  // Shown while a modal window runs, a window of its own would get no input:
+  // it belongs to the modal window instead.
+  QWidget* owner = QApplication::activeModalWidget();
+  if (owner == this) owner = nullptr;
+  // Input is let through by what the window belongs to when it is shown.
+  if (owner != owner_ && isVisible()) hide();
+  SetOwner(owner);
+  show();
+  raise();
+  activateWindow();
+}
+
+void ZForm::SetOwner(QWidget* owner) {
+  if (owner != owner_ || !owner != !ownerWatch_) {
+    delete ownerWatch_;
+    ownerWatch_ = owner ? new OwnerWatch(this, owner) : nullptr;
+    owner_ = owner;
+  }
+  if (!owner && !windowHandle()) return;  // never shown over another window
+  if (!windowHandle()) create();
+  windowHandle()->setTransientParent(owner ? owner->windowHandle() : nullptr);
+}
 
 bool ZForm::LoadBackground(const std::string& programPath) {
   pendingBackground_.clear();
@@ -123,6 +188,14 @@ void ZForm::hideEvent(QHideEvent* event) {
   shownOver_ = nullptr;
   const bool hadKeyboard = active == nullptr || active == this || !active->isVisible();
   if (hadKeyboard && back && back->isVisible() && back->isEnabled()) back->activateWindow();
+}
+
+void ZForm::setVisible(bool visible) {
+  // Closed while it has the keyboard, a window shown over its owner hands the
+  // keyboard back, as a window of the owner's own would.
+  const bool handBack = !visible && isVisible() && owner_ && isActiveWindow();
+  QDialog::setVisible(visible);
+  if (handBack && owner_ && owner_->isVisible()) owner_->activateWindow();
 }
 
 void ZForm::paintEvent(QPaintEvent*) {

@@ -24,6 +24,14 @@ class ZForm : public QDialog {
 
   // Shows the window modally; returns when it has closed.
   void ShowModal();
+  // Shows the window without waiting, on top and with the keyboard; shown
+  // again, it comes back to the top. While a modal window runs, the window
+  // belongs to it (its owner): it takes keys and clicks over it, a click on
+  // the owner gives the owner the keyboard back, and it closes when the owner
+  // closes. Closed while it has the keyboard, it hands it back to the owner.
+  void ShowModeless();
+  // Hiding a window shown over an owner hands the keyboard back to the owner.
+  void setVisible(bool visible) override;
 
   // The background picture, drawn at the top left; false when it cannot be
   // read (the window is then plain).
@@ -54,6 +62,11 @@ class ZForm : public QDialog {
 
  private:
   void WatchKeys(QObject* object);
+  void SetOwner(QWidget* owner);
+
+  // The modal window this one was last shown over, and what watches it.
+  QPointer<QWidget> owner_;
+  QObject* ownerWatch_ = nullptr;
 
   // The window that had the keyboard when this one was shown.
   QPointer<QWidget> shownOver_;

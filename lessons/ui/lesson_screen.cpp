@@ -65,6 +65,15 @@ TForm4* LessonScreen() {
 namespace {
 
 constexpr int kBoxLeft = 130;
+// The statistics' captions at the right; the question area keeps 10 pixels
+// clear of them.
+constexpr int kStatisticsLeft = 640;
+constexpr int kInstructionWidth = kStatisticsLeft - 10 - kBoxLeft;
+// The answer and its hint line stay left of the recording button (x 612) and
+// the correction panel (x 596) beside them.
+constexpr int kAnswerWidth = 460;
+constexpr int kAnswerGap = 4;
+constexpr int kGapBoxTop = 160;
 constexpr int kQuestionBoxWidth = 532;
 constexpr int kGapBoxWidth2 = 536;
 constexpr int kPanelWidth = 522;
@@ -133,7 +142,7 @@ TForm4::TForm4(QWidget* parent) : ZForm(parent) {
   };
   dxramka->hide();
   DXRamka2 = new TPaintBox(this);
-  DXRamka2->setGeometry(kBoxLeft, 160, kGapBoxWidth2, 133);  // below the instruction
+  DXRamka2->setGeometry(kBoxLeft, kGapBoxTop, kGapBoxWidth2, 133);  // below the instruction
   DXRamka2->OnPaint = [this](QPainter& p) {
     p.setFont(ForeignFont(19));
     p.setPen(Qt::black);
@@ -143,15 +152,17 @@ TForm4::TForm4(QWidget* parent) : ZForm(parent) {
   };
   DXRamka2->hide();
 
-  L_Polecenie = MakeLabel(this, QRect(kBoxLeft, 139, 540, 22), 15, true, false);
+  // A verdict too long for one line takes a second (FitInstruction).
+  L_Polecenie = MakeLabel(this, QRect(kBoxLeft, 139, kInstructionWidth, 22), 15, true);
   L_Polecenie->setCursor(Qt::PointingHandCursor);
-  L_Poprawna = MakeLabel(this, QRect(kBoxLeft, 330, 540, 52), 19, true);
+  L_Poprawna = MakeLabel(this, QRect(kBoxLeft, 165, kAnswerWidth, 26), 19, true);
   SetTextColour(L_Poprawna, "#0b3d91");
-  L_Poprawna2 = MakeLabel(this, QRect(kBoxLeft, 360, 540, 22), 13);
+  L_Poprawna2 = MakeLabel(this, QRect(kBoxLeft, 191, kAnswerWidth, 22), 13);
   for (int i = 1; i <= 4; ++i) {
     Wyr[i] = MakeLabel(this, QRect(kBoxLeft, 0, 24, 28), 18, true, false);
     Wyr[i]->setText(QString::number(i) + QLatin1Char('.'));
     L_Odp[i] = HoverLink(this, QString(), QRect(kBoxLeft + 28, 0, 510, 30), 18);
+    L_Odp[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);  // its line is its number's
     L_Odp[i]->SetTag(i);
     L_Odp[i]->OnClick = [this, i] {
       if (!AnswerGiven) CheckChoiceAnswer(i);
@@ -186,7 +197,7 @@ TForm4::TForm4(QWidget* parent) : ZForm(parent) {
   L_Stat3 = MakeLabel(this, QRect(712, 172, 70, 20), 14, true, false);
   const char* captions[] = {"Dobrze:", "Źle:", "Wynik:"};
   for (int i = 0; i < 3; ++i)
-    MakeLabel(this, QRect(640, 120 + 26 * i, 70, 20), 13, false, false)->setText(QString::fromUtf8(captions[i]));
+    MakeLabel(this, QRect(kStatisticsLeft, 120 + 26 * i, 70, 20), 13, false, false)->setText(QString::fromUtf8(captions[i]));
   SetTextColour(L_Stat1, "#1b7a3a");
   SetTextColour(L_Stat2, "#b02020");
   L_Powtorki = MakeLabel(this, QRect(kBoxLeft, 556, 300, 18), 12, false, false);
@@ -415,8 +426,12 @@ void TForm4::SetLayout(bool wordLayout) {
   const int steps[2][4] = {{46, 86, 124, 166}, {40, 78, 120, 162}};
   L_Polecenie->move(L_Polecenie->x(), top);
   for (int i = 1; i <= 4; ++i) {
-    L_Odp[i]->move(L_Odp[i]->x(), top + steps[wordLayout ? 1 : 0][i - 1]);
-    Wyr[i]->move(Wyr[i]->x(), top + steps[wordLayout ? 1 : 0][i - 1]);
+    const int y = top + steps[wordLayout ? 1 : 0][i - 1];
+    L_Odp[i]->move(L_Odp[i]->x(), y);
+    // The number stands on the line of its option's text, whatever the
+    // option's font (both are drawn from their tops).
+    const int ascents = QFontMetrics(L_Odp[i]->font()).ascent() - QFontMetrics(Wyr[i]->font()).ascent();
+    Wyr[i]->move(Wyr[i]->x(), y + ascents);
   }
   E_Wpisana->move(E_Wpisana->x(), top + 40);
 }
@@ -451,10 +466,49 @@ void TForm4::ShowHintLine(const std::string& text) {
     L_Poprawna2->hide();
     return;
   }
-  const int top = !E_Wpisana->isHidden() ? L_Polecenie->y() + 24 : L_Poprawna->y() + 26;
-  L_Poprawna2->move(L_Poprawna2->x(), top);
+  L_Poprawna2->move(L_Poprawna2->x(), HintLineTop());
   L_Poprawna2->setText(FromPolish(text));
   L_Poprawna2->show();
+}
+
+int TForm4::HintLineTop() const {
+  // Below the instruction while the typing box shows, else below the answer
+  // (its one line, or all of its lines).
+  if (!E_Wpisana->isHidden()) return L_Polecenie->y() + 24;
+  return L_Poprawna->y() + std::max(26, L_Poprawna->height());
+}
+
+namespace {
+
+// The height a word-wrapped label needs for its text at its width.
+int FittedHeight(const QLabel* label, int oneLine) {
+  return std::max(oneLine, label->heightForWidth(label->width()));
+}
+
+}  // namespace
+
+void TForm4::FitInstruction() { L_Polecenie->resize(kInstructionWidth, FittedHeight(L_Polecenie, 22)); }
+
+void TForm4::PlaceAnswer() {
+  // Right under the instruction or verdict, or in its place when it is empty.
+  const QRect instruction = L_Polecenie->geometry();
+  const int top = L_Polecenie->text().isEmpty() ? instruction.top() : instruction.bottom() + 1 + kAnswerGap;
+  L_Poprawna->move(kBoxLeft, top);
+  L_Poprawna->resize(kAnswerWidth, FittedHeight(L_Poprawna, 26));
+}
+
+void TForm4::LayOutAnswer() {
+  FitInstruction();
+  PlaceAnswer();
+  if (!L_Poprawna2->isHidden()) L_Poprawna2->move(L_Poprawna2->x(), HintLineTop());
+  if (!K_Zaakceptuj->isHidden()) {
+    // Under whatever the answer shows.
+    int bottom = L_Polecenie->geometry().bottom();
+    for (const QWidget* shown : {static_cast<const QWidget*>(L_Poprawna), static_cast<const QWidget*>(L_Poprawna2),
+                                 static_cast<const QWidget*>(dxramka)})
+      if (!shown->isHidden()) bottom = std::max(bottom, shown->geometry().bottom());
+    K_Zaakceptuj->move(K_Zaakceptuj->x(), bottom + 1 + 2 * kAnswerGap);
+  }
 }
 
 void TForm4::ShowQuestion() {
@@ -508,7 +562,11 @@ void TForm4::ShowQuestion() {
   SetLayout(q.WordLayout);
   UpdateLessonStatistics();
   L_Polecenie->setText(FromPolish(q.Instruction));
+  L_Poprawna->clear();
+  FitInstruction();
+  PlaceAnswer();
   if (q.GapSentence) {
+    DXRamka2->move(DXRamka2->x(), std::max(kGapBoxTop, L_Polecenie->geometry().bottom() + 1 + kAnswerGap));
     ShowQuestionText(std::string(), false, q.TextLanguage);
     L_Slowko->hide();
     const QFontMetrics metrics(ForeignFont(19));
@@ -718,9 +776,10 @@ void TForm4::RevealAnswer() {
   AnswerGiven = true;
   L_Polecenie->hide();
   L_Poprawna2->hide();
-  ShowAnswerSide(true);
-  BuildCommentText();
   L_Polecenie->clear();
+  ShowAnswerSide(true);
+  LayOutAnswer();
+  BuildCommentText();
   L_Poprawna->show();
   B_Sprawdz->hide();
   B_Umiesz->show();
@@ -756,6 +815,7 @@ void TForm4::FinishAnswer() {
   if (!AnswerCorrect) PlaySound(Paths.ProgramDir + "zla.wav", true);
   if (question_.QuestionSound.empty() && !alternativeMatched_) PlaySound(question_.AnswerSound, false);
   TransparentButton1->setVisible(!question_.AnswerSound.empty());
+  LayOutAnswer();
 }
 
 void TForm4::ScoreAnswer() {
@@ -770,6 +830,7 @@ void TForm4::ScoreAnswer() {
     SetTextColour(L_Polecenie, "red");
   }
   L_Polecenie->setText(FromPolish(VerdictText(AnswerCorrect, alternativeMatched_)));
+  LayOutAnswer();
   UpdateLessonStatistics();
 }
 
@@ -779,6 +840,7 @@ void TForm4::AcceptAnswerManually() {
   SetTextColour(L_Polecenie, "black");
   AcceptAnswer(PracticeTable, CurrentPosition, LessonType, LessonCounters);
   L_Polecenie->setText(FromPolish(kManualAcceptText));
+  LayOutAnswer();
   UpdateLessonStatistics();
 }
 
@@ -999,7 +1061,7 @@ void TForm4::PlayRecordingAndLector() {
 
 void TForm4::ShowTypedAnswer() {
   Form6->L_Odp->setText(FromCodePage(LastTypedAnswer, CodePageOf(BaseParams.CourseLanguage)));
-  Form6->show();
+  Form6->ShowModeless();
 }
 
 // --- Keys ------------------------------------------------------------------------

@@ -159,6 +159,12 @@ class TForm4 : public ZForm {
   void SetLayout(bool wordLayout);
   void ShowQuestionText(const std::string& text, bool highlight, int language);
   void ShowHintLine(const std::string& text);
+  int HintLineTop() const;
+  // The instruction as tall as its text; the answer right under it; the hint
+  // line and the accept link under the answer.
+  void FitInstruction();
+  void PlaceAnswer();
+  void LayOutAnswer();
   void FinishAnswer();
   void ScoreAnswer();
   void BuildCommentText();

@@ -208,11 +208,8 @@ void TWyborZdanForm::ShowChooser() {
     chooser_.Show(ListMode);
     LoadModeBackground();
     Sync();
-  } else {
-    show();
   }
-  raise();
-  activateWindow();
+  ShowModeless();
 }
 
 void TWyborZdanForm::LoadModeBackground() {

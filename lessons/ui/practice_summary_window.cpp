@@ -51,6 +51,12 @@ TForm31::TForm31(QWidget* parent) : ZForm(parent) {
   ListBox1 = new QListWidget(this);
   ListBox1->setGeometry(12, 36, 316, 150);
   ListBox1->setFocusPolicy(Qt::NoFocus);
+  // A line longer than the list is wide goes on in a second line: nothing
+  // hides behind a horizontal scroll bar.
+  ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ListBox1->setWordWrap(true);
+  ListBox1->setTextElideMode(Qt::ElideNone);
+  ListBox1->setResizeMode(QListView::Adjust);
   ListBox1->setStyleSheet(QStringLiteral(
       "QListWidget { background: white; border: 1px solid #7a8a94; }"
       "QListWidget::item { padding-left: 2px; }"

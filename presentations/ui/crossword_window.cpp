@@ -121,9 +121,7 @@ TCw3Form::TCw3Form(QWidget* parent) : ZForm(parent) {
 bool TCw3Form::Open(const std::string& name, const std::string& key) {
   if (!LoadCrossword(CrosswordFilePath(Paths.ProgramDir, name))) return false;
   ExerciseKey = key.empty() ? DefaultExerciseKey("krz_", name) : key;
-  show();
-  raise();
-  activateWindow();
+  ShowModeless();
   return true;
 }
 

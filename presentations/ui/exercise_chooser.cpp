@@ -186,7 +186,7 @@ void TWyborZdanForm::ShowChooser(int mode) {
   if (!isVisible()) {
     LoadStatFile();
     if (!chooser_.Show()) ShowPlainMessage(QString::fromUtf8(kNoExerciseInfoMessage));
-    show();
+    ShowModeless();
   }
   chooser_.SetMode(mode);
   Sync();

@@ -223,9 +223,7 @@ bool TPrezentacje_Form::Open(const std::string& name, const std::string& key) {
   for (int mode : kTabModes) Tabs[mode]->setVisible(Model.TabVisible(mode));
   PlaceUnderline(1);
   Refresh();
-  show();
-  raise();
-  activateWindow();
+  ShowModeless();
   Carry(actions);
   return true;
 }

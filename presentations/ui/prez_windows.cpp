@@ -181,9 +181,7 @@ TForm28::TForm28(QWidget* parent) : zv::TForm28(PresentationHelpLook(), parent) 
 void ShowHelp() {
   HelpPage = kPresentationHelpPage;
   if (!Form28) return;
-  Form28->show();
-  Form28->raise();
-  Form28->activateWindow();
+  Form28->ShowModeless();
 }
 
 }  // namespace zv::prez

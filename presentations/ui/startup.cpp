@@ -64,10 +64,7 @@ void OpenNothing(const TOpenRequest&) {
 
 void ShowStandInHelp() {
   HelpPage = kMainMenuHelpPage;
-  if (zv::Form28) {
-    zv::Form28->show();
-    zv::Form28->raise();
-  }
+  if (zv::Form28) zv::Form28->ShowModeless();
 }
 
 }  // namespace

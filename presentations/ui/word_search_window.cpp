@@ -136,9 +136,7 @@ void TPseudo_Form::StartWordSearch(const std::string& key) {
   btn_help->setVisible(layout.HelpVisible);
   if (Background().isNull() && !background_.empty()) LoadBackground(background_);
   Refresh();
-  show();
-  raise();
-  activateWindow();
+  ShowModeless();
 }
 
 bool TPseudo_Form::Open(const std::string& name, const std::string& key) {

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QTimer>
@@ -466,7 +467,7 @@ class CommonWindowsTest : public QObject {
     lesson.show();
     QVERIFY(QTest::qWaitForWindowExposed(&lesson));
     Form6->L_Odp->setText("the answer");
-    Form6->show();
+    Form6->ShowModeless();
     QApplication::setActiveWindow(Form6);
     QTRY_VERIFY(Form6->isActiveWindow());
     QCOMPARE(Form6->pos(), QPoint(189, 361));
@@ -474,11 +475,29 @@ class CommonWindowsTest : public QObject {
     QTRY_VERIFY(!Form6->isVisible());
 
     for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
-      Form6->show();
+      Form6->ShowModeless();
       QApplication::setActiveWindow(Form6);
       QTest::keyClick(Form6, key);
       QVERIFY(!Form6->isVisible());
     }
+  }
+
+  // Shown over a modal window, the pop-up belongs to it and goes with it,
+  // however that window closes.
+  void answerPopUpGoesWithTheModalWindowItWasShownOver() {
+    ZForm lesson;
+    lesson.resize(800, 600);
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+      const auto closeLesson = qScopeGuard([&] { lesson.close(); });
+      QTRY_VERIFY(lesson.isActiveWindow());
+      Form6->ShowModeless();
+      QTRY_VERIFY(Form6->isActiveWindow());
+      shown = Form6->isVisible();
+    });
+    lesson.ShowModal();
+    QVERIFY(shown);
+    QVERIFY(!Form6->isVisible());
   }
 
   // --- help window ---

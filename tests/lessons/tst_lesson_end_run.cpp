@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
 
@@ -72,6 +73,17 @@ const char* const kExercise = "101-1";
 
 // The word-base text as the windows show it (English: Central European).
 QString Shown(const std::string& bytes) { return FromPolish(bytes); }
+
+// Entries 1..count practised once each, in that order, in an English base.
+void PractiseFirstEntries(int count) {
+  WordBase.WordCount = count;
+  PracticeTable.PracticeItemCount = count;
+  for (int i = 1; i <= count; ++i) {
+    PracticeTable.PracticeItemWord[static_cast<size_t>(i)] = i;
+    PracticeTable.PracticeCells[static_cast<size_t>(i)][4].Attempts = 1;
+  }
+  BaseParams.CourseLanguage = 1;
+}
 
 int PagesOf(const std::string& pdf) {
   int pages = 0;
@@ -256,13 +268,7 @@ class LessonEndRunTest : public QObject {
   // A printer that cannot be written to is reported, and so is none at all;
   // a long list runs over several pages.
   void printingFailuresAreReported() {
-    WordBase.WordCount = 300;
-    PracticeTable.PracticeItemCount = 300;
-    for (int i = 1; i <= 300; ++i) {
-      PracticeTable.PracticeItemWord[static_cast<size_t>(i)] = i;
-      PracticeTable.PracticeCells[static_cast<size_t>(i)][4].Attempts = 1;
-    }
-    BaseParams.CourseLanguage = 1;
+    PractiseFirstEntries(300);
     TForm31 window;
     window.show();
     QCOMPARE(window.SummaryCount(), 300);
@@ -310,6 +316,31 @@ class LessonEndRunTest : public QObject {
     QVERIFY2(told[0].startsWith(QString::fromUtf8("Nie znaleziono drukarki")), qPrintable(told[0]));
     QVERIFY2(told[1].startsWith(QString::fromUtf8("Nie udało się wydrukować")), qPrintable(told[1]));
     WordBase.WordCount = 0;
+    PracticeTable = TPracticeTable();
+  }
+
+  // A line longer than the list is wide wraps: all of it shows, and no
+  // horizontal scroll bar covers the list.
+  void longSummaryLinesWrap() {
+    WordBase = TWordBase();
+    PractiseFirstEntries(3);
+    const std::string longMeaning = "bardzo d\xB3ugie znaczenie, kt\xF3re nie mie\x9C" "ci si\xEA w jednym wierszu listy";
+    for (int i = 1; i <= 3; ++i) {
+      WordBase.WordForeign.Set(static_cast<size_t>(i), "word " + std::to_string(i));
+      WordBase.WordMeaning.Set(static_cast<size_t>(i), i == 2 ? longMeaning : "s\xB3owo");
+    }
+    TForm31 window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QListWidget* list = window.ListBox1;
+    QCOMPARE(list->count(), 3);
+    const int shortLine = list->visualItemRect(list->item(0)).height();
+    const QRect longLine = list->visualItemRect(list->item(1));
+    QVERIFY(!list->horizontalScrollBar()->isVisible());
+    QVERIFY2(longLine.height() >= 2 * shortLine, qPrintable(QStringLiteral("%1 / %2").arg(longLine.height()).arg(shortLine)));
+    for (int row = 0; row < 3; ++row)
+      QVERIFY(list->viewport()->rect().contains(list->visualItemRect(list->item(row))));
+    WordBase = TWordBase();
     PracticeTable = TPracticeTable();
   }
 

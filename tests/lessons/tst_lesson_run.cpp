@@ -11,6 +11,7 @@
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 #include <filesystem>
@@ -44,11 +45,13 @@
 #include "tests/support/qt_clicks.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/lernavo_steps.h"
+#include "tests/support/lesson_layout.h"
 #include "tests/support/window_script.h"
 
 using namespace zv;
 using zv::test::AfterNewUser;
 using zv::test::Click;
+using zv::test::ClickThroughWindow;
 using zv::test::RecordsOnDisk;
 using zv::test::Script;
 using zv::test::SelectExerciseType;
@@ -57,7 +60,37 @@ using zv::test::Showing;
 namespace {
 
 constexpr int kReading = 2;  // "Rozumienie tekstu", four meanings to choose from
+constexpr int kTyping = 6;   // "Wpisywanie tłumaczenia"
 const char* const kExercise = "101-1";
+
+// A new user's way to a typing lesson of a saved exercise, with no lesson
+// summary, bonus break or F5 notice on the way; then `lesson`, and the
+// exercise-type window and the program closed.
+std::vector<Script::Step> TypingLesson(const char* user, const char* exercise, std::vector<Script::Step> lesson) {
+  std::vector<Script::Step> steps = {
+      {[] { return Showing(Form1) && !Showing(Form20); },
+       [exercise] {
+         UserSettings.ShowStatsAfterExercise = false;
+         UserSettings.BonusEnabled.fill(false);
+         UserSettings.F5HintShown = true;
+         LoadExercise(exercise);
+         ResultCode.clear();
+         ResolveExercise();
+         Form8->Wypeln_Tab_Cw();
+         Form8->ShowModal();
+       }},
+      {[] { return Showing(Form8); },
+       [] {
+         QVERIFY(SelectExerciseType(kTyping));
+         QTest::keyClick(Form8, Qt::Key_Return);
+       }},
+  };
+  for (Script::Step& step : lesson) steps.push_back(std::move(step));
+  steps.push_back({[] { return Showing(Form8) && !Showing(Form4); }, [] { QTest::keyClick(Form8, Qt::Key_Escape); }});
+  steps.push_back({[] { return Showing(Form1) && !Showing(Form8); }, [] { Form1->B_ZamknijClick(); }});
+  steps.push_back({[] { return Showing(Form24); }, [] { Click(Form24->B_OK); }});
+  return AfterNewUser(user, std::move(steps));
+}
 
 
 }  // namespace
@@ -172,7 +205,6 @@ class LessonRunTest : public QObject {
   // the exercise-type window turns "Już umiem!" into the known interval.
   void typedAnswersAndTheMenuFromTheKeyboard() {
     EndOfRunSaving = BaseEndOfRunSteps();
-    constexpr int kTyping = 6;
     int knownId = 0, binId = 0;
     TLessonCounters afterAccept;
     TRepetitionRecord knownRecord, binRecord;
@@ -250,6 +282,113 @@ class LessonRunTest : public QObject {
     QCOMPARE(known.Interval, UserSettings.KnownInterval);
     QCOMPARE(int(known.Known), 0);
     QCOMPARE(int(records.at(binId).InBin), 1);
+  }
+
+  // The learner's own answer in its pop-up, over the running lesson: the keys
+  // go to the pop-up and Esc closes it, the lesson has the keyboard back, F5
+  // brings it back on top, its close button and a click on the lesson screen
+  // close it, and it goes with the lesson. After the lesson the exercise-type
+  // window's OK takes a click, and in the next lesson F5 shows it again.
+  void theAnswerPopUpOverTheLesson() {
+    EndOfRunSaving = BaseEndOfRunSteps();
+    // The keyboard goes to the window that has the focus.
+    auto press = [](Qt::Key key) {
+      QWindow* focus = QGuiApplication::focusWindow();
+      QVERIFY(focus);
+      QTest::keyClick(focus, key);
+    };
+    auto answerWrong = [] {
+      QTest::keyClicks(Form4->E_Wpisana, "xyz");
+      QTest::keyClick(Form4->E_Wpisana, Qt::Key_Return);
+      QVERIFY(Form4->AnswerGiven && !Form4->AnswerCorrect);
+    };
+    bool gone = false, secondShown = false;
+    int lessons = 0;
+    Script script(TypingLesson("Ela", "101-2", {
+        {[] { return Showing(Form4); },
+         [&] {
+           ++lessons;
+           answerWrong();
+           press(Qt::Key_F5);
+           QVERIFY(Form6->isVisible());
+           QCOMPARE(Form6->L_Odp->text(), QStringLiteral("xyz"));
+           QTRY_VERIFY(Form6->isActiveWindow());
+           press(Qt::Key_Escape);
+           QVERIFY(!Form6->isVisible());
+           QVERIFY(Form4->isVisible());  // the Esc was the pop-up's
+           QTRY_VERIFY(Form4->isActiveWindow());
+
+           press(Qt::Key_F5);  // on top again
+           QVERIFY(Form6->isVisible());
+           QTRY_VERIFY(Form6->isActiveWindow());
+           ClickThroughWindow(Form6->B_Zamknij);
+           QVERIFY(!Form6->isVisible());
+
+           QTRY_VERIFY(Form4->isActiveWindow());
+           press(Qt::Key_F5);
+           QTRY_VERIFY(Form6->isActiveWindow());
+           ClickThroughWindow(Form4->L_caption);  // a click on the lesson screen behind it
+           QTRY_VERIFY(!Form6->isVisible());
+
+           press(Qt::Key_F5);
+           QTRY_VERIFY(Form6->isActiveWindow());
+           ClickThroughWindow(Form4->K_Koniec);
+         }},
+        {[] { return Showing(Form8) && !Showing(Form4); },
+         [&] {
+           gone = !Form6->isVisible();
+           QVERIFY(SelectExerciseType(kTyping));
+           ClickThroughWindow(Form8->B_OK);  // the next lesson
+         }},
+        {[] { return Showing(Form4); },
+         [&] {
+           ++lessons;
+           answerWrong();
+           press(Qt::Key_F5);
+           QTRY_VERIFY(Form6->isActiveWindow());
+           secondShown = Form6->isVisible();
+           press(Qt::Key_Escape);  // the pop-up
+           QTRY_VERIFY(Form4->isActiveWindow());
+           press(Qt::Key_Escape);  // the lesson
+         }},
+    }));
+    QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
+    QVERIFY(script.Finished());
+    QVERIFY(gone);
+    QCOMPARE(lessons, 2);
+    QVERIFY(secondShown);
+  }
+
+  // Typed answers show their verdict whole and clear of the statistics, with
+  // the correct answer right under it: a wrong answer ("Poprawnie:") and an
+  // accepted alternative, whose verdict is the longest the screen shows.
+  void typedAnswersShowTheirVerdictWhole() {
+    EndOfRunSaving = BaseEndOfRunSteps();
+    QStringList problems, verdicts;
+    // "flat", also "apartment", is among the exercise's words.
+    Script script(TypingLesson("Iza", kExercise, {
+        {[] { return Showing(Form4); },
+         [&] {
+           bool wrong = false, alternative = false;
+           for (int questions = 0; Form4->isVisible() && !(wrong && alternative) && questions < 40; ++questions) {
+             const std::string_view synonyms = WordBase.WordSynonyms[static_cast<size_t>(Form4->CurrentWord)];
+             const bool other = !alternative && !synonyms.empty();
+             const std::string typed = other ? std::string(synonyms.substr(0, synonyms.find('/'))) : "xyz";
+             QTest::keyClicks(Form4->E_Wpisana, QString::fromStdString(typed).trimmed());
+             QTest::keyClick(Form4->E_Wpisana, Qt::Key_Return);
+             (other ? alternative : wrong) = true;
+             verdicts << Form4->L_Polecenie->text();
+             problems << test::AnswerAreaProblems();
+             QTest::keyClick(Form4, Qt::Key_Return);
+           }
+           QTest::keyClick(Form4, Qt::Key_Escape);
+         }},
+    }));
+    QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
+    QVERIFY(script.Finished());
+    QVERIFY(verdicts.contains(QStringLiteral("Poprawnie:")));
+    QVERIFY(verdicts.contains(QString::fromUtf8("Odpowiedź zaakceptowana! Nagranie odtworzysz po kliknięciu na ikonkę.")));
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
   }
 
   // The learner's voice: a recording too short to keep leaves the last good

@@ -38,6 +38,7 @@
 #include "tests/support/qt_clicks.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/lernavo_steps.h"
+#include "tests/support/lesson_layout.h"
 #include "tests/support/window_script.h"
 
 using namespace zv;
@@ -77,13 +78,17 @@ struct TypeRun {
   std::vector<QString> verdicts;
   TLessonCounters counters;
   std::array<TExerciseCell, 3> cells{};  // items 1 and 2 of the lesson's type
+  QStringList layoutProblems;
 };
 
-// Answers the question on screen: right or wrong, as the learner would.
-void Answer(bool right, std::vector<QString>& verdicts) {
+// Answers the question on screen: right or wrong, as the learner would. What
+// the screen shows wrong on the way goes into `problems`.
+void Answer(bool right, std::vector<QString>& verdicts, QStringList& problems) {
   const TQuestion& q = Form4->Question();
+  problems << test::MenuProblems();
   switch (q.Answer) {
     case TAnswerKind::Choice: {
+      problems << test::OptionProblems();
       int place = q.CorrectOption;
       if (!right)
         for (int p = 1; p <= 4; ++p)
@@ -115,6 +120,7 @@ void Answer(bool right, std::vector<QString>& verdicts) {
       return;
   }
   verdicts.push_back(Form4->L_Polecenie->text());
+  problems << test::AnswerAreaProblems();
   QTest::keyClick(Form4, Qt::Key_Return);  // the next question
 }
 
@@ -155,7 +161,7 @@ std::vector<TypeRun> RunEveryType() {
         // The first item right; the second wrong the first time.
         const bool right = item == 1 || asked.count(item) > 0;
         asked.insert(item);
-        Answer(right, run.verdicts);
+        Answer(right, run.verdicts, run.layoutProblems);
         QCoreApplication::processEvents();
       }
     });
@@ -180,6 +186,7 @@ class QuestionTypesRunTest : public QObject {
     for (const TypeRun& run : runs) {
       ran.insert(run.type);
       const QString where = QStringLiteral("type %1").arg(run.type);
+      QVERIFY2(run.layoutProblems.isEmpty(), qPrintable(where + ": " + run.layoutProblems.join("; ")));
       QVERIFY2(run.counters.CorrectCount == 2 && run.counters.WrongCount == 1, qPrintable(where));
       QVERIFY2(run.counters.ItemsToLearn == 2 && run.counters.ItemsDone == 2, qPrintable(where));
       QCOMPARE(run.counters.LessonPercent, 67);

@@ -3,12 +3,20 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QWindow>
 #include <QtTest>
 
 namespace zv::test {
 
 inline void Click(QWidget* widget, QPoint at = QPoint(5, 5)) {
   QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+}
+
+// A click as the window system delivers it: to the widget's window at that
+// place, so that a window a modal window blocks does not get it.
+inline void ClickThroughWindow(QWidget* widget, QPoint at = QPoint(5, 5)) {
+  QWidget* window = widget->window();
+  QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, widget->mapTo(window, at));
 }
 
 // A row of a list, clicked as the user clicks it.
