@@ -190,13 +190,6 @@ void ZForm::hideEvent(QHideEvent* event) {
   if (hadKeyboard && back && back->isVisible() && back->isEnabled()) back->activateWindow();
 }
 
-void ZForm::setVisible(bool visible) {
-  // Closed while it has the keyboard, a window shown over its owner hands the
-  // keyboard back, as a window of the owner's own would.
-  const bool handBack = !visible && isVisible() && owner_ && isActiveWindow();
-  QDialog::setVisible(visible);
-  if (handBack && owner_ && owner_->isVisible()) owner_->activateWindow();
-}
 
 void ZForm::paintEvent(QPaintEvent*) {
   QPainter p(this);

@@ -28,10 +28,9 @@ class ZForm : public QDialog {
   // again, it comes back to the top. While a modal window runs, the window
   // belongs to it (its owner): it takes keys and clicks over it, a click on
   // the owner gives the owner the keyboard back, and it closes when the owner
-  // closes. Closed while it has the keyboard, it hands it back to the owner.
+  // closes. Closed while it has the keyboard, it hands it back as any window
+  // does (hideEvent).
   void ShowModeless();
-  // Hiding a window shown over an owner hands the keyboard back to the owner.
-  void setVisible(bool visible) override;
 
   // The background picture, drawn at the top left; false when it cannot be
   // read (the window is then plain).
