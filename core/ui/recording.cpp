@@ -62,7 +62,7 @@ long long SavedRecordingLengthMs(const std::string& file) {
     return length;
   }
   WaveInfo info;
-  return ReadWaveInfo(QString::fromStdString(ResolvePath(file)), &info) ? info.LengthMs() : 0;
+  return ReadWaveHeader(ResolvePath(file), &info) ? info.LengthMs() : 0;
 }
 
 QPixmap RecordButtonPicture(QSize size, bool recording) {

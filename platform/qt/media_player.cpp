@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QEventLoop>
-#include <QFile>
 #include <QPointer>
 #include <QTimer>
 #include <algorithm>
@@ -39,10 +38,6 @@ void PrepareMultimedia() {
     return true;
   }();
   (void)prepared;
-}
-
-bool ReadWaveInfo(const QString& nativePath, WaveInfo* info) {
-  return ReadWaveHeader(QFile::encodeName(nativePath).toStdString(), info);
 }
 
 struct MediaPlayer::Impl {

@@ -24,10 +24,6 @@ namespace zv {
 // Multimedia in the process; MediaPlayer and WaveRecorder call it themselves.
 void PrepareMultimedia();
 
-// Reads the header of a wave file (at a native path). False when the file is
-// not a readable RIFF/WAVE file with a format and a data chunk.
-bool ReadWaveInfo(const QString& nativePath, WaveInfo* info);
-
 class MediaPlayer : public QObject {
   Q_OBJECT
  public:

@@ -433,7 +433,7 @@ class LessonRunTest : public QObject {
            QTest::qWait(900);
            Form4->StopLessonRecording();
            WaveInfo info;
-           if (ReadWaveInfo(QString::fromStdString(wav), &info)) length = info.LengthMs();
+           if (ReadWaveHeader(wav, &info)) length = info.LengthMs();
            compareShown = !Form4->k_play_nagrane->isHidden() && Form4->RecordingStopped;
            QTest::keyClick(Form4, Qt::Key_Escape);
          }},

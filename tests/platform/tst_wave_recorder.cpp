@@ -189,7 +189,7 @@ void TstWaveRecorder::writesCanonicalWaveFiles() {
   // The player reads the same length from it.
   QVERIFY(WriteFile(Path("made.wav"), file));
   zv::WaveInfo info;
-  QVERIFY(zv::ReadWaveInfo(Path("made.wav"), &info));
+  QVERIFY(zv::ReadWaveHeader(QFile::encodeName(Path("made.wav")).toStdString(), &info));
   QCOMPARE(info.LengthMs(), qint64(kept) * 1000 / (qint64(rate) * f.BytesPerFrame()));
 }
 
