@@ -53,6 +53,14 @@ int WrappedHeight(const QString& text, int pixelSize, int width) {
   return metrics.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, text).height();
 }
 
+// The font size, from pixelSize down to a readable size, at which the text
+// wrapped to the area's width fits its height; the smallest when none does.
+int FittingPixelSize(const QString& text, const QRect& area, int pixelSize) {
+  int size = pixelSize;
+  while (size > kSmallestPixelSize && WrappedHeight(text, size, area.width()) > area.height()) --size;
+  return size;
+}
+
 // The common windows' text: bold and word-wrapped, in their own dark blue.
 QLabel* MakeWindowLabel(QWidget* parent, const QRect& geometry, int pixelSize) {
   return MakeLabel(parent, geometry, pixelSize, true, true, "#1d2b36");
@@ -65,12 +73,10 @@ QLabel* MakeWindowLabel(QWidget* parent, const QRect& geometry, int pixelSize) {
 void SetWrappedText(QLabel* label, const QString& text, const QRect& area, int pixelSize,
                     int tallest) {
   const QString shown = BindOneLetterWords(text);
-  auto heightAt = [&](int size) { return WrappedHeight(shown, size, area.width()); };
-  int size = pixelSize;
-  while (size > kSmallestPixelSize && heightAt(size) > area.height()) --size;
+  const int size = FittingPixelSize(shown, area, pixelSize);
   label->setFont(PixelFont(size, true));
   QRect placed = area;
-  if (heightAt(size) > area.height()) placed.setHeight(std::max(area.height(), tallest));
+  if (WrappedHeight(shown, size, area.width()) > area.height()) placed.setHeight(std::max(area.height(), tallest));
   label->setGeometry(placed);
   label->setText(shown);
   // Grown over the picture's lower part, the label hides what is drawn there
@@ -115,8 +121,7 @@ void TForm20::LayOutText() {
   const QRect area = kMessageArea;
   // Within the window as drawn, the font made smaller, down to a readable
   // size, until the lines fit.
-  int size = kMessagePixelSize;
-  while (size > kSmallestPixelSize && WrappedHeight(shown, size, area.width()) > area.height()) --size;
+  int size = FittingPixelSize(shown, area, kMessagePixelSize);
   int windowHeight = kMessageHeight, textHeight = area.height();
   bool scrolls = false;
   if (WrappedHeight(shown, size, area.width()) > area.height()) {
