@@ -53,12 +53,12 @@ bool TUserChoice::SelectUser(int number) {
   return false;
 }
 
-bool TUserChoice::AfterNewUser(int addedNumber) {
+bool TUserChoice::SelectAddedUser(int addedNumber) {
   Reload();
   Show();
   // The added user is normally the last one, but another program may have
   // added one since: it is found by its number.
-  return addedNumber > 0 && SelectUser(addedNumber) && Confirm();
+  return addedNumber > 0 && SelectUser(addedNumber);
 }
 
 std::string TUserChoice::SelectedName() const {

@@ -33,9 +33,9 @@ class TUserChoice {
   bool Confirm();
   // After the new-user dialog: the names are read afresh (Reload) and shown;
   // when the dialog added a user (`addedNumber`, 0 when it added none), that
-  // user is selected and confirmed at once. True when a user was chosen that
-  // way.
-  bool AfterNewUser(int addedNumber);
+  // user is selected. True when a user was selected that way: the caller then
+  // confirms at once.
+  bool SelectAddedUser(int addedNumber);
 
   const std::vector<std::string>& Names() const { return names_; }
   int Selected() const { return selected_; }

@@ -53,21 +53,12 @@ TForm9::TForm9(QWidget* parent) : ZForm(parent) {
     if (!B_OK->isHidden()) B_OKClick();
   });
 
-  users_.Reload();
-  ShowUserNames(ComboBox1, users_);
   CenterOnScreen();
-}
-
-void TForm9::ShowUsers() {
-  users_.Reload();  // also the users another program made meanwhile
-  ShowUserNames(ComboBox1, users_);
-  users_.Show();  // the last one selected
-  ShowUserSelection(ComboBox1, users_, B_OK);
 }
 
 void TForm9::showEvent(QShowEvent* event) {
   LoadBackground(Paths.ProgramDir + Paths.SkinDir + "gfx_s\\logowanie.bmp");
-  if (!event->spontaneous()) ShowUsers();
+  if (!event->spontaneous()) ShowUsersAfresh(ComboBox1, users_, B_OK);
   ScanWordBases();
   ZForm::showEvent(event);
 }
@@ -103,15 +94,9 @@ void TForm9::B_ZamknijClick() {
 }
 
 void TForm9::TransparentButton1Click() {
-  if (Form10) Form10->ShowModal();
-  const int added = Form10 ? Form10->AddedUserNumber() : 0;
+  const bool added = ChooseNewUser(Form10, ComboBox1, users_, B_OK);
   repaint();
-  ShowUsers();
-  // The new user is logged in at once.
-  if (added > 0 && users_.SelectUser(added)) {
-    ShowUserSelection(ComboBox1, users_, B_OK);
-    B_OKClick();
-  }
+  if (added) B_OKClick();  // the new user is logged in at once
 }
 
 void TForm9::OpenNewBase() {

@@ -50,7 +50,6 @@ class TForm9 : public ZForm {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void ShowUsers();
   void OpenNewBase();
 
   TUserChoice users_;

@@ -4,6 +4,7 @@
 #include <QSignalBlocker>
 
 #include "core/logic/user_choice.h"
+#include "core/ui/new_user_dialog.h"
 #include "core/ui/zform.h"
 #include "platform/qt/text_codec.h"
 
@@ -41,6 +42,21 @@ void ShowUserSelection(QListWidget* list, const TUserChoice& choice, QWidget* co
     list->setCurrentRow(choice.Selected());
   }
   confirm->setVisible(choice.ConfirmShown());
+}
+
+void ShowUsersAfresh(QListWidget* list, TUserChoice& choice, QWidget* confirm) {
+  choice.Reload();
+  ShowUserNames(list, choice);
+  choice.Show();
+  ShowUserSelection(list, choice, confirm);
+}
+
+bool ChooseNewUser(TForm10* dialog, QListWidget* list, TUserChoice& choice, QWidget* confirm) {
+  if (dialog) dialog->ShowModal();
+  const bool added = choice.SelectAddedUser(dialog ? dialog->AddedUserNumber() : 0);
+  ShowUserNames(list, choice);
+  ShowUserSelection(list, choice, confirm);
+  return added;
 }
 
 }  // namespace zv

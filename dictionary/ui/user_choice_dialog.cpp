@@ -22,22 +22,13 @@ TForm9::TForm9(QWidget* parent) : ZForm(parent) {
   B_Zamknij = AddButton(kCloseStrip, 274, 4, [this] { close(); });
   B_Zamknij->setToolTip(QStringLiteral("Koniec"));
   FollowUserChoice(ComboBox1, choice_, B_OK);
-  choice_.Reload();
-  ShowNames();
   CenterOnScreen();
 }
-
-void TForm9::ShowNames() { ShowUserNames(ComboBox1, choice_); }
-
-void TForm9::ShowSelection() { ShowUserSelection(ComboBox1, choice_, B_OK); }
 
 void TForm9::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) {
     // The dictionary may have run for long: the users are read as they are now.
-    choice_.Reload();
-    ShowNames();
-    choice_.Show();
-    ShowSelection();
+    ShowUsersAfresh(ComboBox1, choice_, B_OK);
     ComboBox1->setFocus();
   }
   ZForm::showEvent(event);
@@ -48,11 +39,7 @@ void TForm9::B_OKClick() {
 }
 
 void TForm9::TransparentButton1Click() {
-  if (Form10) Form10->ShowModal();
-  const bool chosen = choice_.AfterNewUser(Form10 ? Form10->AddedUserNumber() : 0);
-  ShowNames();
-  ShowSelection();
-  if (chosen) close();
+  if (ChooseNewUser(Form10, ComboBox1, choice_, B_OK)) B_OKClick();
 }
 
 bool TForm9::PreviewKey(QKeyEvent* event) {

@@ -34,9 +34,6 @@ class TForm9 : public ZForm {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void ShowNames();
-  void ShowSelection();
-
   TUserChoice choice_;
 };
 

@@ -38,8 +38,6 @@ TForm9::TForm9(QWidget* parent) : ZForm(parent) {
   B_OK = AddButton(kOkStripNo, 190, 154, [this] { B_OKClick(); });
   B_Zamknij = AddButton(kCloseStripNo, 274, 4, [this] { close(); });
   FollowUserChoice(ComboBox1, choice_, B_OK);
-  choice_.Reload();
-  ShowNames();
   CenterOnScreen();
 }
 
@@ -57,17 +55,12 @@ bool TForm9::eventFilter(QObject* watched, QEvent* event) {
   return ZForm::eventFilter(watched, event);
 }
 
-void TForm9::ShowNames() { ShowUserNames(ComboBox1, choice_); }
-
 void TForm9::ShowSelection() { ShowUserSelection(ComboBox1, choice_, B_OK); }
 
 void TForm9::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) {
     loggedIn_ = false;
-    choice_.Reload();  // the users as they are now, also those made elsewhere
-    ShowNames();
-    choice_.Show();
-    ShowSelection();
+    ShowUsersAfresh(ComboBox1, choice_, B_OK);
     ComboBox1->setFocus();
   }
   ZForm::showEvent(event);
@@ -83,14 +76,7 @@ void TForm9::B_OKClick() {
 }
 
 void TForm9::TransparentButton1Click() {
-  if (Form10) Form10->ShowModal();
-  const int added = Form10 ? Form10->AddedUserNumber() : 0;
-  choice_.Reload();
-  ShowNames();
-  choice_.Show();
-  const bool selected = added > 0 && choice_.SelectUser(added);
-  ShowSelection();
-  if (selected) B_OKClick();
+  if (ChooseNewUser(Form10, ComboBox1, choice_, B_OK)) B_OKClick();
 }
 
 // ---------------------------------------------------------------- new user

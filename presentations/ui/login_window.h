@@ -47,7 +47,6 @@ class TForm9 : public ZForm {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void ShowNames();
   void ShowSelection();
 
   TUserChoice choice_;

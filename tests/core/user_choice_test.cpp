@@ -38,7 +38,7 @@ TEST_F(UserChoiceTest, ChoosesMakesAndConfirms) {
   EXPECT_FALSE(choice.ConfirmShown());
   EXPECT_FALSE(choice.Confirm());
   EXPECT_EQ(AddUser("Ala"), AddUserResult::Added);
-  EXPECT_TRUE(choice.AfterNewUser(1));
+  EXPECT_TRUE(choice.SelectAddedUser(1) && choice.Confirm());
   EXPECT_EQ(Paths.UserName, "Ala");
   EXPECT_EQ(Paths.UserDir, UserDirectoryOf(1));
   EXPECT_TRUE(std::filesystem::is_directory(dir_ / "1"));
@@ -46,7 +46,7 @@ TEST_F(UserChoiceTest, ChoosesMakesAndConfirms) {
   // An existing name in another letter case is refused; nothing is chosen.
   Paths.UserDir.clear();
   EXPECT_EQ(AddUser("ALA"), AddUserResult::NameTaken);
-  EXPECT_FALSE(choice.AfterNewUser(0));
+  EXPECT_FALSE(choice.SelectAddedUser(0) && choice.Confirm());
   EXPECT_EQ(Paths.UserDir, "");
   EXPECT_TRUE(choice.ConfirmShown());
 
@@ -75,13 +75,13 @@ TEST_F(UserChoiceTest, UsersAddedElsewhereAreListedAndNeverChosenByMistake) {
   // Added elsewhere while the new-user dialog was open, which was then
   // cancelled: listed, but nobody is chosen.
   dir_.Write(kUserListFileName, "1=Ala\r\n2=Olek\r\n");
-  EXPECT_FALSE(choice.AfterNewUser(0));
+  EXPECT_FALSE(choice.SelectAddedUser(0) && choice.Confirm());
   EXPECT_EQ(choice.Names(), (std::vector<std::string>{"Ala", "Olek"}));
   EXPECT_EQ(Paths.UserDir, "");
 
   // This program added Ewa (3); another one added Jan (4) right after.
   dir_.Write(kUserListFileName, "1=Ala\r\n2=Olek\r\n3=Ewa\r\n4=Jan\r\n");
-  EXPECT_TRUE(choice.AfterNewUser(3));
+  EXPECT_TRUE(choice.SelectAddedUser(3) && choice.Confirm());
   EXPECT_EQ(Paths.UserName, "Ewa");
   EXPECT_EQ(Paths.UserDir, UserDirectoryOf(3));
   EXPECT_EQ(choice.SelectedName(), "Ewa");
