@@ -1,9 +1,13 @@
 #include "platform/wave_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <functional>
 
 namespace zv {
@@ -12,16 +16,11 @@ namespace {
 static_assert(std::endian::native == std::endian::little,
               "samples are handed to the sound device in the byte order of the file");
 
-// The most sound bytes that are read from one file (about 25 minutes of 16-bit
-// stereo at 44.1 kHz); a longer sound plays its beginning only.
-constexpr std::int64_t kMaxSoundBytes = std::int64_t(256) << 20;
-
 constexpr std::uint16_t kTagPcm = 1;
 constexpr std::uint16_t kTagFloat = 3;
 constexpr std::uint16_t kTagALaw = 6;
 constexpr std::uint16_t kTagMuLaw = 7;
 constexpr std::uint16_t kTagExtensible = 0xFFFE;
-constexpr int kMaxChannels = 8;
 
 std::uint32_t Le32(const char* p) {
   const auto* u = reinterpret_cast<const unsigned char*>(p);
@@ -62,7 +61,8 @@ bool ChunkAt(const ReadAt& read, std::int64_t pos, std::int64_t size) {
 bool ParseFormat(const char* fmt, std::int64_t length, WaveInfo* info) {
   info->formatTag = Le16(fmt);
   info->channels = Le16(fmt + 2);
-  info->sampleRate = int(Le32(fmt + 4) & 0x7FFFFFFF);
+  const std::uint32_t rate = Le32(fmt + 4);
+  info->sampleRate = rate > std::uint32_t(kMaxWaveRate) ? 0 : int(rate);
   info->byteRate = Le32(fmt + 8);
   info->blockAlign = Le16(fmt + 12);
   info->bitsPerSample = length >= 16 ? Le16(fmt + 14) : 0;
@@ -71,7 +71,12 @@ bool ParseFormat(const char* fmt, std::int64_t length, WaveInfo* info) {
   // subformat; its bits per sample are the container's.
   if (tag == kTagExtensible && length >= 26) tag = Le16(fmt + 24);
   info->encoding = EncodingOf(tag);
-  if (info->channels < 1 || info->sampleRate <= 0) return false;
+  // No recording has such a rate or so many channels: a damaged header, not
+  // a sound to play for minutes (or not at all).
+  if (info->channels < 1 || info->channels > kMaxWaveChannels || info->sampleRate < kMinWaveRate ||
+      info->sampleRate > kMaxWaveRate) {
+    return false;
+  }
   // An old 14-byte header has no bits per sample: the block tells them.
   if (info->bitsPerSample == 0 && info->blockAlign % info->channels == 0)
     info->bitsPerSample = info->blockAlign / info->channels * 8;
@@ -87,7 +92,7 @@ bool ParseChunks(const ReadAt& read, std::int64_t size, WaveInfo* info) {
   WaveInfo found;
   bool haveFormat = false;
   std::int64_t pos = 12;
-  while (pos + 8 <= size) {
+  for (int chunks = 0; pos + 8 <= size && chunks < kMaxWaveChunks; ++chunks) {
     char chunk[8];
     if (!read(pos, chunk, 8)) return false;
     const std::int64_t length = Le32(chunk + 4);
@@ -152,7 +157,7 @@ void Append(std::string* out, T value) {
 }  // namespace
 
 bool WaveInfo::Playable() const {
-  if (channels < 1 || channels > kMaxChannels || sampleRate <= 0) return false;
+  if (channels < 1 || channels > kMaxWaveChannels || sampleRate <= 0) return false;
   switch (encoding) {
     case WaveEncoding::Pcm: return bitsPerSample >= 1 && bitsPerSample <= 32;
     case WaveEncoding::Float: return bitsPerSample == 32 || bitsPerSample == 64;
@@ -168,11 +173,6 @@ int WaveInfo::FrameBytes() const {
   return channels * ((bitsPerSample + 7) / 8);
 }
 
-int WaveSound::FrameBytes() const {
-  const int bytes = type == SampleType::UInt8 ? 1 : type == SampleType::Int16 ? 2 : 4;
-  return bytes * info.channels;
-}
-
 bool ParseWaveHeader(std::string_view file, WaveInfo* info) {
   const auto size = std::int64_t(file.size());
   return ParseChunks(
@@ -184,18 +184,87 @@ bool ParseWaveHeader(std::string_view file, WaveInfo* info) {
       size, info);
 }
 
-bool ReadWaveHeader(const std::string& nativePath, WaveInfo* info) {
-  std::ifstream in(nativePath, std::ios::binary | std::ios::ate);
-  if (!in) return false;
-  const std::int64_t size = in.tellg();
-  if (size < 0) return false;
+namespace {
+
+// Reads n bytes at pos of an open file, whatever number of pieces the system
+// gives them in; false when they are not all there.
+bool ReadFully(int fd, std::int64_t pos, char* out, std::int64_t n) {
+  while (n > 0) {
+    const ssize_t got = ::pread(fd, out, size_t(n), off_t(pos));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;
+    out += got;
+    pos += got;
+    n -= got;
+  }
+  return true;
+}
+
+// Bytes of an open file read from pos on, up to n: fewer at its end.
+std::int64_t ReadSome(int fd, std::int64_t pos, char* out, std::int64_t n) {
+  std::int64_t done = 0;
+  while (done < n) {
+    const ssize_t got = ::pread(fd, out + done, size_t(n - done), off_t(pos + done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    done += got;
+  }
+  return done;
+}
+
+int OpenForReading(const std::string& nativePath) {
+  const int fd = ::open(nativePath.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+bool ParseOpenFile(int fd, WaveInfo* info) {
+  struct stat st;
+  if (::fstat(fd, &st) != 0) return false;
+  const std::int64_t size = st.st_size;
   return ParseChunks(
-      [&in, size](std::int64_t pos, char* out, std::int64_t n) {
-        if (pos < 0 || n < 0 || pos + n > size) return false;
-        in.clear();
-        return bool(in.seekg(pos)) && bool(in.read(out, n));
+      [fd, size](std::int64_t pos, char* out, std::int64_t n) {
+        return pos >= 0 && n >= 0 && pos + n <= size && ReadFully(fd, pos, out, n);
       },
       size, info);
+}
+
+}  // namespace
+
+bool ReadWaveHeader(const std::string& nativePath, WaveInfo* info) {
+  const int fd = OpenForReading(nativePath);
+  if (fd < 0) return false;
+  const bool ok = ParseOpenFile(fd, info);
+  ::close(fd);
+  return ok;
+}
+
+int SampleBytes(SampleType type) {
+  switch (type) {
+    case SampleType::UInt8: return 1;
+    case SampleType::Int16: return 2;
+    case SampleType::Int32:
+    case SampleType::Float: return 4;
+  }
+  return 2;
+}
+
+SampleType DecodedSampleType(const WaveInfo& info) {
+  const int width = (info.bitsPerSample + 7) / 8;
+  switch (info.encoding) {
+    case WaveEncoding::Pcm:
+      return width == 1 ? SampleType::UInt8 : width == 2 ? SampleType::Int16 : SampleType::Int32;
+    case WaveEncoding::Float: return SampleType::Float;
+    case WaveEncoding::ALaw:
+    case WaveEncoding::MuLaw:
+    case WaveEncoding::Other: break;
+  }
+  return SampleType::Int16;
 }
 
 SampleType DecodeWaveSamples(const WaveInfo& info, std::string_view bytes, std::string* samples) {
@@ -207,7 +276,7 @@ SampleType DecodeWaveSamples(const WaveInfo& info, std::string_view bytes, std::
     case WaveEncoding::Pcm:
       if (width == 1 || width == 2 || width == 4) {
         samples->assign(p, count * size_t(width));
-        return width == 1 ? SampleType::UInt8 : width == 2 ? SampleType::Int16 : SampleType::Int32;
+        break;
       }
       // 24 bits: into the top of 32.
       samples->reserve(count * 4);
@@ -216,11 +285,11 @@ SampleType DecodeWaveSamples(const WaveInfo& info, std::string_view bytes, std::
         Append(samples, std::int32_t(std::uint32_t(u[0]) << 8 | std::uint32_t(u[1]) << 16 |
                                      std::uint32_t(u[2]) << 24));
       }
-      return SampleType::Int32;
+      break;
     case WaveEncoding::Float:
       if (width == 4) {
         samples->assign(p, count * 4);
-        return SampleType::Float;
+        break;
       }
       samples->reserve(count * 4);
       for (size_t i = 0; i < count; ++i, p += 8) {
@@ -228,7 +297,7 @@ SampleType DecodeWaveSamples(const WaveInfo& info, std::string_view bytes, std::
         std::memcpy(&value, p, 8);
         Append(samples, float(value));
       }
-      return SampleType::Float;
+      break;
     case WaveEncoding::ALaw:
     case WaveEncoding::MuLaw:
       samples->reserve(count * 2);
@@ -236,26 +305,51 @@ SampleType DecodeWaveSamples(const WaveInfo& info, std::string_view bytes, std::
         const auto byte = static_cast<unsigned char>(p[i]);
         Append(samples, info.encoding == WaveEncoding::ALaw ? ALawSample(byte) : MuLawSample(byte));
       }
-      return SampleType::Int16;
+      break;
     case WaveEncoding::Other: break;
   }
-  return SampleType::Int16;
+  return DecodedSampleType(info);
 }
 
-bool LoadWaveSound(const std::string& nativePath, WaveSound* sound) {
+std::shared_ptr<const WaveFile> WaveFile::Open(const std::string& nativePath) {
+  const int fd = OpenForReading(nativePath);
+  if (fd < 0) return nullptr;
   WaveInfo info;
-  if (!ReadWaveHeader(nativePath, &info) || !info.Playable()) return false;
-  std::ifstream in(nativePath, std::ios::binary);
-  const std::int64_t frame = info.FrameBytes();
-  const std::int64_t take = std::min(info.dataBytes, kMaxSoundBytes / frame * frame);
-  std::string bytes(size_t(take), '\0');
-  if (!in.seekg(info.dataOffset)) return false;
-  in.read(bytes.data(), take);
-  // A file cut short since its header was read plays what is there.
-  bytes.resize(size_t(in.gcount() / frame * frame));
-  sound->info = info;
-  sound->type = DecodeWaveSamples(info, bytes, &sound->samples);
-  return true;
+  if (!ParseOpenFile(fd, &info)) {
+    ::close(fd);
+    return nullptr;
+  }
+  return std::shared_ptr<const WaveFile>(new WaveFile(fd, info));
+}
+
+WaveFile::WaveFile(int fd, const WaveInfo& info) : fd_(fd), info_(info), type_(DecodedSampleType(info)) {}
+
+WaveFile::~WaveFile() { ::close(fd_); }
+
+int WaveFile::DecodedFrameBytes() const { return SampleBytes(type_) * info_.channels; }
+
+std::int64_t WaveFile::Frames() const {
+  const int frame = info_.FrameBytes();
+  return info_.Playable() && frame > 0 ? info_.dataBytes / frame : 0;
+}
+
+std::int64_t WaveFile::Decode(std::int64_t first, std::int64_t count, char* out) const {
+  const std::int64_t frames = Frames();
+  if (first < 0 || count <= 0 || first >= frames) return 0;
+  count = std::min(count, frames - first);
+  const std::int64_t frame = info_.FrameBytes();
+  const std::int64_t pos = info_.dataOffset + first * frame;
+  if (DecodedFrameBytes() == frame) {
+    // Samples the device takes as they are: straight into place.
+    return ReadSome(fd_, pos, out, count * frame) / frame;
+  }
+  std::string bytes(size_t(count * frame), '\0');
+  const std::int64_t got = ReadSome(fd_, pos, bytes.data(), count * frame) / frame;
+  bytes.resize(size_t(got * frame));
+  std::string samples;
+  DecodeWaveSamples(info_, bytes, &samples);
+  std::memcpy(out, samples.data(), samples.size());
+  return got;
 }
 
 }  // namespace zv

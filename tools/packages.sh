@@ -3,10 +3,9 @@
 # prints the exact command and stops.
 ZV_PACKAGES=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins libqt6printsupport6
+  qt6-base-dev qt6-qpa-plugins libqt6printsupport6
   qt6-translations-l10n
-  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  pulseaudio pulseaudio-utils
+  libpulse-dev pulseaudio pulseaudio-utils
   fonts-liberation
   espeak-ng
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -8,7 +8,6 @@
 #include <clocale>
 #include <cstdlib>
 
-#include "platform/qt/media_player.h"
 
 namespace zv {
 
@@ -30,7 +29,6 @@ void LoadQtTranslations() {
 
 void PrepareQtEnvironment() {
   ::setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
-  PrepareMultimedia();
 }
 
 void SetUpApplication(const char* title) {

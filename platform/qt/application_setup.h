@@ -6,7 +6,7 @@
 namespace zv {
 
 // Before the QApplication is made: one device pixel per layout pixel (the
-// windows are laid out in pixels), and GStreamer as the media backend.
+// windows are laid out in pixels).
 void PrepareQtEnvironment();
 
 // After it is made: the application's title, the fonts the windows name mapped

@@ -1,6 +1,5 @@
 #include "platform/qt/media_player.h"
 
-#include <QByteArray>
 #include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
@@ -15,9 +14,10 @@ namespace zv {
 namespace {
 
 // The longest a playback may take before the player gives up on it: its length
-// with a generous margin for starting the sink and for a busy machine.
+// with a margin past the time limits of the sound module, which reports a
+// server that stops playing well before.
 int SafetyLimitMs(qint64 lengthMs) {
-  return int(std::min<qint64>(lengthMs + lengthMs / 2 + 3000, 24 * 3600 * 1000));
+  return int(std::min<qint64>(lengthMs + lengthMs / 4 + 6000, 24 * 3600 * 1000));
 }
 
 SoundFormat::Sample ToSample(SampleType type) {
@@ -30,29 +30,39 @@ SoundFormat::Sample ToSample(SampleType type) {
   return SoundFormat::Sample::Unknown;
 }
 
+// The opened file's sound from its start, read on the sound module's thread.
+class WaveSource final : public sound::Source {
+ public:
+  explicit WaveSource(std::shared_ptr<const WaveFile> file) : file_(std::move(file)) {
+    format_.sampleRate = file_->Info().sampleRate;
+    format_.channels = file_->Info().channels;
+    format_.sample = ToSample(file_->Type());
+  }
+
+  SoundFormat Format() const override { return format_; }
+
+  std::size_t Read(char* out, std::size_t maxBytes) override {
+    const std::int64_t frame = file_->DecodedFrameBytes();
+    const std::int64_t frames = file_->Decode(next_, std::int64_t(maxBytes) / frame, out);
+    next_ += frames;
+    return std::size_t(frames * frame);
+  }
+
+ private:
+  std::shared_ptr<const WaveFile> file_;
+  SoundFormat format_;
+  std::int64_t next_ = 0;
+};
+
 }  // namespace
 
-void PrepareMultimedia() {
-  static const bool prepared = [] {
-    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
-    return true;
-  }();
-  (void)prepared;
-}
-
 struct MediaPlayer::Impl {
-  // The speaker of the sound module; null until Prepare, and for good when
+  // The player of the sound module; null until Prepare, and for good when
   // the module is missing (the player then plays nothing, as with no device).
   std::unique_ptr<sound::Player> backend;
   bool prepared = false;
-  std::string nativePath;  // the file opened
-  bool open = false;
+  std::shared_ptr<const WaveFile> file;  // the file opened
   bool playing = false;
-  qint64 lengthMs = 0;
-  // The opened file's sound, read by the first Play.
-  bool loaded = false;
-  SoundFormat format;
-  QByteArray samples;
   QTimer safety;
   // Counts playbacks, so that a late report of an older one is ignored.
   quint64 generation = 0;
@@ -62,18 +72,6 @@ struct MediaPlayer::Impl {
 
   void QuitWaits() {
     for (QEventLoop* loop : waits) loop->quit();
-  }
-
-  bool Load() {
-    if (loaded) return true;
-    WaveSound sound;
-    if (!LoadWaveSound(nativePath, &sound)) return false;
-    format.sampleRate = sound.info.sampleRate;
-    format.channels = sound.info.channels;
-    format.sample = ToSample(sound.type);
-    samples = QByteArray(sound.samples.data(), qsizetype(sound.samples.size()));
-    loaded = true;
-    return true;
   }
 };
 
@@ -89,16 +87,20 @@ MediaPlayer::MediaPlayer(QObject* parent) : QObject(parent), impl_(std::make_uni
 void MediaPlayer::Prepare() {
   if (impl_->prepared) return;
   impl_->prepared = true;
-  // Loading the sound module and setting up its speaker takes a noticeable
+  // Loading the sound module and connecting to the server takes a noticeable
   // moment: it is done when the first sound needs it, or earlier when the
   // program finds an idle moment for it.
-  PrepareMultimedia();
   const sound::Module* module = sound::LoadedModule();
   if (!module) return;
   impl_->backend.reset(module->makePlayer());
-  // Told from the event loop, so that a listener may close or reopen the
-  // player right away.
-  impl_->backend->SetEnded([this](quint64 id, bool success) { Finish(id, success); });
+  module->prepare();
+  // Reports come on the module's thread and are handed to this one, where a
+  // listener may close or reopen the player right away. The backend stops
+  // reporting before this player goes (its SetEnded({}) waits for a report
+  // being handed over), so the pointer is never used after that.
+  impl_->backend->SetEnded([this](std::uint64_t id, bool success) {
+    QMetaObject::invokeMethod(this, [this, id, success] { Finish(id, success); }, Qt::QueuedConnection);
+  });
 }
 
 MediaPlayer::~MediaPlayer() {
@@ -115,28 +117,25 @@ void MediaPlayer::SetFileName(const std::string& programPath) { fileName_ = prog
 bool MediaPlayer::Open() {
   Close();
   if (fileName_.empty()) return false;
-  const std::string path = ResolvePath(fileName_);
-  WaveInfo wave;
-  if (!ReadWaveHeader(path, &wave) || !wave.Playable()) return false;
-  impl_->nativePath = path;
-  impl_->lengthMs = wave.LengthMs();
-  impl_->open = true;
+  std::shared_ptr<const WaveFile> file = WaveFile::Open(ResolvePath(fileName_));
+  if (!file || !file->Info().Playable()) return false;
+  impl_->file = std::move(file);
   return true;
 }
 
 void MediaPlayer::Play(bool wait) {
-  if (!impl_->open) return;
+  if (!impl_->file) return;
   CutShort();
   Prepare();
   sound::Player* backend = impl_->backend.get();
-  if (!backend || !HasOutputDevice() || !impl_->Load()) {
+  if (!backend) {
     FailLater();
     return;
   }
   ++impl_->generation;
   impl_->playing = true;
-  impl_->safety.start(SafetyLimitMs(impl_->lengthMs));
-  backend->Play(impl_->generation, impl_->format, impl_->samples);
+  impl_->safety.start(SafetyLimitMs(LengthMs()));
+  backend->Play(impl_->generation, std::make_unique<WaveSource>(impl_->file));
   if (!wait) return;
 
   QPointer<MediaPlayer> alive(this);
@@ -174,23 +173,15 @@ void MediaPlayer::CutShort() {
 void MediaPlayer::Close() {
   CutShort();
   ++impl_->generation;
-  impl_->open = false;
-  impl_->nativePath.clear();
-  impl_->lengthMs = 0;
-  impl_->loaded = false;
-  impl_->samples.clear();
+  impl_->file.reset();
 }
 
-bool MediaPlayer::IsOpen() const { return impl_->open; }
+bool MediaPlayer::IsOpen() const { return impl_->file != nullptr; }
 
 bool MediaPlayer::IsPlaying() const { return impl_->playing; }
 
-qint64 MediaPlayer::LengthMs() const { return impl_->open ? impl_->lengthMs : 0; }
+qint64 MediaPlayer::LengthMs() const { return impl_->file ? impl_->file->Info().LengthMs() : 0; }
 
-bool MediaPlayer::HasOutputDevice() {
-  PrepareMultimedia();
-  const sound::Module* module = sound::LoadedModule();
-  return module && module->hasOutputDevice();
-}
+bool MediaPlayer::HasOutputDevice() { return sound::AskForDevices(3000) & sound::kOutputDevice; }
 
 }  // namespace zv

@@ -65,7 +65,12 @@ const Module* Load() {
     auto* library = new QLibrary(file);
     const auto entry = reinterpret_cast<ModuleEntry>(library->resolve(kModuleEntryName));
     const Module* module = entry ? entry() : nullptr;
-    if (module && module->version == kModuleVersion) return module;
+    if (module && module->version == kModuleVersion) {
+      // Before the application object goes: whatever the sound server does,
+      // the program then ends at once.
+      if (QCoreApplication::instance()) qAddPostRoutine([] { LoadedModule()->shutdown(); });
+      return module;
+    }
     reason = entry ? QStringLiteral("niezgodna wersja modułu") : library->errorString();
     library->unload();
     delete library;
@@ -85,6 +90,12 @@ const Module* LoadedModule() {
 }
 
 void UseModuleFile(const QString& path) { ChosenFile() = path; }
+
+int AskForDevices(int waitMs) {
+  const Module* module = LoadedModule();
+  const int devices = module ? module->devices(waitMs) : 0;
+  return devices < 0 ? 0 : devices;
+}
 
 void SetProblemHandler(std::function<void(const QString&)> handler) {
   Handler() = std::move(handler);

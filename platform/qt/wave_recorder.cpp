@@ -8,7 +8,6 @@
 
 #include "platform/atomic_file.h"
 #include "platform/file_paths.h"
-#include "platform/qt/media_player.h"
 
 namespace zv {
 namespace {
@@ -67,8 +66,10 @@ struct WaveRecorder::Impl {
   std::unique_ptr<sound::Input> input;
   QTimer poll;
   SoundFormat format;
-  QByteArray recorded;
+  std::string recorded;
   bool recording = false;
+  // Counts recordings, so that a late failure of an older one is ignored.
+  quint64 session = 0;
 };
 
 WaveRecorder::WaveRecorder(QObject* parent) : QObject(parent), impl_(std::make_unique<Impl>()) {
@@ -76,14 +77,17 @@ WaveRecorder::WaveRecorder(QObject* parent) : QObject(parent), impl_(std::make_u
   connect(&impl_->poll, &QTimer::timeout, this, &WaveRecorder::ReadAvailable);
 }
 
-WaveRecorder::~WaveRecorder() { Cancel(); }
+WaveRecorder::~WaveRecorder() {
+  Cancel();
+  // The input stops reporting before this recorder goes.
+  impl_->input.reset();
+}
 
 bool WaveRecorder::Start(RecorderError* error) {
   if (impl_->recording) return true;
   impl_->recorded.clear();
 
   if (!impl_->input) {
-    PrepareMultimedia();
     const sound::Module* module = sound::LoadedModule();
     if (!module) {
       Fill(error, QStringLiteral("Brak modułu dźwięku"), "Open");
@@ -91,34 +95,42 @@ bool WaveRecorder::Start(RecorderError* error) {
     }
     impl_->input.reset(module->makeInput());
   }
-  QString text;
-  QString step;
-  QPointer<WaveRecorder> self(this);
-  if (!impl_->input->Start([self] { if (self) self->ReadAvailable(); }, &impl_->format, &text,
-                           &step)) {
-    if (error) {
-      error->text = text;
-      error->step = step;
-    }
-    return false;
-  }
+  const quint64 session = ++impl_->session;
+  // Told on the module's thread, handed to this one. The input stops
+  // reporting before this recorder goes.
+  impl_->input->Start([this, session](const std::string& text, const std::string& step) {
+    RecorderError failure{QString::fromStdString(text), QString::fromStdString(step)};
+    QMetaObject::invokeMethod(
+        this, [this, session, failure] { StartFailed(session, failure); }, Qt::QueuedConnection);
+  });
   impl_->recording = true;
   impl_->poll.start();
   return true;
+}
+
+void WaveRecorder::StartFailed(quint64 session, const RecorderError& error) {
+  if (session != impl_->session || !impl_->recording) return;
+  impl_->recording = false;
+  impl_->poll.stop();
+  impl_->recorded.clear();
+  emit Failed(error);
 }
 
 bool WaveRecorder::IsRecording() const { return impl_->recording; }
 
 void WaveRecorder::ReadAvailable() {
   if (!impl_->recording) return;
-  const QByteArray chunk = impl_->input->ReadAll();
-  const qint64 room = kMaxRecordedBytes - impl_->recorded.size();
-  if (room > 0) impl_->recorded.append(chunk.constData(), std::min<qint64>(chunk.size(), room));
+  std::string chunk;
+  const SoundFormat format = impl_->input->Take(&chunk);
+  if (format.sampleRate > 0) impl_->format = format;
+  const qint64 room = kMaxRecordedBytes - qint64(impl_->recorded.size());
+  if (room > 0) impl_->recorded.append(chunk, 0, size_t(std::min<qint64>(qint64(chunk.size()), room)));
 }
 
 void WaveRecorder::Stop() {
   ReadAvailable();
   impl_->recording = false;
+  ++impl_->session;
   impl_->poll.stop();
   impl_->input->Stop();
 }
@@ -127,7 +139,11 @@ bool WaveRecorder::StopAndSave(const std::string& programPath, RecorderError* er
   if (!impl_->recording) return false;
   Stop();
 
-  const QByteArray wave = MakeWaveFile(impl_->format, impl_->recorded);
+  // An input that had not started yet: a recording without sound, in the
+  // format of the last one, or the usual one of a microphone.
+  if (impl_->format.sampleRate <= 0) impl_->format = {44100, 1, SoundFormat::Sample::Int16};
+  const QByteArray wave = MakeWaveFile(
+      impl_->format, QByteArray::fromRawData(impl_->recorded.data(), qsizetype(impl_->recorded.size())));
   std::string reason;
   if (wave.isEmpty()) {
     reason = "nieobsługiwany format próbek";
@@ -150,8 +166,10 @@ void WaveRecorder::Cancel() {
   impl_->recorded.clear();
 }
 
-qint64 WaveRecorder::RecordedBytes() const { return impl_->recorded.size(); }
+qint64 WaveRecorder::RecordedBytes() const { return qint64(impl_->recorded.size()); }
 
 SoundFormat WaveRecorder::Format() const { return impl_->format; }
+
+bool WaveRecorder::HasInputDevice() { return sound::AskForDevices(3000) & sound::kInputDevice; }
 
 }  // namespace zv

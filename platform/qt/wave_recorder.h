@@ -1,14 +1,14 @@
 // Recording from the default audio input into a PCM wave file.
 //
-// Built on QAudioSource in the sound module (sound_module.h), loaded by the
-// first Start; the device is read on a short timer (Debian's Qt 6.4 with
-// PulseAudio may never signal readyRead in pull mode). Each failure names
-// the step that failed: "Open", "Record", "Save" or "Close".
+// Built on the input of the sound module (sound_module.h), loaded by the
+// first Start, which records on the module's thread; what it recorded is
+// collected here on a short timer. No call waits for the sound server: an
+// input that cannot be opened, or a server that does not answer within a few
+// seconds, is told afterwards by Failed. Each failure names the step that
+// failed: "Open", "Record", "Save" or "Close".
 //
-// The format is the input's preferred sample rate and channel count (at most
-// two channels) with 16-bit integer samples, which every input converts to;
-// an input that takes no 16-bit samples is recorded in its preferred format
-// when that is integer PCM.
+// The format is the input's sample rate and channel count (at most two
+// channels) with 16-bit integer samples, which the server converts to.
 #pragma once
 
 #include <QByteArray>
@@ -38,15 +38,17 @@ class WaveRecorder : public QObject {
   explicit WaveRecorder(QObject* parent = nullptr);
   ~WaveRecorder() override;
 
-  // Opens the default input and starts recording into memory. On failure
-  // returns false, fills error ("Open": no sound module, no input or it cannot be opened;
-  // "Record": it would not start), and the recorder is idle again. While a
-  // recording is already running it does nothing and returns true.
+  // Starts recording the default input into memory. Returns false and fills
+  // error ("Open") at once only without the sound module. When the input then
+  // cannot be opened or does not start in time, Failed follows from the event
+  // loop and the recorder is idle again. While a recording is already running
+  // it does nothing and returns true.
   bool Start(RecorderError* error);
   bool IsRecording() const;
 
   // Ends the recording and writes it as a wave file at the program path (the
-  // file is replaced atomically). Returns true when the file was saved. When
+  // file is replaced atomically); an input that had not started yet leaves a
+  // recording without sound. Returns true when the file was saved. When
   // saving fails, error is filled (step "Save") and no older file is left at
   // the path. When nothing is being recorded, returns false and leaves the
   // file alone.
@@ -60,10 +62,20 @@ class WaveRecorder : public QObject {
   // The format of the recording running or last made.
   SoundFormat Format() const;
 
+  // True when the sound server answers and has an input. Waits up to a few
+  // seconds for the server's answer: for tests and measurements only.
+  static bool HasInputDevice();
+
+ signals:
+  // The recording started by Start could not be opened or did not start in
+  // time; the recorder is idle again.
+  void Failed(const zv::RecorderError& error);
+
  private:
   struct Impl;
   void ReadAvailable();
   void Stop();
+  void StartFailed(quint64 session, const RecorderError& error);
 
   std::unique_ptr<Impl> impl_;
 };

@@ -1,9 +1,7 @@
 // Playing sounds on the shared media player: waiting for the end, not
 // waiting, a new sound ending the one playing, and files that are not there.
-#include <QAudioDevice>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QMediaDevices>
 #include <QSignalSpy>
 #include <QTest>
 #include <QtMath>
@@ -51,7 +49,7 @@ QByteArray ToneWave(int ms) {
 
 #define REQUIRE_OUTPUT()                                                                 \
   do {                                                                                   \
-    if (QMediaDevices::audioOutputs().isEmpty() || !MediaPlayer::HasOutputDevice())      \
+    if (!MediaPlayer::HasOutputDevice())      \
       QSKIP("no audio output device: no PulseAudio server answers (tools/start-audio)"); \
   } while (false)
 

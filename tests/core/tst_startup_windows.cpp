@@ -1,8 +1,6 @@
 // The holder window's strips, the progress window, the accent keys in an edit
 // box and the microphone recording as the windows use them.
-#include <QAudioDevice>
 #include <QLineEdit>
-#include <QMediaDevices>
 #include <QProgressBar>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -149,7 +147,7 @@ class StartupWindowsTest : public QObject {
   // Two starts and one stop record once, into "tmp1.wav" of the program
   // directory, and leave no recording running.
   void recordingIntoTheDefaultFile() {
-    if (QMediaDevices::audioInputs().isEmpty()) QSKIP("no audio input: ./test starts a PulseAudio server with a microphone");
+    if (!WaveRecorder::HasInputDevice()) QSKIP("no audio input: ./test starts a PulseAudio server with a microphone");
     test::TempDir dir;
     Paths.ProgramDir = dir.Path();
     StartRecording();

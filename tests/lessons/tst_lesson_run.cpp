@@ -8,8 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QAudioDevice>
-#include <QMediaDevices>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
@@ -40,6 +38,7 @@
 #include "platform/dates.h"
 #include "platform/qt/media_player.h"
 #include "platform/qt/application_setup.h"
+#include "platform/qt/wave_recorder.h"
 #include "tests/support/chooser_steps.h"
 #include "tests/support/demo_copy.h"
 #include "tests/support/qt_clicks.h"
@@ -395,7 +394,7 @@ class LessonRunTest : public QObject {
   // "tmp1.wav" as it was and says how to record; a long enough one takes its
   // place and the comparing button appears.
   void ownVoiceRecording() {
-    if (QMediaDevices::audioInputs().isEmpty()) QSKIP("no microphone (./test starts a PulseAudio sine source)");
+    if (!zv::WaveRecorder::HasInputDevice()) QSKIP("no microphone (./test starts a PulseAudio sine source)");
     EndOfRunSaving = BaseEndOfRunSteps();
     const std::string wav = dir_.Write("tmp1.wav", "earlier recording");
     QString told;

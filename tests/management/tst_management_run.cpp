@@ -4,11 +4,9 @@
 // that recording), found in the base browser by a search, selected with two
 // other entries and saved as a user exercise. The next run finds the word, its
 // recording and the exercise, and the user's entry file has the word's line.
-#include <QAudioDevice>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMediaDevices>
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
@@ -37,6 +35,7 @@
 #include "management/ui/search_options_dialog.h"
 #include "platform/file_paths.h"
 #include "platform/qt/application_setup.h"
+#include "platform/qt/wave_recorder.h"
 #include "tests/support/demo_copy.h"
 #include "tests/support/qt_clicks.h"
 #include "tests/support/temp_dir.h"
@@ -60,7 +59,7 @@ class ManagementRunTest : public QObject {
   void initTestCase() { test::UseDemoCopy(dir_); }
 
   void addFindSelectAndSave() {
-    if (QMediaDevices::audioInputs().isEmpty()) QSKIP("no microphone (./test starts a PulseAudio sine source)");
+    if (!zv::WaveRecorder::HasInputDevice()) QSKIP("no microphone (./test starts a PulseAudio sine source)");
     EndOfRunSaving = BaseEndOfRunSteps();
     int listed = -1, selected = 0, editedEntry = 0;
     bool recorded = false, keptAfterClick = false;

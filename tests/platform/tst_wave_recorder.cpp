@@ -1,11 +1,10 @@
 // The wave recorder: a real recording from the default input (the tone of the
 // test sound server), the wave file it writes, and its failures.
-#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QMediaDevices>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -97,14 +96,23 @@ void Levels(const Wave& w, double* peak, double* rms) {
   *rms = count ? std::sqrt(sum / count) : 0;
 }
 
-// Child mode: try to start a recording and report on one line how it went.
+// Child mode: try to start a recording and report on one line how it went,
+// and how long the start took.
 int RunStartChild(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   WaveRecorder recorder;
   RecorderError error;
+  QElapsedTimer clock;
+  clock.start();
   const bool started = recorder.Start(&error);
-  std::printf("started=%d recording=%d step=%s text=%s\n", int(started),
-              int(recorder.IsRecording()), qPrintable(error.step), error.text.toUtf8().constData());
+  const qint64 startMs = clock.elapsed();
+  QObject::connect(&recorder, &WaveRecorder::Failed, [&](const RecorderError& failure) { error = failure; });
+  QElapsedTimer limit;
+  limit.start();
+  while (recorder.IsRecording() && limit.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  std::printf("started=%d recording=%d step=%s text=%s start_ms=%lld\n", int(started),
+              int(recorder.IsRecording()), qPrintable(error.step), error.text.toUtf8().constData(),
+              qlonglong(startMs));
   return 0;
 }
 
@@ -113,7 +121,7 @@ int RunStartChild(int argc, char** argv) {
 // Skips the test when there is no sound server to test with.
 #define REQUIRE_INPUT()                                          \
   do {                                                           \
-    if (QMediaDevices::audioInputs().isEmpty())                  \
+    if (!WaveRecorder::HasInputDevice())                         \
       QSKIP(                                                     \
           "no audio input device: no PulseAudio server answers " \
           "(tools/start-audio starts one)");                     \
@@ -144,7 +152,6 @@ class TstWaveRecorder : public QObject {
 };
 
 void TstWaveRecorder::initTestCase() {
-  zv::PrepareMultimedia();
   QVERIFY(dir_.isValid());
 }
 
@@ -217,9 +224,10 @@ void TstWaveRecorder::recordsTheDefaultInput() {
         w.channels, w.bits, peak, rms);
   // The test sound server's microphone hears a steady tone; a real one may
   // hear a quiet room, so only the tone is held to a level.
-  const QAudioDevice input = QMediaDevices::defaultAudioInput();
-  if (input.id().contains("zv_microphone") ||
-      input.description().contains("Sine", Qt::CaseInsensitive)) {
+  QProcess pactl;
+  pactl.start("pactl", {"get-default-source"});
+  pactl.waitForFinished(5000);
+  if (pactl.readAllStandardOutput().contains("zv_microphone")) {
     QVERIFY2(peak > 0.05, qPrintable(QString::number(peak)));
     QVERIFY2(rms > 0.02, qPrintable(QString::number(rms)));
   }
@@ -332,7 +340,10 @@ void TstWaveRecorder::noInputDeviceFailsAtOpen() {
   QCOMPARE(child.exitStatus(), QProcess::NormalExit);
   QCOMPARE(child.exitCode(), 0);
   const QString out = QString::fromUtf8(child.readAllStandardOutput()).trimmed();
-  QCOMPARE(out, QString("started=0 recording=0 step=Open text=Brak urządzenia nagrywającego"));
+  // The start returns at once; the failure follows from the event loop.
+  QVERIFY2(out.startsWith("started=1 recording=0 step=Open text=Brak urządzenia nagrywającego start_ms="),
+           qPrintable(out));
+  QVERIFY2(out.section("start_ms=", 1).toLongLong() < 300, qPrintable(out));
 }
 
 int main(int argc, char** argv) {

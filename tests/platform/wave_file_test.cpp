@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -133,7 +137,6 @@ TEST(WaveFileTest, TellsWhichEncodingsPlay) {
       // Read for the length alone: the header's byte rate tells it.
       {"IMA ADPCM", Fmt(0x11, 1, 8000, 4, 256).replace(8, 4, Le(4055, 4)), false, 1972},
       {"16-bit A-law", Fmt(6, 1, 8000, 16), false, 500},
-      {"nine channels", Fmt(1, 9, 8000, 8), false, 111},
   };
   for (const EncodingCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -183,36 +186,130 @@ TEST(WaveFileTest, DecodesIntoSamplesTheDeviceTakes) {
   EXPECT_EQ(As<std::int16_t>(out), (std::vector<std::int16_t>{0, 32124, -32124}));
 }
 
-TEST(WaveFileTest, LoadsTheSoundOfAFile) {
+// A header that no recording has is damaged: refused, not played for minutes
+// or not at all. The bounds themselves are rates and channels that recordings
+// do have.
+TEST(WaveFileTest, RefusesWhatNoRecordingHas) {
+  struct Case {
+    const char* name;
+    std::string fmt;
+    bool ok;
+  };
+  const std::vector<Case> cases = {
+      {"34 Hz (one zeroed byte of 22050)", Fmt(1, 1, 34, 16), false},
+      {"999 Hz", Fmt(1, 1, 999, 16), false},
+      {"1000 Hz", Fmt(1, 1, 1000, 16), true},
+      {"384000 Hz", Fmt(1, 2, 384000, 32), true},
+      {"384001 Hz", Fmt(1, 2, 384001, 32), false},
+      {"rate with the top bit set", Fmt(1, 1, 22050, 16).replace(4, 4, Le(0x80005622u, 4)), false},
+      {"8 channels", Fmt(1, 8, 48000, 16), true},
+      {"9 channels", Fmt(1, 9, 8000, 8), false},
+      // The same holds for the encodings read for their length only.
+      {"ADPCM at 34 Hz", Fmt(0x11, 1, 34, 4, 256), false},
+      {"ADPCM in 9 channels", Fmt(0x11, 9, 8000, 4, 256), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WaveInfo info;
+    EXPECT_EQ(ParseWaveHeader(Riff(Chunk("fmt ", c.fmt) + Chunk("data", std::string(8000, '\0'))), &info), c.ok);
+  }
+}
+
+// The walk to the data chunk passes a bounded number of chunks: a file of
+// millions of empty chunks is told at once that it is no sound.
+TEST(WaveFileTest, WalksABoundedNumberOfChunks) {
+  std::string before;
+  for (int i = 0; i < kMaxWaveChunks - 2; ++i) before += Chunk("JUNK", "ab");
+  const std::string data = Chunk("data", kSecond);
+  WaveInfo info;
+  EXPECT_TRUE(ParseWaveHeader(Riff(kFmt + before + data), &info));
+  EXPECT_EQ(info.LengthMs(), 1000);
+  EXPECT_FALSE(ParseWaveHeader(Riff(kFmt + before + Chunk("JUNK", "") + data), &info));
+
+  // 64 MB of empty chunks (zero bytes: a sparse file, quick to make), then
+  // the sound.
+  test::TempDir dir;
+  const std::string head = "RIFF" + Le(0xFFFFFFFF, 4) + "WAVE" + kFmt;
+  const std::string path = dir.Write("junk.wav", head);
+  const std::uintmax_t junkEnd = head.size() + (std::uintmax_t(64) << 20);
+  std::filesystem::resize_file(path, junkEnd);
+  {
+    std::ofstream out(path, std::ios::binary | std::ios::in | std::ios::out);
+    out.seekp(std::streamoff(junkEnd));
+    out << data;
+  }
+  EXPECT_FALSE(ReadWaveHeader(path, &info));
+  EXPECT_EQ(WaveFile::Open(path), nullptr);
+}
+
+TEST(WaveFileTest, ReadsTheSoundOfAFileInPieces) {
   test::TempDir dir;
   const std::string sound = "\x01\x02\x03\x04\x05\x06";
   // Extra chunks around the data; the odd one without its pad byte.
   const std::string path =
       dir.Write("a.wav", Riff(Chunk("fmt ", Fmt(1, 1, 8000, 24)) + Chunk("LIST", "INFOabc", -1, false) +
                               Chunk("data", sound) + Chunk("LIST", "INFOISFTx")));
-  WaveSound wave;
-  ASSERT_TRUE(LoadWaveSound(path, &wave));
-  EXPECT_EQ(wave.type, SampleType::Int32);
-  EXPECT_EQ(wave.FrameBytes(), 4);
-  EXPECT_EQ(As<std::uint32_t>(wave.samples), (std::vector<std::uint32_t>{0x03020100, 0x06050400}));
+  auto wave = WaveFile::Open(path);
+  ASSERT_NE(wave, nullptr);
+  EXPECT_EQ(wave->Type(), SampleType::Int32);
+  EXPECT_EQ(wave->DecodedFrameBytes(), 4);
+  ASSERT_EQ(wave->Frames(), 2);
+  std::string out(8, '\0');
+  EXPECT_EQ(wave->Decode(0, 5, out.data()), 2);
+  EXPECT_EQ(As<std::uint32_t>(out), (std::vector<std::uint32_t>{0x03020100, 0x06050400}));
+  // From a frame on, and past the end.
+  EXPECT_EQ(wave->Decode(1, 1, out.data()), 1);
+  EXPECT_EQ(As<std::uint32_t>(out.substr(0, 4)), (std::vector<std::uint32_t>{0x06050400}));
+  EXPECT_EQ(wave->Decode(2, 1, out.data()), 0);
+
+  // Replaced under its name after it was opened: the sound opened plays on.
+  const std::string replacement = Riff(Chunk("fmt ", Fmt(1, 1, 8000, 8)) + Chunk("data", "xyz"));
+  const std::string fresh = dir.Write("a.new", replacement);
+  std::filesystem::rename(fresh, path);
+  EXPECT_EQ(wave->Decode(0, 2, out.data()), 2);
+  EXPECT_EQ(As<std::uint32_t>(out), (std::vector<std::uint32_t>{0x03020100, 0x06050400}));
 
   // A recording that its recorder did not finish, cut in the middle of a frame.
   const std::string unfinished =
       dir.Write("b.wav", Riff(Chunk("fmt ", Fmt(1, 2, 8000, 16)) + Chunk("data", "", 0) + "abcdefghij", 0));
-  ASSERT_TRUE(LoadWaveSound(unfinished, &wave));
-  EXPECT_EQ(wave.samples, "abcdefgh");
-  EXPECT_EQ(wave.info.LengthMs(), 0);  // 2 frames of 8000 a second
+  wave = WaveFile::Open(unfinished);
+  ASSERT_NE(wave, nullptr);
+  std::string bytes(16, '\0');
+  ASSERT_EQ(wave->Decode(0, 4, bytes.data()), 2);
+  EXPECT_EQ(bytes.substr(0, 8), "abcdefgh");
+  EXPECT_EQ(wave->Info().LengthMs(), 0);  // 2 frames of 8000 a second
 
   WaveInfo info;
   EXPECT_TRUE(ReadWaveHeader(unfinished, &info));
   EXPECT_EQ(info.dataBytes, 8);
-  // Missing, a directory, not a wave, an encoding that is not played.
-  EXPECT_FALSE(LoadWaveSound(dir.Path() + "missing.wav", &wave));
+  // Missing, a directory, not a wave.
+  EXPECT_EQ(WaveFile::Open(dir.Path() + "missing.wav"), nullptr);
   EXPECT_FALSE(ReadWaveHeader(dir.Path() + "missing.wav", &info));
-  EXPECT_FALSE(LoadWaveSound(dir.Path(), &wave));
-  EXPECT_FALSE(LoadWaveSound(dir.Write("c.wav", "not a wave at all"), &wave));
-  EXPECT_FALSE(LoadWaveSound(
-      dir.Write("d.wav", Riff(Chunk("fmt ", Fmt(2, 1, 8000, 4, 256)) + Chunk("data", sound))), &wave));
+  EXPECT_EQ(WaveFile::Open(dir.Path()), nullptr);
+  EXPECT_EQ(WaveFile::Open(dir.Write("c.wav", "not a wave at all")), nullptr);
+  // An encoding that is not played opens for its length, and gives no sound.
+  wave = WaveFile::Open(dir.Write("d.wav", Riff(Chunk("fmt ", Fmt(2, 1, 8000, 4, 256)) + Chunk("data", sound))));
+  ASSERT_NE(wave, nullptr);
+  EXPECT_FALSE(wave->Info().Playable());
+  EXPECT_EQ(wave->Frames(), 0);
+  EXPECT_EQ(wave->Decode(0, 1, out.data()), 0);
+}
+
+// A long sound is read to its end: nothing is cut at a size. The file is
+// sparse, so it is quick to make and to read.
+TEST(WaveFileTest, ALongSoundIsReadToItsEnd) {
+  test::TempDir dir;
+  const std::int64_t dataBytes = std::int64_t(300) << 20;  // 30 minutes of 16-bit stereo at 44.1 kHz
+  const std::string header = Riff(kFmt + "data" + Le(std::uint32_t(dataBytes), 4), 36 + dataBytes);
+  const std::string path = dir.Write("long.wav", header);
+  ASSERT_EQ(::truncate(path.c_str(), off_t(header.size() + dataBytes)), 0);
+  auto wave = WaveFile::Open(path);
+  ASSERT_NE(wave, nullptr);
+  EXPECT_EQ(wave->Frames(), dataBytes / 4);
+  EXPECT_EQ(wave->Info().LengthMs(), dataBytes / 4 * 1000 / 44100);
+  std::string out(400, '\x55');
+  EXPECT_EQ(wave->Decode(wave->Frames() - 100, 200, out.data()), 100);
+  EXPECT_EQ(out, std::string(400, '\0'));
 }
 
 }  // namespace

@@ -1,0 +1,861 @@
+// The sound module: playback and recording through the PulseAudio server
+// (or PipeWire's PulseAudio server), with PulseAudio's own client library.
+//
+// One thread of the module's own runs the library's main loop; the programs'
+// calls only queue work for it and return. Every wait for the server has a
+// limit of the module's own: a connection, a stream that does not start, a
+// stream the server stops serving. Past it the stream is given up and the
+// connection dropped, and the next sound or recording connects afresh. The
+// library's sockets are non-blocking, so nothing the server does (a stopped,
+// hung or killed server) can hold up the thread either, and the end of the
+// program ends the thread at once.
+#include <pulse/pulseaudio.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/sound/sound_interface.h"
+
+namespace zv::sound {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+// A server that answers connects and starts a stream in milliseconds.
+constexpr auto kAnswerLimit = milliseconds(2000);
+// How long a stream may go without the server asking for sound (playback) or
+// handing it over (recording) before the server counts as stalled.
+constexpr auto kStallLimit = milliseconds(2000);
+// How much sound the server is asked to hold ahead: enough for a busy machine,
+// little enough to start and to stop at once.
+constexpr int kPlaybackBufferMs = 100;
+// How often a recording is handed over.
+constexpr int kRecordFragmentMs = 20;
+// How long the end of the program waits for the thread.
+constexpr auto kShutdownLimit = milliseconds(1000);
+
+const char kClientName[] = "Zavrotel";
+
+pa_sample_format_t ToPulse(SoundFormat::Sample sample) {
+  switch (sample) {
+    case SoundFormat::Sample::UInt8: return PA_SAMPLE_U8;
+    case SoundFormat::Sample::Int16: return PA_SAMPLE_S16LE;
+    case SoundFormat::Sample::Int32: return PA_SAMPLE_S32LE;
+    case SoundFormat::Sample::Float: return PA_SAMPLE_FLOAT32LE;
+    case SoundFormat::Sample::Unknown: break;
+  }
+  return PA_SAMPLE_INVALID;
+}
+
+// A callback that the module calls on its thread and the owner clears on
+// another: clearing waits for a call in progress, so none runs afterwards.
+template <typename... Args>
+class Relay {
+ public:
+  void Set(std::function<void(Args...)> f) {
+    std::lock_guard lock(mutex_);
+    f_ = std::move(f);
+  }
+  void operator()(Args... args) {
+    std::lock_guard lock(mutex_);
+    if (f_) f_(args...);
+  }
+
+ private:
+  std::mutex mutex_;
+  std::function<void(Args...)> f_;
+};
+
+// A player as both sides see it. The playback itself is the thread's alone.
+struct PlayerShared {
+  Relay<std::uint64_t, bool> ended;
+};
+
+// A recording as both sides see it.
+struct InputShared {
+  Relay<const std::string&, const std::string&> failed;
+  std::mutex mutex;
+  std::string recorded;  // not yet taken
+  SoundFormat format;    // sampleRate 0 until the stream runs
+};
+
+class Engine;
+
+// One playback, on the thread.
+struct Playback {
+  enum class Phase { Linking, Connecting, Playing, Draining };
+  Engine* engine = nullptr;
+  std::shared_ptr<PlayerShared> owner;
+  std::uint64_t id = 0;
+  std::unique_ptr<Source> source;
+  SoundFormat format;
+  Phase phase = Phase::Linking;
+  pa_stream* stream = nullptr;
+  pa_operation* drain = nullptr;
+  Clock::time_point deadline;
+  std::size_t bufferBytes = 0;
+};
+
+// One recording, on the thread.
+struct Recording {
+  enum class Phase { Linking, Asking, Connecting, Running };
+  Engine* engine = nullptr;
+  std::shared_ptr<InputShared> owner;
+  Phase phase = Phase::Linking;
+  pa_stream* stream = nullptr;
+  pa_operation* query = nullptr;
+  SoundFormat format;
+  Clock::time_point deadline;
+};
+
+class Engine {
+ public:
+  static Engine& Instance() {
+    // Kept for the whole run; Shutdown ends its thread.
+    static Engine* const engine = new Engine();
+    return *engine;
+  }
+
+  // Runs work on the thread; nothing once the thread has ended.
+  void Post(std::function<void()> work) {
+    {
+      // The loop is woken under the lock: once the thread has ended, the
+      // loop is gone.
+      std::lock_guard lock(postMutex_);
+      if (ended_) return;
+      posted_.push_back(std::move(work));
+      pa_mainloop_wakeup(loop_);
+    }
+  }
+
+  // Connects in the background, when no connection is there or under way.
+  void Warm() {
+    Post([this] { WhenLinked([](bool) {}); });
+  }
+
+  // The devices last heard of; with waitMs, asks afresh and waits for it.
+  int Devices(int waitMs) {
+    if (waitMs <= 0) {
+      if (devices_ == kDevicesUnknown) Post([this] { Probe(); });
+      return devices_;
+    }
+    std::unique_lock lock(probeMutex_);
+    const std::uint64_t asked = ++probesAsked_;
+    Post([this] { Probe(); });
+    probed_.wait_for(lock, milliseconds(waitMs), [&] { return probesAnswered_ >= asked; });
+    return probesAnswered_ >= asked ? devices_.load() : kDevicesUnknown;
+  }
+
+  void Shutdown() {
+    {
+      std::lock_guard lock(postMutex_);
+      if (ended_ || !thread_.joinable()) return;
+      posted_.push_back([this] { quit_ = true; });
+      pa_mainloop_wakeup(loop_);
+    }
+    if (done_.wait_for(kShutdownLimit) == std::future_status::ready) {
+      thread_.join();
+    } else {
+      thread_.detach();  // never seen: the thread does not block
+    }
+  }
+
+  // --- Playback (on the thread) -----------------------------------------
+
+  void Play(const std::shared_ptr<PlayerShared>& owner, std::uint64_t id, std::unique_ptr<Source> source) {
+    EndPlayback(owner.get());
+    auto playback = std::make_unique<Playback>();
+    playback->engine = this;
+    playback->owner = owner;
+    playback->id = id;
+    playback->format = source->Format();
+    playback->source = std::move(source);
+    Playback* p = playback.get();
+    playbacks_.push_back(std::move(playback));
+    WhenLinked([this, p](bool linked) {
+      if (!IsPlayback(p)) return;
+      if (linked) {
+        ConnectPlayback(p);
+      } else {
+        FinishPlayback(p, false);
+      }
+    });
+  }
+
+  // Ends the owner's playback without a report.
+  void EndPlayback(PlayerShared* owner) {
+    for (auto& p : playbacks_) {
+      if (p->owner.get() == owner) {
+        RemovePlayback(p.get());
+        return;
+      }
+    }
+  }
+
+  // --- Recording (on the thread) ----------------------------------------
+
+  void Record(const std::shared_ptr<InputShared>& owner) {
+    EndRecording(owner.get());
+    {
+      std::lock_guard lock(owner->mutex);
+      owner->recorded.clear();
+      owner->format = SoundFormat();
+    }
+    auto recording = std::make_unique<Recording>();
+    recording->engine = this;
+    recording->owner = owner;
+    recording->deadline = Clock::now() + kAnswerLimit;
+    Recording* r = recording.get();
+    recordings_.push_back(std::move(recording));
+    WhenLinked([this, r](bool linked) {
+      if (!IsRecording(r)) return;
+      if (linked) {
+        AskForInput(r);
+      } else {
+        FailRecording(r, linkTimedOut_ ? "Urządzenie nagrywające nie odpowiada" : "Brak urządzenia nagrywającego");
+      }
+    });
+  }
+
+  void EndRecording(InputShared* owner) {
+    for (auto& r : recordings_) {
+      if (r->owner.get() == owner) {
+        RemoveRecording(r.get());
+        return;
+      }
+    }
+  }
+
+ private:
+  enum class Link { None, Connecting, Ready };
+
+  Engine() : loop_(pa_mainloop_new()) {
+    thread_ = std::thread([this] { Run(); });
+    done_ = finished_.get_future();
+  }
+
+  void Run() {
+    while (!quit_) {
+      RunPosted();
+      if (quit_) break;
+      CheckDeadlines();
+      const int timeout = NextTimeoutMs();
+      if (pa_mainloop_prepare(loop_, timeout < 0 ? -1 : timeout * 1000) < 0) break;
+      if (pa_mainloop_poll(loop_) < 0) break;
+      if (pa_mainloop_dispatch(loop_) < 0) break;
+    }
+    {
+      std::lock_guard lock(postMutex_);
+      ended_ = true;
+      posted_.clear();
+    }
+    // Nothing is reported any more: the program is ending.
+    while (!playbacks_.empty()) RemovePlayback(playbacks_.front().get());
+    while (!recordings_.empty()) RemoveRecording(recordings_.front().get());
+    DropContext();
+    pa_mainloop_free(loop_);
+    loop_ = nullptr;
+    finished_.set_value();
+  }
+
+  void RunPosted() {
+    std::vector<std::function<void()>> work;
+    {
+      std::lock_guard lock(postMutex_);
+      work.swap(posted_);
+    }
+    for (auto& w : work) {
+      if (quit_) return;
+      w();
+    }
+  }
+
+  // --- The connection ---------------------------------------------------
+
+  // Calls then(true) once the connection is ready, then(false) when there is
+  // none to be had (now or within the limit).
+  void WhenLinked(std::function<void(bool)> then) {
+    if (link_ == Link::Ready) {
+      then(true);
+      return;
+    }
+    linkWaiters_.push_back(std::move(then));
+    if (link_ == Link::None) Connect();
+  }
+
+  void Connect() {
+    // The server is looked for afresh at each connection: the one of the
+    // environment, the configuration or the user's runtime directory. None is
+    // started on the program's behalf.
+    context_ = pa_context_new(pa_mainloop_get_api(loop_), kClientName);
+    if (!context_) {
+      LinkLost();
+      return;
+    }
+    pa_context_set_state_callback(context_, &Engine::OnContextState, this);
+    link_ = Link::Connecting;
+    linkTimedOut_ = false;
+    linkDeadline_ = Clock::now() + kAnswerLimit;
+    if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) LinkLost();
+  }
+
+  static void OnContextState(pa_context* context, void* self) {
+    auto* engine = static_cast<Engine*>(self);
+    switch (pa_context_get_state(context)) {
+      case PA_CONTEXT_READY: engine->Linked(); break;
+      case PA_CONTEXT_FAILED:
+      case PA_CONTEXT_TERMINATED: engine->LinkLost(); break;
+      default: break;
+    }
+  }
+
+  void Linked() {
+    link_ = Link::Ready;
+    AskForDevices();
+    RunLinkWaiters(true);
+  }
+
+  // The connection is gone or was given up: every stream on it ends, and the
+  // next one connects afresh.
+  void LinkLost() {
+    // The streams that were on the connection end with it, each reporting as
+    // it does; those still waiting for a connection hear of it below.
+    std::vector<Playback*> playing;
+    for (auto& p : playbacks_) {
+      if (p->phase != Playback::Phase::Linking) playing.push_back(p.get());
+    }
+    std::vector<Recording*> opening;
+    std::vector<Recording*> running;
+    for (auto& r : recordings_) {
+      if (r->phase == Recording::Phase::Running) {
+        running.push_back(r.get());
+      } else if (r->phase != Recording::Phase::Linking) {
+        opening.push_back(r.get());
+      }
+    }
+    DropContext();
+    devices_ = 0;
+    AnswerProbes();
+    for (Playback* p : playing) {
+      if (IsPlayback(p)) FinishPlayback(p, false);
+    }
+    for (Recording* r : opening) {
+      if (IsRecording(r)) FailRecording(r, "Urządzenie nagrywające nie odpowiada");
+    }
+    for (Recording* r : running) {
+      if (IsRecording(r)) RemoveRecording(r);
+    }
+    RunLinkWaiters(false);
+  }
+
+  void RunLinkWaiters(bool linked) {
+    std::vector<std::function<void(bool)>> waiters;
+    waiters.swap(linkWaiters_);
+    for (auto& w : waiters) w(linked);
+  }
+
+  // Lets go of the connection and of every stream on it, reporting nothing.
+  void DropContext() {
+    for (auto& p : playbacks_) ReleaseStream(p.get());
+    for (auto& r : recordings_) ReleaseStream(r.get());
+    if (context_) {
+      pa_context_set_state_callback(context_, nullptr, nullptr);
+      pa_context_disconnect(context_);
+      pa_context_unref(context_);
+      context_ = nullptr;
+    }
+    link_ = Link::None;
+  }
+
+  // --- Devices ----------------------------------------------------------
+
+  void Probe() {
+    WhenLinked([this](bool linked) {
+      if (linked) {
+        AskForDevices();
+      } else {
+        AnswerProbes();  // no server: no devices
+      }
+    });
+  }
+
+  void AskForDevices() {
+    pa_operation* op = pa_context_get_server_info(
+        context_,
+        [](pa_context*, const pa_server_info* info, void* self) {
+          auto* engine = static_cast<Engine*>(self);
+          int bits = 0;
+          if (info && info->default_sink_name && *info->default_sink_name) bits |= kOutputDevice;
+          if (info && info->default_source_name && *info->default_source_name) bits |= kInputDevice;
+          engine->devices_ = bits;
+          engine->AnswerProbes();
+        },
+        this);
+    if (op) pa_operation_unref(op);
+  }
+
+  void AnswerProbes() {
+    {
+      std::lock_guard lock(probeMutex_);
+      probesAnswered_ = probesAsked_;
+    }
+    probed_.notify_all();
+  }
+
+  // --- Playback ---------------------------------------------------------
+
+  bool IsPlayback(Playback* p) const {
+    return std::any_of(playbacks_.begin(), playbacks_.end(), [p](auto& q) { return q.get() == p; });
+  }
+
+  void ConnectPlayback(Playback* p) {
+    pa_sample_spec spec;
+    spec.format = ToPulse(p->format.sample);
+    spec.rate = std::uint32_t(std::max(p->format.sampleRate, 0));
+    spec.channels = std::uint8_t(std::clamp(p->format.channels, 0, 255));
+    pa_channel_map map;
+    if (!pa_sample_spec_valid(&spec) ||
+        !pa_channel_map_init_extend(&map, spec.channels, PA_CHANNEL_MAP_WAVEEX)) {
+      FinishPlayback(p, false);
+      return;
+    }
+    p->stream = pa_stream_new(context_, kClientName, &spec, &map);
+    if (!p->stream) {
+      FinishPlayback(p, false);
+      return;
+    }
+    pa_stream_set_state_callback(p->stream, &Engine::OnPlaybackState, p);
+    pa_stream_set_write_callback(p->stream, &Engine::OnWritable, p);
+    pa_stream_set_latency_update_callback(p->stream, &Engine::OnPlaybackTiming, p);
+    pa_buffer_attr attr;
+    attr.maxlength = std::uint32_t(-1);
+    attr.tlength = std::uint32_t(pa_usec_to_bytes(pa_usec_t(kPlaybackBufferMs) * 1000, &spec));
+    attr.prebuf = std::uint32_t(-1);
+    attr.minreq = std::uint32_t(-1);
+    attr.fragsize = std::uint32_t(-1);
+    p->bufferBytes = attr.tlength;
+    p->phase = Playback::Phase::Connecting;
+    p->deadline = Clock::now() + kAnswerLimit;
+    const auto flags =
+        pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_AUTO_TIMING_UPDATE);
+    if (pa_stream_connect_playback(p->stream, nullptr, &attr, flags, nullptr, nullptr) < 0)
+      FinishPlayback(p, false);
+  }
+
+  static void OnPlaybackState(pa_stream* stream, void* data) {
+    auto* p = static_cast<Playback*>(data);
+    switch (pa_stream_get_state(stream)) {
+      case PA_STREAM_READY:
+        if (p->phase == Playback::Phase::Connecting) {
+          p->phase = Playback::Phase::Playing;
+          p->deadline = Clock::now() + kStallLimit;
+          if (const pa_buffer_attr* attr = pa_stream_get_buffer_attr(stream)) p->bufferBytes = attr->tlength;
+        }
+        break;
+      case PA_STREAM_FAILED:
+      case PA_STREAM_TERMINATED: p->engine->StreamFailed(p); break;
+      default: break;
+    }
+  }
+
+  static void OnWritable(pa_stream* stream, std::size_t requested, void* data) {
+    auto* p = static_cast<Playback*>(data);
+    if (p->phase != Playback::Phase::Playing) return;
+    p->deadline = Clock::now() + kStallLimit;
+    const std::size_t frame = std::size_t(p->format.BytesPerFrame());
+    while (requested >= frame) {
+      void* buffer = nullptr;
+      std::size_t room = requested;
+      if (pa_stream_begin_write(stream, &buffer, &room) < 0 || !buffer) break;
+      room -= room % frame;
+      const std::size_t got = room > 0 ? p->source->Read(static_cast<char*>(buffer), room) : 0;
+      if (got == 0) {
+        pa_stream_cancel_write(stream);
+        p->engine->Drain(p);
+        return;
+      }
+      if (pa_stream_write(stream, buffer, got, nullptr, 0, PA_SEEK_RELATIVE) < 0) break;
+      requested -= std::min(requested, got);
+    }
+  }
+
+  // All of the sound has been handed over: the end is the server's playing
+  // out what it holds.
+  void Drain(Playback* p) {
+    p->phase = Playback::Phase::Draining;
+    p->source.reset();  // lets go of the file
+    p->drain = pa_stream_drain(
+        p->stream,
+        [](pa_stream*, int success, void* data) {
+          auto* p = static_cast<Playback*>(data);
+          pa_operation_unref(p->drain);
+          p->drain = nullptr;
+          p->engine->FinishPlayback(p, success != 0);
+        },
+        p);
+    if (!p->drain) {
+      FinishPlayback(p, false);
+      return;
+    }
+    DrainDeadline(p);
+  }
+
+  // What the server still holds takes its time to play; past that, it has
+  // stopped playing.
+  void DrainDeadline(Playback* p) {
+    pa_usec_t held = 0;
+    int negative = 0;
+    if (pa_stream_get_latency(p->stream, &held, &negative) < 0 || negative)
+      held = pa_bytes_to_usec(p->bufferBytes, pa_stream_get_sample_spec(p->stream));
+    p->deadline = Clock::now() + std::chrono::microseconds(held) + kStallLimit;
+  }
+
+  static void OnPlaybackTiming(pa_stream*, void* data) {
+    auto* p = static_cast<Playback*>(data);
+    if (p->phase == Playback::Phase::Draining) p->engine->DrainDeadline(p);
+  }
+
+  // A stream the server ended: the connection may be gone with it.
+  void StreamFailed(Playback* p) {
+    FinishPlayback(p, false);
+    if (context_ && !PA_CONTEXT_IS_GOOD(pa_context_get_state(context_))) LinkLost();
+  }
+
+  void FinishPlayback(Playback* p, bool success) {
+    const std::shared_ptr<PlayerShared> owner = p->owner;
+    const std::uint64_t id = p->id;
+    RemovePlayback(p);
+    owner->ended(id, success);
+  }
+
+  void RemovePlayback(Playback* p) {
+    ReleaseStream(p);
+    const auto it =
+        std::find_if(playbacks_.begin(), playbacks_.end(), [p](auto& q) { return q.get() == p; });
+    if (it != playbacks_.end()) playbacks_.erase(it);
+  }
+
+  void ReleaseStream(Playback* p) {
+    if (p->drain) {
+      pa_operation_cancel(p->drain);
+      pa_operation_unref(p->drain);
+      p->drain = nullptr;
+    }
+    if (p->stream) {
+      pa_stream_set_write_callback(p->stream, nullptr, nullptr);
+      pa_stream_set_latency_update_callback(p->stream, nullptr, nullptr);
+      LetGo(p->stream);
+      p->stream = nullptr;
+    }
+    p->phase = Playback::Phase::Linking;
+  }
+
+  // --- Recording --------------------------------------------------------
+
+  bool IsRecording(Recording* r) const {
+    return std::any_of(recordings_.begin(), recordings_.end(), [r](auto& q) { return q.get() == r; });
+  }
+
+  // The format of the default input decides the recording's: its rate and
+  // at most two of its channels, in 16-bit samples.
+  void AskForInput(Recording* r) {
+    r->phase = Recording::Phase::Asking;
+    r->query = pa_context_get_source_info_by_name(
+        context_, "@DEFAULT_SOURCE@",
+        [](pa_context*, const pa_source_info* info, int eol, void* data) {
+          auto* r = static_cast<Recording*>(data);
+          if (info && r->format.sampleRate == 0) {
+            r->format.sampleRate = int(info->sample_spec.rate);
+            r->format.channels = std::clamp(int(info->sample_spec.channels), 1, 2);
+            r->format.sample = SoundFormat::Sample::Int16;
+          }
+          if (eol == 0) return;
+          pa_operation_unref(r->query);
+          r->query = nullptr;
+          if (r->format.sampleRate == 0) {
+            r->engine->FailRecording(r, "Brak urządzenia nagrywającego");
+          } else {
+            r->engine->ConnectRecording(r);
+          }
+        },
+        r);
+    if (!r->query) FailRecording(r, "Nie można otworzyć urządzenia nagrywającego");
+  }
+
+  void ConnectRecording(Recording* r) {
+    pa_sample_spec spec;
+    spec.format = PA_SAMPLE_S16LE;
+    spec.rate = std::uint32_t(r->format.sampleRate);
+    spec.channels = std::uint8_t(r->format.channels);
+    r->stream = pa_stream_new(context_, kClientName, &spec, nullptr);
+    if (!r->stream) {
+      FailRecording(r, "Nie można otworzyć urządzenia nagrywającego");
+      return;
+    }
+    pa_stream_set_state_callback(r->stream, &Engine::OnRecordingState, r);
+    pa_stream_set_read_callback(r->stream, &Engine::OnReadable, r);
+    pa_buffer_attr attr;
+    attr.maxlength = std::uint32_t(-1);
+    attr.tlength = attr.prebuf = attr.minreq = std::uint32_t(-1);
+    attr.fragsize = std::uint32_t(pa_usec_to_bytes(pa_usec_t(kRecordFragmentMs) * 1000, &spec));
+    r->phase = Recording::Phase::Connecting;
+    if (pa_stream_connect_record(r->stream, nullptr, &attr, PA_STREAM_ADJUST_LATENCY) < 0)
+      FailRecording(r, "Nie można otworzyć urządzenia nagrywającego");
+  }
+
+  static void OnRecordingState(pa_stream* stream, void* data) {
+    auto* r = static_cast<Recording*>(data);
+    switch (pa_stream_get_state(stream)) {
+      case PA_STREAM_READY: {
+        r->phase = Recording::Phase::Running;
+        r->deadline = Clock::now() + kStallLimit;
+        std::lock_guard lock(r->owner->mutex);
+        r->owner->format = r->format;
+        break;
+      }
+      case PA_STREAM_FAILED:
+      case PA_STREAM_TERMINATED: {
+        Engine* engine = r->engine;
+        if (r->phase == Recording::Phase::Running) {
+          engine->RemoveRecording(r);
+        } else {
+          engine->FailRecording(r, "Nie można otworzyć urządzenia nagrywającego");
+        }
+        if (engine->context_ && !PA_CONTEXT_IS_GOOD(pa_context_get_state(engine->context_)))
+          engine->LinkLost();
+        break;
+      }
+      default: break;
+    }
+  }
+
+  static void OnReadable(pa_stream* stream, std::size_t, void* data) {
+    auto* r = static_cast<Recording*>(data);
+    r->deadline = Clock::now() + kStallLimit;
+    const void* bytes = nullptr;
+    std::size_t length = 0;
+    while (pa_stream_readable_size(stream) > 0) {
+      if (pa_stream_peek(stream, &bytes, &length) < 0 || length == 0) break;
+      if (bytes) {
+        std::lock_guard lock(r->owner->mutex);
+        r->owner->recorded.append(static_cast<const char*>(bytes), length);
+      }
+      pa_stream_drop(stream);
+    }
+  }
+
+  void FailRecording(Recording* r, const char* text) {
+    const std::shared_ptr<InputShared> owner = r->owner;
+    RemoveRecording(r);
+    owner->failed(std::string(text), std::string("Open"));
+  }
+
+  void RemoveRecording(Recording* r) {
+    ReleaseStream(r);
+    const auto it =
+        std::find_if(recordings_.begin(), recordings_.end(), [r](auto& q) { return q.get() == r; });
+    if (it != recordings_.end()) recordings_.erase(it);
+  }
+
+  void ReleaseStream(Recording* r) {
+    if (r->query) {
+      pa_operation_cancel(r->query);
+      pa_operation_unref(r->query);
+      r->query = nullptr;
+    }
+    if (r->stream) {
+      pa_stream_set_read_callback(r->stream, nullptr, nullptr);
+      LetGo(r->stream);
+      r->stream = nullptr;
+    }
+    r->phase = Recording::Phase::Linking;
+  }
+
+  // Ends a stream on the server and lets go of it. One the server is still
+  // making cannot be ended yet: it is ended once made (or when the
+  // connection goes), so that the server never keeps a stream nobody feeds.
+  static void LetGo(pa_stream* stream) {
+    if (pa_stream_get_state(stream) != PA_STREAM_CREATING) {
+      pa_stream_set_state_callback(stream, nullptr, nullptr);
+      pa_stream_disconnect(stream);
+      pa_stream_unref(stream);
+      return;
+    }
+    pa_stream_set_state_callback(
+        stream,
+        [](pa_stream* s, void*) {
+          switch (pa_stream_get_state(s)) {
+            case PA_STREAM_READY: pa_stream_disconnect(s); break;
+            case PA_STREAM_FAILED:
+            case PA_STREAM_TERMINATED:
+              pa_stream_set_state_callback(s, nullptr, nullptr);
+              pa_stream_unref(s);
+              break;
+            default: break;
+          }
+        },
+        nullptr);
+  }
+
+  // --- Time limits ------------------------------------------------------
+
+  void CheckDeadlines() {
+    const auto now = Clock::now();
+    bool stalled = link_ == Link::Connecting && now >= linkDeadline_;
+    for (auto& p : playbacks_) {
+      if (p->phase != Playback::Phase::Linking && now >= p->deadline) stalled = true;
+    }
+    for (auto& r : recordings_) {
+      if (now >= r->deadline) stalled = true;
+    }
+    // The server did not answer in time: it is given up with everything on
+    // it, and the next sound or recording connects afresh.
+    if (stalled) {
+      linkTimedOut_ = true;
+      LinkLost();
+    }
+  }
+
+  int NextTimeoutMs() const {
+    Clock::time_point next = Clock::time_point::max();
+    if (link_ == Link::Connecting) next = linkDeadline_;
+    for (auto& p : playbacks_) {
+      if (p->phase != Playback::Phase::Linking) next = std::min(next, p->deadline);
+    }
+    for (auto& r : recordings_) next = std::min(next, r->deadline);
+    if (next == Clock::time_point::max()) return -1;
+    const auto left = std::chrono::duration_cast<milliseconds>(next - Clock::now()).count();
+    return int(std::clamp<long long>(left + 1, 0, 60 * 1000));
+  }
+
+  pa_mainloop* loop_;
+  std::thread thread_;
+  std::promise<void> finished_;
+  std::future<void> done_;
+
+  std::mutex postMutex_;
+  std::vector<std::function<void()>> posted_;
+  bool ended_ = false;
+  bool quit_ = false;  // on the thread
+
+  std::atomic<int> devices_{kDevicesUnknown};
+  std::mutex probeMutex_;
+  std::condition_variable probed_;
+  std::uint64_t probesAsked_ = 0;
+  std::uint64_t probesAnswered_ = 0;
+
+  // On the thread.
+  pa_context* context_ = nullptr;
+  Link link_ = Link::None;
+  Clock::time_point linkDeadline_;
+  bool linkTimedOut_ = false;  // the last connection was given up for want of an answer
+  std::vector<std::function<void(bool)>> linkWaiters_;
+  std::vector<std::unique_ptr<Playback>> playbacks_;
+  std::vector<std::unique_ptr<Recording>> recordings_;
+};
+
+class PulsePlayer final : public Player {
+ public:
+  ~PulsePlayer() override {
+    shared_->ended.Set(nullptr);
+    Stop();
+  }
+
+  void SetEnded(std::function<void(std::uint64_t, bool)> ended) override { shared_->ended.Set(std::move(ended)); }
+
+  void Play(std::uint64_t id, std::unique_ptr<Source> source) override {
+    // Moved into the work through a shared holder: std::function copies.
+    auto held = std::make_shared<std::unique_ptr<Source>>(std::move(source));
+    Engine::Instance().Post([shared = shared_, id, held] {
+      if (*held) Engine::Instance().Play(shared, id, std::move(*held));
+    });
+  }
+
+  void Stop() override {
+    Engine::Instance().Post([shared = shared_] { Engine::Instance().EndPlayback(shared.get()); });
+  }
+
+ private:
+  std::shared_ptr<PlayerShared> shared_ = std::make_shared<PlayerShared>();
+};
+
+class PulseInput final : public Input {
+ public:
+  ~PulseInput() override {
+    shared_->failed.Set(nullptr);
+    Stop();
+  }
+
+  void Start(std::function<void(const std::string&, const std::string&)> failed) override {
+    shared_->failed.Set(std::move(failed));
+    {
+      std::lock_guard lock(shared_->mutex);
+      shared_->recorded.clear();
+      shared_->format = SoundFormat();
+    }
+    Engine::Instance().Post([shared = shared_] { Engine::Instance().Record(shared); });
+  }
+
+  SoundFormat Take(std::string* out) override {
+    std::lock_guard lock(shared_->mutex);
+    out->append(shared_->recorded);
+    shared_->recorded.clear();
+    return shared_->format;
+  }
+
+  void Stop() override {
+    Engine::Instance().Post([shared = shared_] { Engine::Instance().EndRecording(shared.get()); });
+  }
+
+ private:
+  std::shared_ptr<InputShared> shared_ = std::make_shared<InputShared>();
+};
+
+std::atomic<bool> started{false};
+
+Engine& Started() {
+  started = true;
+  return Engine::Instance();
+}
+
+Player* MakePlayer() {
+  Started();
+  return new PulsePlayer();
+}
+
+Input* MakeInput() {
+  Started();
+  return new PulseInput();
+}
+
+int Devices(int waitMs) { return Started().Devices(waitMs); }
+
+void Prepare() { Started().Warm(); }
+
+void Shutdown() {
+  if (started) Engine::Instance().Shutdown();
+}
+
+// The end of the program also ends the thread when the programs did not.
+struct AtExit {
+  ~AtExit() { Shutdown(); }
+} atExit;
+
+const Module kModule = {kModuleVersion, &MakePlayer, &MakeInput, &Devices, &Prepare, &Shutdown};
+
+}  // namespace
+}  // namespace zv::sound
+
+extern "C" __attribute__((visibility("default"))) const zv::sound::Module* zv_sound_module() {
+  return &zv::sound::kModule;
+}
