@@ -1,6 +1,7 @@
 #include "core/ui/recording.h"
 
 #include <QPainter>
+#include <utility>
 
 #include "core/logic/program_paths.h"
 #include "core/ui/holder_window.h"
@@ -22,26 +23,42 @@ void CheckMci(const RecorderError& error) {
   ShowPlainMessage(error.text.left(200) + QLatin1Char(' ') + error.step);
 }
 
+// Called when the recording running fails to start.
+std::function<void()>& FailedListener() {
+  static std::function<void()> listener;
+  return listener;
+}
+
 }  // namespace
 
 std::string RecordingTempFile() { return Paths.ProgramDir + "tmp1.wav"; }
 
 WaveRecorder& SharedRecorder() {
-  static WaveRecorder* recorder = new WaveRecorder();
+  static WaveRecorder* recorder = [] {
+    auto* made = new WaveRecorder();
+    QObject::connect(made, &WaveRecorder::Failed, made, [](const RecorderError& error) {
+      Recording = false;
+      if (const std::function<void()> failed = std::exchange(FailedListener(), {})) failed();
+      CheckMci(error);
+    });
+    return made;
+  }();
   return *recorder;
 }
 
-void StartRecording() {
+void StartRecording(std::function<void()> failed) {
   if (Recording) return;
   RecorderError error;
   if (!SharedRecorder().Start(&error)) {
     CheckMci(error);
     return;
   }
+  FailedListener() = std::move(failed);
   Recording = true;
 }
 
 bool StopRecording(const std::string& fileName) {
+  FailedListener() = {};
   bool saved = false;
   if (Recording) {
     // The player must not hold the file the recording replaces.

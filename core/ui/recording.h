@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QSize>
 
+#include <functional>
 #include <string>
 
 namespace zv {
@@ -19,8 +20,12 @@ extern bool Recording;
 std::string RecordingTempFile();
 
 // Starts recording from the default input; nothing when a recording runs. A
-// failure to start is shown and leaves no recording in progress.
-void StartRecording();
+// failure to start is shown and leaves no recording in progress. The sound
+// server is not waited for: when the input does not open, or the server does
+// not answer in time, the recording ends by itself a moment later; then
+// failed is called (the window puts its record button back) and the failure
+// is shown.
+void StartRecording(std::function<void()> failed = {});
 
 // Ends the recording in progress and saves it to the file (RecordingTempFile
 // when the name is empty). True when a file was saved; when saving fails the

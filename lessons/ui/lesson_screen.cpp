@@ -812,10 +812,12 @@ void TForm4::FinishAnswer() {
   L_Poprawna->show();
   B_OK->show();
   TransparentButton1->setToolTip(QString::fromUtf8("Odtwórz"));
+  TransparentButton1->setVisible(!question_.AnswerSound.empty());
+  // Laid out before the sounds: the screen is painted while the wrong-answer
+  // sound is waited for.
+  LayOutAnswer();
   if (!AnswerCorrect) PlaySound(Paths.ProgramDir + "zla.wav", true);
   if (question_.QuestionSound.empty() && !alternativeMatched_) PlaySound(question_.AnswerSound, false);
-  TransparentButton1->setVisible(!question_.AnswerSound.empty());
-  LayOutAnswer();
 }
 
 void TForm4::ScoreAnswer() {
@@ -1022,7 +1024,8 @@ void TForm4::StartLessonRecording() {
   RecordingStopped = false;
   K_nagraj->SetPicture(RecordButtonPicture(K_nagraj->size(), true));
   if (MediaPlayer* player = SharedMediaPlayer()) player->Close();
-  StartRecording();
+  // An input that fails to open a moment later ends the recording as a stop does.
+  StartRecording([this] { StopLessonRecording(); });
   if (Recording) Timer1->start();
   else K_nagraj->SetPicture(RecordButtonPicture(K_nagraj->size(), false));
 }

@@ -400,7 +400,8 @@ void TForm13::StartEditorRecording() {
   RecordingStopped = false;
   K_nagraj->SetPicture(RecordButtonPicture(K_nagraj->size(), true));
   if (MediaPlayer* player = SharedMediaPlayer()) player->Close();
-  StartRecording();
+  // An input that fails to open a moment later ends the recording as a stop does.
+  StartRecording([this] { StopEditorRecording(); });
   if (Recording)
     Timer1->start();
   else

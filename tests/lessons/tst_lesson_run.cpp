@@ -4,7 +4,10 @@
 // answer wrong), and the lesson ends by itself. The result is in the
 // exercise-info table on disk, and closing the exercise-type window scheduled
 // the words: the one answered wrong first comes back tomorrow. Also the
-// learner's own recording: too short, it never replaces the last good one.
+// learner's own recording: too short, it never replaces the last good one;
+// and the wrong-answer sound, waited for with the screen laid out, and
+// refused when damaged.
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,6 +27,7 @@
 #include "core/logic/word_base.h"
 #include "core/ui/common_windows.h"
 #include "core/ui/exit_confirmation.h"
+#include "core/ui/holder_window.h"
 #include "core/ui/image_widgets.h"
 #include "core/ui/main_window.h"
 #include "core/ui/new_user_dialog.h"
@@ -388,6 +392,67 @@ class LessonRunTest : public QObject {
     QVERIFY(verdicts.contains(QStringLiteral("Poprawnie:")));
     QVERIFY(verdicts.contains(QString::fromUtf8("Odpowiedź zaakceptowana! Nagranie odtworzysz po kliknięciu na ikonkę.")));
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
+  }
+
+  // A wrong answer's sound is waited for with the answer screen laid out:
+  // painted during the wait, nothing of it lies over another part.
+  void theAnswerIsLaidOutBeforeTheWrongAnswerSound() {
+    if (!MediaPlayer::HasOutputDevice()) QSKIP("no audio output device (tools/start-audio)");
+    EndOfRunSaving = BaseEndOfRunSteps();
+    bool duringTheSound = false;
+    QStringList problems;
+    Script script(TypingLesson("Ula", kExercise, {
+        {[] { return Showing(Form4); },
+         [&] {
+           QTest::keyClicks(Form4->E_Wpisana, "xyz");
+           // Fires inside the wait for "zla.wav".
+           QTimer::singleShot(80, [&] {
+             duringTheSound = SharedMediaPlayer()->IsPlaying() && !Form4->AnswerCorrect;
+             problems = test::AnswerAreaProblems();
+             if (Form4->K_Zaakceptuj->isHidden()) problems << "no accept link";
+           });
+           QTest::keyClick(Form4->E_Wpisana, Qt::Key_Return);
+           QTest::keyClick(Form4, Qt::Key_Escape);
+         }},
+    }));
+    QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
+    QVERIFY(script.Finished());
+    QVERIFY(duringTheSound);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
+  }
+
+  // A damaged wrong-answer sound (one zeroed byte makes its 22050 Hz 34 Hz,
+  // a sound of minutes) is refused: the lesson takes the next key at once.
+  void aDamagedSoundDoesNotHoldTheLesson() {
+    EndOfRunSaving = BaseEndOfRunSteps();
+    const std::string zla = dir_ / "zla.wav";
+    const std::string intact = test::TempDir::Read(zla);
+    std::string damaged = intact;
+    damaged[25] = '\0';
+    dir_.Write("zla.wav", damaged);
+    qint64 answerMs = -1;
+    bool held = false;
+    Script script(TypingLesson("Ola", kExercise, {
+        {[] { return Showing(Form4); },
+         [&] {
+           QTest::keyClicks(Form4->E_Wpisana, "xyz");
+           // Ends a wait that would go on for minutes.
+           QTimer::singleShot(5000, [&] {
+             held = SharedMediaPlayer()->IsPlaying();
+             SharedMediaPlayer()->Close();
+           });
+           QElapsedTimer clock;
+           clock.start();
+           QTest::keyClick(Form4->E_Wpisana, Qt::Key_Return);
+           answerMs = clock.elapsed();
+           QTest::keyClick(Form4, Qt::Key_Escape);
+         }},
+    }));
+    QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
+    dir_.Write("zla.wav", intact);
+    QVERIFY(script.Finished());
+    QVERIFY(!held);
+    QVERIFY2(answerMs >= 0 && answerMs < 1000, qPrintable(QString::number(answerMs)));
   }
 
   // The learner's voice: a recording too short to keep leaves the last good
