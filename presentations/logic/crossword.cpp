@@ -228,7 +228,8 @@ int TCrosswordExercise::AnswerLength(int line) const {
 
 TCrosswordLine TCrosswordExercise::Line(int line) const {
   if (!InUse(line)) return {};
-  TCrosswordLine layout = CrosswordLinePlace(line, file_.X[Slot(line)], file_.Y[1], AnswerLength(line));
+  TCrosswordLine layout =
+      CrosswordLinePlace(line, file_.X[Slot(line)], file_.Y[1], AnswerLength(line));
   layout.Visible = true;
   layout.KeyCell = file_.KeyCell[Slot(line)];
   layout.ClueText = std::to_string(line) + ". " + file_.Clue[Slot(line)];

@@ -18,8 +18,9 @@
 // longer than its field, whose answer of a line in use is empty, whose X of a
 // line in use (or Y of line 1) lies off the window (window_area.h), or that
 // puts a line in use, with its cells and its number, past an edge of the
-// window, is refused with a message. Only the lines in use are laid out. The writer refuses a
-// crossword by the same rules, so every file it writes reads back.
+// window, is refused with a message. Only the lines in use are laid out. The
+// writer refuses a crossword by the same rules, so every file it writes reads
+// back.
 //
 // The exercise (TCrosswordExercise) is the model the crossword window drives:
 // the window maps a click on line k to ClickLine(k), each key press (after

@@ -42,8 +42,8 @@ inline std::string OffWindowText(int value) {
 // The same for a value that puts a thing (named in the accusative, "siatkę")
 // past an edge, as far as the pixel `reach`.
 inline std::string PutsOffWindowText(int value, const std::string& thing, long long reach) {
-  return std::to_string(value) + " wyprowadza " + thing + " poza okno (800 × 600 pikseli), aż do piksela " +
-         std::to_string(reach);
+  return std::to_string(value) + " wyprowadza " + thing +
+         " poza okno (800 × 600 pikseli), aż do piksela " + std::to_string(reach);
 }
 
 }  // namespace zv

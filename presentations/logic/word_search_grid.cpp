@@ -76,8 +76,10 @@ std::string PastAnEdge(const TWordSearchGrid& grid) {
     const char* thing;
     int reach;
   } parts[] = {
-      {SpanOnWindowX(at.GridLeft, gridRight), "lewa krawędź siatki", grid.GridLeft, "siatkę", gridRight},
-      {SpanOnWindowY(at.GridTop, gridBottom), "górna krawędź siatki", grid.GridTop, "siatkę", gridBottom},
+      {SpanOnWindowX(at.GridLeft, gridRight), "lewa krawędź siatki", grid.GridLeft, "siatkę",
+       gridRight},
+      {SpanOnWindowY(at.GridTop, gridBottom), "górna krawędź siatki", grid.GridTop, "siatkę",
+       gridBottom},
       {SpanOnWindowX(at.Label1Left, labelsRight), "lewa krawędź napisów", grid.StatusLeft, "napisy",
        labelsRight},
       {SpanOnWindowY(at.Label1Top, labelsBottom), "górna krawędź napisów", grid.StatusTop, "napisy",
@@ -88,7 +90,8 @@ std::string PastAnEdge(const TWordSearchGrid& grid) {
        grid.StatusTop, "przycisk pomocy", helpBottom},
   };
   for (const auto& part : parts)
-    if (!part.on) return std::string(part.what) + " " + PutsOffWindowText(part.value, part.thing, part.reach);
+    if (!part.on)
+      return std::string(part.what) + " " + PutsOffWindowText(part.value, part.thing, part.reach);
   return {};
 }
 
@@ -147,7 +150,8 @@ TWordSearchLoadResult ParseWordSearch(std::string_view bytes, const std::string&
                                              OffWindowText(place.value) + "."};
   }
   const int fileColumns = numbers[5], fileRows = numbers[6], fileWords = numbers[7];
-  for (const auto& [count, what] : {std::pair{fileColumns, "kolumn"}, std::pair{fileRows, "wierszy"}}) {
+  for (const auto& [count, what] :
+       {std::pair{fileColumns, "kolumn"}, std::pair{fileRows, "wierszy"}}) {
     if (count <= 0)
       return {WordSearchLoad::BadHeader, "Plik " + path + " nie opisuje siatki: liczba " + what +
                                              " wynosi " + std::to_string(count) + "."};
@@ -202,7 +206,8 @@ TWordSearchLoadResult ParseWordSearch(std::string_view bytes, const std::string&
     for (int k : emptyWords) places += (places.empty() ? "" : ", ") + std::to_string(k);
     const bool one = emptyWords.size() == 1;
     TellUser("Nagłówek pliku " + path + " wymienia " +
-             (one ? "puste słowo do odnalezienia (na miejscu " : "puste słowa do odnalezienia (na miejscach ") +
+             (one ? "puste słowo do odnalezienia (na miejscu "
+                  : "puste słowa do odnalezienia (na miejscach ") +
              places + "). Ćwiczenie obejmie tylko pozostałe słowa (do odnalezienia: " +
              std::to_string(read.GridWordCount) + ").");
   }

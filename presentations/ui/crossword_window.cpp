@@ -145,7 +145,8 @@ void TCw3Form::LayOut() {
   for (int k = 1; k <= kMaxCrosswordLines; ++k) {
     const TCrosswordLine layout = Model.Line(k);
     // No higher than the crossword's checks let onto the window.
-    const int height = LinePicture.isNull() ? kLineHeight : std::min(LinePicture.height(), kLineHeight);
+    const int height =
+        LinePicture.isNull() ? kLineHeight : std::min(LinePicture.height(), kLineHeight);
     Line[k]->setGeometry(layout.Left, layout.Top, layout.Width, height);
     Line[k]->setVisible(layout.Visible);
     Cyfra[k]->setText(QString::number(k));
