@@ -59,8 +59,9 @@ constexpr std::array kPresentationStrips{
 };
 
 constexpr QSize kPictureSize{kPictureWidth, kPictureHeight};  // a presentation's picture
-// The plate under a label place (X, Y): from (X - 4, Y - 3), 100x28.
-constexpr int kPlateLeft = -4, kPlateTop = -3, kPlateWidth = 100, kPlateHeight = 28;
+// The plate under a label place (X, Y): as large as the word label of mode 1.
+constexpr int kPlateLeft = kWordPlateLeft, kPlateTop = kWordPlateTop;
+constexpr int kPlateWidth = kWordPlateWidth, kPlateHeight = kWordPlateHeight;
 // The word search's grid and status labels in the default background.
 constexpr QPoint kGridAt{56, 134};
 constexpr int kDefaultGridSize = 12;

@@ -48,11 +48,32 @@ std::string LineProblem(int line, size_t answerLength, size_t clueLength) {
 
 }  // namespace
 
-std::string CrosswordPositionProblem(int line, int x, int y) {
-  if (!OnWindowX(x))
-    return "położenie hasła " + std::to_string(line) + ": X = " + OffWindowText(x);
-  if (line == 1 && !OnWindowY(y))
-    return "położenie hasła 1: Y = " + OffWindowText(y);
+TCrosswordLine CrosswordLinePlace(int line, int x, int y1, int length) {
+  TCrosswordLine place;
+  place.Left = x + 10;
+  place.Top = y1 + 100 + kCrosswordLineStep * line;
+  place.Length = length;
+  place.Width = length * kCrosswordCellWidth + 1;
+  place.NumberLeft = place.Left - kCrosswordNumberBeforeLine;
+  place.NumberTop = place.Top;
+  return place;
+}
+
+std::string CrosswordPositionProblem(int line, int x, int y1, int length) {
+  const std::string where = "położenie hasła " + std::to_string(line);
+  const std::string what = "hasło " + std::to_string(line);
+  if (!OnWindowX(x)) return where + ": X = " + OffWindowText(x);
+  if (!OnWindowY(y1)) return "położenie hasła 1: Y = " + OffWindowText(y1);
+  // Both lie on the window now, and a line holds at most 255 cells: nothing
+  // below leaves the range of an int.
+  const TCrosswordLine place = CrosswordLinePlace(line, x, y1, std::clamp(length, 0, 255));
+  if (place.NumberLeft < 0)
+    return where + ": X = " +
+           PutsOffWindowText(x, "numer hasła " + std::to_string(line), place.NumberLeft);
+  if (const int right = place.Left + place.Width; !SpanOnWindowX(place.Left, right))
+    return where + ": X = " + PutsOffWindowText(x, what, right);
+  if (const int bottom = place.Top + kCrosswordLineHeight; !SpanOnWindowY(place.Top, bottom))
+    return "położenie hasła 1: Y = " + PutsOffWindowText(y1, what, bottom);
   return {};
 }
 
@@ -86,11 +107,13 @@ TCrosswordLoadResult DecodeCrosswordRecord(std::string_view bytes, const std::st
   TCrosswordFile read;
   read.Count = GetInt32(in + kCountAt);
   if (std::string why = CountProblem(read.Count); !why.empty()) return Refuse(path, why);
+  const int y1 = GetInt32(in + PositionAt(1) + 4);
   for (int k = 1; k <= read.Count; ++k) {
     if (std::string why = LineProblem(k, in[AnswerAt(k)], in[ClueAt(k)]); !why.empty())
       return Refuse(path, why);
-    const int x = GetInt32(in + PositionAt(k)), y = GetInt32(in + PositionAt(k) + 4);
-    if (std::string why = CrosswordPositionProblem(k, x, y); !why.empty()) return Refuse(path, why);
+    const int x = GetInt32(in + PositionAt(k));
+    if (std::string why = CrosswordPositionProblem(k, x, y1, in[AnswerAt(k)]); !why.empty())
+      return Refuse(path, why);
   }
   for (int k = 1; k <= kMaxCrosswordLines; ++k) {
     read.KeyCell[Slot(k)] = in[kKeyCellAt + Slot(k - 1)];
@@ -122,7 +145,8 @@ std::string CrosswordRecordProblem(const TCrosswordFile& crossword) {
     std::string why =
         LineProblem(k, crossword.Answer[Slot(k)].size(), crossword.Clue[Slot(k)].size());
     if (!why.empty()) return why;
-    why = CrosswordPositionProblem(k, crossword.X[Slot(k)], crossword.Y[Slot(k)]);
+    why = CrosswordPositionProblem(k, crossword.X[Slot(k)], crossword.Y[1],
+                                   static_cast<int>(crossword.Answer[Slot(k)].size()));
     if (!why.empty()) return why;
     const int key = crossword.KeyCell[Slot(k)];
     if (key < 0 || key > 255)
@@ -203,16 +227,11 @@ int TCrosswordExercise::AnswerLength(int line) const {
 }
 
 TCrosswordLine TCrosswordExercise::Line(int line) const {
-  TCrosswordLine layout;
-  if (!InUse(line)) return layout;
+  if (!InUse(line)) return {};
+  TCrosswordLine layout =
+      CrosswordLinePlace(line, file_.X[Slot(line)], file_.Y[1], AnswerLength(line));
   layout.Visible = true;
-  layout.Left = file_.X[Slot(line)] + 10;
-  layout.Top = file_.Y[1] + 100 + 21 * line;
-  layout.Length = AnswerLength(line);
-  layout.Width = layout.Length * kCrosswordCellWidth + 1;
   layout.KeyCell = file_.KeyCell[Slot(line)];
-  layout.NumberLeft = layout.Left - 20;
-  layout.NumberTop = layout.Top;
   layout.ClueText = std::to_string(line) + ". " + file_.Clue[Slot(line)];
   return layout;
 }

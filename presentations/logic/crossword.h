@@ -15,10 +15,12 @@
 //   396  51 bytes, not read
 //   447  Clue of lines 1..15: short strings of 30 characters (31 bytes each)
 // A record whose Count is not 1..15, whose answer or clue of a line in use is
-// longer than its field, whose answer of a line in use is empty, or whose X of
-// a line in use (or Y of line 1) lies off the window (window_area.h), is
-// refused with a message. Only the lines in use are laid out. The writer refuses a
-// crossword by the same rules, so every file it writes reads back.
+// longer than its field, whose answer of a line in use is empty, whose X of a
+// line in use (or Y of line 1) lies off the window (window_area.h), or that
+// puts a line in use, with its cells and its number, past an edge of the
+// window, is refused with a message. Only the lines in use are laid out. The
+// writer refuses a crossword by the same rules, so every file it writes reads
+// back.
 //
 // The exercise (TCrosswordExercise) is the model the crossword window drives:
 // the window maps a click on line k to ClickLine(k), each key press (after
@@ -45,8 +47,13 @@ inline constexpr int kMaxCrosswordLines = 15;
 inline constexpr size_t kCrosswordAnswerField = 16;  // at most 15 characters
 inline constexpr size_t kCrosswordClueField = 31;    // at most 30
 
-// A line's image: cells 21 pixels wide.
+// A line's image: cells 21 pixels wide, the line 23 pixels high (its
+// picture may be a little lower), lines stacked 21 pixels apart; the number
+// label stands 20 pixels left of the line.
 inline constexpr int kCrosswordCellWidth = 21;
+inline constexpr int kCrosswordLineHeight = 23;
+inline constexpr int kCrosswordLineStep = 21;
+inline constexpr int kCrosswordNumberBeforeLine = 20;
 // Fill of the key cell (red 242, green 201, blue 148, as 0x00BBGGRR).
 inline constexpr int kCrosswordKeyCellColour = 9751026;
 // After the last line is solved, before the window closes.
@@ -89,9 +96,11 @@ TCrosswordLoadResult DecodeCrosswordRecord(std::string_view bytes, const std::st
                                            TCrosswordFile& crossword);
 TCrosswordLoadResult ReadCrosswordFile(const std::string& path, TCrosswordFile& crossword);
 
-// Why a line's position cannot be laid out: its X, and for line 1 its Y, must
-// lie on the window (UTF-8: the reason alone); empty when it can.
-std::string CrosswordPositionProblem(int line, int x, int y);
+// Why a line's position cannot be laid out (UTF-8: the reason alone); empty
+// when it can. Its X, and line 1's Y (y1), must lie on the window, and the
+// line laid out from them with `length` cells, its number label included,
+// must lie on it whole.
+std::string CrosswordPositionProblem(int line, int x, int y1, int length);
 
 // Why the crossword cannot be written as a record (UTF-8: the reason alone,
 // as the reader words it); empty when it can. Only the lines in use are
@@ -132,6 +141,10 @@ struct TCrosswordLine {
   int NumberLeft = 0, NumberTop = 0;  // the green number label: 20 pixels left of the line
   std::string ClueText;    // "k. " + clue
 };
+
+// The place of line `line` (its left, top, width, length and number label)
+// from its X, line 1's Y and its length.
+TCrosswordLine CrosswordLinePlace(int line, int x, int y1, int length);
 
 enum class CrosswordTyping {
   Ignored,    // no line is being typed, a character not taken, the wait

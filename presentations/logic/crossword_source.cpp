@@ -68,7 +68,11 @@ std::string ReadLine(std::string_view line, int k, TCrosswordFile& crossword) {
     return "X „" + std::string(fields[2]) + "” nie jest liczbą całkowitą";
   if (!SourceNumber(fields[3], y))
     return "Y „" + std::string(fields[3]) + "” nie jest liczbą całkowitą";
-  if (std::string why = CrosswordPositionProblem(k, x, y); !why.empty()) return why;
+  // The lines stand under line 1, from its Y.
+  const int y1 = k == 1 ? y : crossword.Y[1];
+  if (std::string why = CrosswordPositionProblem(k, x, y1, static_cast<int>(answer->size()));
+      !why.empty())
+    return why;
 
   const auto clue = ToCodePageBytes(*clueText, kWindows1250);
   if (!clue) return "opis ma znak spoza polskiej strony kodowej (1250)";

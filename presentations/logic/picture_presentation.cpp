@@ -81,6 +81,22 @@ bool ParseItemLine(std::string_view line, TPresentationItem& item, std::string& 
       return false;
     }
   }
+  // What stands at the word's place: its label on the plate and the typing
+  // box (the marker is smaller than the box).
+  const int left = kPictureLeft + item.X, top = kPictureTop + item.Y;
+  const int fromX = left + std::min(kWordPlateLeft, 0);
+  const int toX = left + std::max(kWordPlateLeft + kWordPlateWidth, kTypingBoxWidth);
+  const int fromY = top + std::min(kWordPlateTop, 0);
+  const int toY = top + std::max(kWordPlateTop + kWordPlateHeight, kTypingBoxHeight);
+  const char* const thing = "napis słowa i pole do wpisywania";
+  if (!SpanOnWindowX(fromX, toX)) {
+    why = "pole 4: " + PutsOffWindowText(item.X, thing, fromX < 0 ? fromX : toX);
+    return false;
+  }
+  if (!SpanOnWindowY(fromY, toY)) {
+    why = "pole 5: " + PutsOffWindowText(item.Y, thing, fromY < 0 ? fromY : toY);
+    return false;
+  }
   return true;
 }
 
@@ -243,6 +259,7 @@ void TPicturePresentation::ResetPresentationMode(int mode) {
   for (TItemView& v : View.Items) {
     v.LabelVisible = false;
     v.LabelDraggable = false;
+    v.LabelOnPlate = false;
   }
   auto hideMarkers = [this] {
     for (TItemView& v : View.Items) {
@@ -346,6 +363,7 @@ TPresentationActions TPicturePresentation::StartPresentationMode(int mode) {
         for (int k = 1; k <= ItemCount; ++k) {
           PlaceLabelOnPicture(k);
           View.Items[k].LabelOpaque = false;
+          View.Items[k].LabelOnPlate = true;
           View.Items[k].LabelVisible = true;
         }
       }

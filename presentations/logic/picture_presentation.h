@@ -19,8 +19,10 @@
 //            left of the picture)
 // A line of items whose numbers are not numbers, whose places or sizes lie
 // off the window (window_area.h; places are measured from the picture's top
-// left), or that has too few fields, is skipped and reported once per file;
-// blank lines are passed over.
+// left), whose word's place would put what stands there (the word label on
+// its plate, the typing box, the marker) past an edge of the window, or that
+// has too few fields, is skipped and reported once per file; blank lines are
+// passed over.
 //
 // Modes, their tabs and the kinds under which their results are kept:
 //   mode 1 show and read      tab label1  kind 60  flag position 1
@@ -66,6 +68,19 @@ inline constexpr int kWidePanelLabelsLeft = 655;
 inline constexpr int kWidePanelPictureLeft = 653;
 inline constexpr int kPanelLabelsTop = 88;
 inline constexpr int kPanelLabelStep = 15;
+
+// The typing box Edit1 of mode 3, its top left at an item's place.
+inline constexpr int kTypingBoxWidth = 130;
+inline constexpr int kTypingBoxHeight = 22;
+// The plate the pictures draw under an item's place: from 4 pixels left of
+// it and 3 above, 100 by 28 pixels. On the picture in mode 1 the word label
+// is as large as its plate (wider for a longer word), the word at the place:
+// the whole plate takes the clicks and the pointer. The marker (smaller than
+// the typing box) stands at the place too.
+inline constexpr int kWordPlateLeft = -4;
+inline constexpr int kWordPlateTop = -3;
+inline constexpr int kWordPlateWidth = 100;
+inline constexpr int kWordPlateHeight = 28;
 
 // The Polish meaning shows this far below the top of the word's label.
 inline constexpr int kTranslationBelowLabel = 28;
@@ -169,7 +184,8 @@ using TPresentationActions = std::vector<TPresentationAction>;
 // How one item is shown: its word label wyr_k and its marker img_k.
 struct TItemView {
   bool LabelVisible = false;
-  int LabelLeft = 0, LabelTop = 0;
+  int LabelLeft = 0, LabelTop = 0;  // where the word stands
+  bool LabelOnPlate = false;    // the label spans the word's plate (mode 1)
   bool LabelDraggable = false;  // mode 2, with the hand cursor
   bool LabelOpaque = false;     // else transparent
   bool LabelBlue = false;       // being read aloud, else black

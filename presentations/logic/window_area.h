@@ -3,6 +3,8 @@
 // go) must lie on the exercise window, 800 by 600 pixels. A reader refuses a
 // value outside it, so that no offset added to it later can leave the range
 // of an int, and no click can land in an area that only a wrapped sum made.
+// It then refuses a place whose thing, drawn there at its size, would reach
+// past an edge of the window: the learner could not see it or reach it.
 #pragma once
 
 #include <string>
@@ -24,9 +26,24 @@ constexpr bool OnWindowY(int value, int origin = 0) { return OnWindow(value, ori
 constexpr bool SizeOnWindowX(int value) { return value >= 0 && value <= kExerciseWindowWidth; }
 constexpr bool SizeOnWindowY(int value) { return value >= 0 && value <= kExerciseWindowHeight; }
 
+// Whether a thing drawn from pixel `from` up to pixel `to` (not included),
+// window pixels in one direction, lies wholly on the window.
+constexpr bool SpanOnWindowX(long long from, long long to) {
+  return from >= 0 && to <= kExerciseWindowWidth;
+}
+constexpr bool SpanOnWindowY(long long from, long long to) {
+  return from >= 0 && to <= kExerciseWindowHeight;
+}
+
 // The words a reason for a refused value ends in (UTF-8).
 inline std::string OffWindowText(int value) {
   return std::to_string(value) + " leży poza oknem (800 × 600 pikseli)";
+}
+// The same for a value that puts a thing (named in the accusative, "siatkę")
+// past an edge, as far as the pixel `reach`.
+inline std::string PutsOffWindowText(int value, const std::string& thing, long long reach) {
+  return std::to_string(value) + " wyprowadza " + thing +
+         " poza okno (800 × 600 pikseli), aż do piksela " + std::to_string(reach);
 }
 
 }  // namespace zv

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "core/logic/problems.h"
 #include "core/logic/program_paths.h"
@@ -42,6 +43,57 @@ class HeaderFields {
 };
 
 int Clamp15(int value) { return std::clamp(value, 0, 15); }
+
+// Where the window puts the grid's parts.
+TWordSearchLayout LayoutOf(const TWordSearchGrid& grid) {
+  TWordSearchLayout layout;
+  layout.GridLeft = grid.GridLeft;
+  layout.GridTop = grid.GridTop;
+  layout.Label1Left = layout.Label2Left = grid.StatusLeft + kStatusLabelIndent;
+  layout.Label1Top = grid.StatusTop + kStatusLabel1Down;
+  layout.Label2Top = grid.StatusTop + kStatusLabel2Down;
+  layout.HelpVisible = !TrimView(grid.HelpText).empty();
+  layout.HelpLeft = layout.Label2Left;
+  layout.HelpTop = layout.Label2Top + kHelpButtonBelowLabel2;
+  return layout;
+}
+
+// Why the grid, the status labels or the help button, laid out from the
+// header's positions (each on the window), would reach past an edge of the
+// window; empty when all lie on it.
+std::string PastAnEdge(const TWordSearchGrid& grid) {
+  const TWordSearchLayout at = LayoutOf(grid);
+  const int gridRight = at.GridLeft + grid.ColumnCount * kGridCellWidth;
+  const int gridBottom = at.GridTop + grid.RowCount * kGridCellHeight;
+  const int labelsRight = at.Label1Left + kStatusLabelWidth;
+  const int labelsBottom = at.Label2Top + kStatusLabelHeight;
+  const int helpRight = at.HelpLeft + kHelpButtonWidth;
+  const int helpBottom = at.HelpTop + kHelpButtonHeight;
+  const struct {
+    bool on;
+    const char* what;
+    int value;
+    const char* thing;
+    int reach;
+  } parts[] = {
+      {SpanOnWindowX(at.GridLeft, gridRight), "lewa krawędź siatki", grid.GridLeft, "siatkę",
+       gridRight},
+      {SpanOnWindowY(at.GridTop, gridBottom), "górna krawędź siatki", grid.GridTop, "siatkę",
+       gridBottom},
+      {SpanOnWindowX(at.Label1Left, labelsRight), "lewa krawędź napisów", grid.StatusLeft, "napisy",
+       labelsRight},
+      {SpanOnWindowY(at.Label1Top, labelsBottom), "górna krawędź napisów", grid.StatusTop, "napisy",
+       labelsBottom},
+      {!at.HelpVisible || SpanOnWindowX(at.HelpLeft, helpRight), "lewa krawędź napisów",
+       grid.StatusLeft, "przycisk pomocy", helpRight},
+      {!at.HelpVisible || SpanOnWindowY(at.HelpTop, helpBottom), "górna krawędź napisów",
+       grid.StatusTop, "przycisk pomocy", helpBottom},
+  };
+  for (const auto& part : parts)
+    if (!part.on)
+      return std::string(part.what) + " " + PutsOffWindowText(part.value, part.thing, part.reach);
+  return {};
+}
 
 }  // namespace
 
@@ -98,32 +150,40 @@ TWordSearchLoadResult ParseWordSearch(std::string_view bytes, const std::string&
                                              OffWindowText(place.value) + "."};
   }
   const int fileColumns = numbers[5], fileRows = numbers[6], fileWords = numbers[7];
+  for (const auto& [count, what] :
+       {std::pair{fileColumns, "kolumn"}, std::pair{fileRows, "wierszy"}}) {
+    if (count <= 0)
+      return {WordSearchLoad::BadHeader, "Plik " + path + " nie opisuje siatki: liczba " + what +
+                                             " wynosi " + std::to_string(count) + "."};
+  }
   read.ColumnCount = Clamp15(fileColumns);
   read.RowCount = Clamp15(fileRows);
-  if (read.ColumnCount == 0 || read.RowCount == 0) {
-    return {WordSearchLoad::BadHeader, "Plik " + path +
-                                           " nie opisuje siatki: liczba kolumn lub wierszy "
-                                           "wynosi 0."};
-  }
 
   bool wordsMissing = false;
+  std::vector<int> emptyWords;  // their places in the header
   for (int k = 1; k <= fileWords; ++k) {
     std::string_view word;
     if (!fields.Next(word)) {
       wordsMissing = true;
       break;
     }
-    if (k > kMaxGridWords || word.empty()) continue;
+    if (k > kMaxGridWords) continue;
+    if (word.empty()) {
+      emptyWords.push_back(k);
+      continue;
+    }
     read.Words[static_cast<size_t>(++read.GridWordCount)] = std::string(word);
   }
 
-  const int rowLines = std::max(fileRows, 0);
-  for (int r = 1; r <= rowLines; ++r) {
+  for (int r = 1; r <= fileRows; ++r) {
     std::string_view row;
     if (!lines.Next(row)) {
-      return {WordSearchLoad::Short, "Plik " + path + " jest niepełny: siatka ma mieć " +
-                                         std::to_string(rowLines) + " wierszy, a jest ich " +
-                                         std::to_string(r - 1) + "."};
+      // The file's last line is its help text: the rows are the lines before it.
+      const int linesRead = r - 1;
+      return {WordSearchLoad::Short,
+              "Plik " + path + " jest niepełny: siatka ma mieć " + std::to_string(fileRows) +
+                  " wierszy, a jest ich " + std::to_string(std::max(linesRead - 1, 0)) +
+                  (linesRead > 0 ? " (ostatni wiersz pliku to tekst pomocy)." : ".")};
     }
     if (r > kMaxGridRows) continue;
     const size_t columns = std::min(row.size(), static_cast<size_t>(read.ColumnCount));
@@ -132,11 +192,25 @@ TWordSearchLoadResult ParseWordSearch(std::string_view bytes, const std::string&
   }
   std::string_view help;
   if (lines.Next(help)) read.HelpText = std::string(help);
+  // What the header's positions put on the window, the help button with the
+  // help the grid has.
+  if (std::string why = PastAnEdge(read); !why.empty())
+    return {WordSearchLoad::BadHeader, "Błędny nagłówek pliku " + path + ": " + why + "."};
 
   if (read.GridWordCount == 0) {
     return {WordSearchLoad::NoWords, "W pliku " + path + " nie ma słów do odnalezienia."};
   }
   // The grid opens with what was read: the user is told what is left out.
+  if (!emptyWords.empty()) {
+    std::string places;
+    for (int k : emptyWords) places += (places.empty() ? "" : ", ") + std::to_string(k);
+    const bool one = emptyWords.size() == 1;
+    TellUser("Nagłówek pliku " + path + " wymienia " +
+             (one ? "puste słowo do odnalezienia (na miejscu "
+                  : "puste słowa do odnalezienia (na miejscach ") +
+             places + "). Ćwiczenie obejmie tylko pozostałe słowa (do odnalezienia: " +
+             std::to_string(read.GridWordCount) + ").");
+  }
   if (wordsMissing) {
     TellUser("Nagłówek pliku " + path + " podaje więcej słów do odnalezienia (" +
              std::to_string(fileWords) + "), niż wymienia. Ćwiczenie obejmie tylko wymienione "
@@ -203,16 +277,7 @@ void TWordSearchExercise::StartWordSearch() {
   found_.fill(false);
 }
 
-TWordSearchLayout TWordSearchExercise::Layout() const {
-  TWordSearchLayout layout;
-  layout.GridLeft = grid_.GridLeft;
-  layout.GridTop = grid_.GridTop;
-  layout.Label1Left = layout.Label2Left = grid_.StatusLeft + 14;
-  layout.Label1Top = grid_.StatusTop + 6;
-  layout.Label2Top = grid_.StatusTop + 26;
-  layout.HelpVisible = !TrimView(grid_.HelpText).empty();
-  return layout;
-}
+TWordSearchLayout TWordSearchExercise::Layout() const { return LayoutOf(grid_); }
 
 std::string TWordSearchExercise::WordsLeftText() const {
   return "Wyraz\xF3w do odnalezienia: " + std::to_string(wordsLeftShown_);

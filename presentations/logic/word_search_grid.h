@@ -15,8 +15,11 @@
 // and 6 words. A file holds one grid; lines after its help line are not read.
 // Counts are kept within 0..15: letters beyond the 15th of a row, rows beyond
 // the 15th and words beyond the 15th are not read (the user is told). Empty
-// words are dropped: only the others are to be found. The grid's and the
-// labels' positions must lie on the window (window_area.h).
+// words are dropped (the user is told): only the others are to be found. The
+// grid's and the labels' positions must lie on the window (window_area.h),
+// and so must what is drawn from them: the grid of ColumnCount × 29 by
+// RowCount × 26 pixels, the two status labels and, for a grid with help, the
+// help button under them.
 //
 // The exercise (TWordSearchExercise) is the model the word-search window
 // drives: the window maps a press on its paint box to PressAt, repaints from
@@ -40,6 +43,17 @@ inline constexpr int kMaxGridWords = 15;
 // The grid as the window paints it: each cell 29 by 26 pixels.
 inline constexpr int kGridCellWidth = 29;
 inline constexpr int kGridCellHeight = 26;
+// The status labels, 260 by 20 pixels, stand 14 pixels right of StatusLeft,
+// Label1 6 and Label2 26 pixels below StatusTop; the help button (its
+// picture 90 by 30 pixels) 30 pixels below Label2.
+inline constexpr int kStatusLabelIndent = 14;
+inline constexpr int kStatusLabel1Down = 6;
+inline constexpr int kStatusLabel2Down = 26;
+inline constexpr int kStatusLabelWidth = 260;
+inline constexpr int kStatusLabelHeight = 20;
+inline constexpr int kHelpButtonBelowLabel2 = 30;
+inline constexpr int kHelpButtonWidth = 90;
+inline constexpr int kHelpButtonHeight = 30;
 // Colour of a marked letter and of the frames of found words (red 223, green
 // 140, blue 28, as a Windows colour value 0x00BBGGRR); letters are otherwise
 // black (0).
@@ -81,7 +95,8 @@ enum class WordSearchLoad {
   Missing,     // no grid file
   Unreadable,  // it is there but could not be read
   BadHeader,   // no header line, a number that is no number, no rows or columns,
-               // a position off the window
+               // a position off the window or one that puts the grid, the
+               // labels or the help button past an edge
   Short,       // the file ends before the last row of the grid
   NoWords,     // no word to find
 };
@@ -93,9 +108,9 @@ struct TWordSearchLoadResult {
 
 // The grid of the file's bytes; the file (a program path) names it in the
 // problems reported. The grid is left as it was unless the result is Loaded.
-// A header line that lists fewer words than it counts, or counts above 15:
-// the user is told that the exercise takes only the words (rows, columns)
-// read, and the grid is used as read.
+// A header line that lists fewer words than it counts, or counts above 15,
+// or lists an empty word: the user is told that the exercise takes only the
+// words (rows, columns) read, and the grid is used as read.
 TWordSearchLoadResult ParseWordSearch(std::string_view bytes, const std::string& file,
                                       std::string_view name, TWordSearchGrid& grid);
 
@@ -135,6 +150,7 @@ struct TWordSearchLayout {
   int Label1Left = 0, Label1Top = 0;  // words still to find
   int Label2Left = 0, Label2Top = 0;  // tries
   bool HelpVisible = false;           // the help button
+  int HelpLeft = 0, HelpTop = 0;
 };
 
 // The four labels of the results window and its back button.

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "core/logic/program_paths.h"
 #include "core/ui/accent_edit.h"
@@ -26,7 +27,7 @@ TCw3Form* Cw3Form = nullptr;
 
 namespace {
 
-constexpr int kLineHeight = 23;
+constexpr int kLineHeight = kCrosswordLineHeight;
 constexpr int kClueLeft = 462;  // inside the clues' card of the backgrounds
 constexpr int kClueWidth = 320;
 
@@ -143,7 +144,9 @@ bool TCw3Form::LoadCrossword(const std::string& path) {
 void TCw3Form::LayOut() {
   for (int k = 1; k <= kMaxCrosswordLines; ++k) {
     const TCrosswordLine layout = Model.Line(k);
-    const int height = LinePicture.isNull() ? kLineHeight : LinePicture.height();
+    // No higher than the crossword's checks let onto the window.
+    const int height =
+        LinePicture.isNull() ? kLineHeight : std::min(LinePicture.height(), kLineHeight);
     Line[k]->setGeometry(layout.Left, layout.Top, layout.Width, height);
     Line[k]->setVisible(layout.Visible);
     Cyfra[k]->setText(QString::number(k));

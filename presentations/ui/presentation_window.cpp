@@ -36,8 +36,6 @@ constexpr int kWordPixelSize = 13;
 constexpr int kSmallestWordPixelSize = 9;
 // What a word label keeps clear of the window's right edge.
 constexpr int kWordRightMargin = 2;
-constexpr int kTypingBoxWidth = 130;
-constexpr int kTypingBoxHeight = 22;
 
 QFont WordFont(int pixelSize = kWordPixelSize) { return PixelFont(pixelSize, true); }
 
@@ -63,6 +61,7 @@ QPoint WindowPos(QWidget* widget, QMouseEvent* event) {
 TWordLabel::TWordLabel(QWidget* parent) : QLabel(parent) {
   setFont(WordFont());
   setContentsMargins(2, 0, 2, 0);
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 void TWordLabel::mousePressEvent(QMouseEvent* event) {
@@ -245,7 +244,7 @@ void TPrezentacje_Form::Refresh() {
     const TItemView& v = view.Items[k];
     if (k != dragging_) {
       label->setText(WordText(k));
-      PlaceWordLabel(label, QPoint(v.LabelLeft, v.LabelTop));
+      PlaceWordLabel(label, QPoint(v.LabelLeft, v.LabelTop), v.LabelOnPlate);
     }
     label->setStyleSheet(QStringLiteral("color: %1; background: %2;")
                              .arg(v.LabelBlue ? QStringLiteral("blue") : QStringLiteral("black"),
@@ -283,19 +282,28 @@ void TPrezentacje_Form::Refresh() {
   Sluch_Nast->setVisible(view.ListenNextVisible);
 }
 
-void TPrezentacje_Form::PlaceWordLabel(QLabel* label, QPoint at) const {
+void TPrezentacje_Form::PlaceWordLabel(QLabel* label, QPoint at, bool onPlate) const {
+  // On its plate the label spans the plate, the word standing at its place.
+  const QPoint corner = onPlate ? at + QPoint(kWordPlateLeft, kWordPlateTop) : at;
+  const QSize least = onPlate ? QSize(kWordPlateWidth, kWordPlateHeight) : QSize();
+  label->setContentsMargins(onPlate ? QMargins(2 - kWordPlateLeft, -kWordPlateTop, 2, 0)
+                                    : QMargins(2, 0, 2, 0));
   // A long word (the wide panel of mode 2 starts 145 pixels from the right
   // edge) is written smaller rather than cut off by the edge; one that still
   // does not fit moves left.
-  const int room = width() - kWordRightMargin - at.x();
+  const int room = width() - kWordRightMargin - corner.x();
   int size = kWordPixelSize;
-  label->setFont(WordFont(size));
-  label->adjustSize();
-  while (label->width() > room && size > kSmallestWordPixelSize) {
-    label->setFont(WordFont(--size));
+  auto fit = [&] {
+    label->setFont(WordFont(size));
     label->adjustSize();
+    label->resize(label->size().expandedTo(least));
+  };
+  fit();
+  while (label->width() > room && size > kSmallestWordPixelSize) {
+    --size;
+    fit();
   }
-  label->move(std::min(at.x(), width() - kWordRightMargin - label->width()), at.y());
+  label->move(std::min(corner.x(), width() - kWordRightMargin - label->width()), corner.y());
 }
 
 void TPrezentacje_Form::Carry(const TPresentationActions& actions) {

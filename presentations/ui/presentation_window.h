@@ -98,8 +98,9 @@ class TPrezentacje_Form : public ZForm {
   void Carry(const TPresentationActions& actions);
   void PlaceUnderline(int mode);
   QString WordText(int item) const;
-  // A word label at its place, kept within the window.
-  void PlaceWordLabel(QLabel* label, QPoint at) const;
+  // A word label with its word at a place (spanning the word's plate when
+  // asked), kept within the window.
+  void PlaceWordLabel(QLabel* label, QPoint at, bool onPlate) const;
   void LabelPressed(int item, QPoint windowPos);
   void LabelMoved(int item, QPoint windowPos);
   void LabelReleased(int item, QPoint windowPos);

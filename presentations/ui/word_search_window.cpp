@@ -101,8 +101,8 @@ TPseudo_Form::TPseudo_Form(QWidget* parent) : ZForm(parent) {
   // The heading in the band under the title band.
   lbl_tekst = MakeLabel(this, QRect(40, 66, 720, 26), 18, true, false);
   DxRamka = new TGridBox(this);
-  Label1 = MakeLabel(this, QRect(0, 0, 260, 20), 14, true, false);
-  Label2 = MakeLabel(this, QRect(0, 0, 260, 20), 14, true, false);
+  Label1 = MakeLabel(this, QRect(0, 0, kStatusLabelWidth, kStatusLabelHeight), 14, true, false);
+  Label2 = MakeLabel(this, QRect(0, 0, kStatusLabelWidth, kStatusLabelHeight), 14, true, false);
   for (int k = 1; k <= kMaxGridWords; ++k) shp[k] = new TWordFrameShape(this);
   btn_help = AddButton(kWordSearchHelpStrip, 0, 0, [this] { HelpClicked(); });
   btn_help->setToolTip(QStringLiteral("Pomoc"));
@@ -132,7 +132,7 @@ void TPseudo_Form::StartWordSearch(const std::string& key) {
                        grid.RowCount * kGridCellHeight);
   Label1->move(layout.Label1Left, layout.Label1Top);
   Label2->move(layout.Label2Left, layout.Label2Top);
-  btn_help->move(layout.Label2Left, layout.Label2Top + 30);
+  btn_help->move(layout.HelpLeft, layout.HelpTop);
   btn_help->setVisible(layout.HelpVisible);
   if (Background().isNull() && !background_.empty()) LoadBackground(background_);
   Refresh();

@@ -66,20 +66,20 @@ TEST(CrosswordSourceTest, TheLongestFieldsCountCharactersOfTheCodePage) {
   for (int i = 0; i < 30; ++i) clue += "ł";
   TCrosswordFile crossword;
   const TCrosswordSourceResult result = ParseCrosswordSource(
-      "ABCDEFGHIJKLMNO | 15 | 0 | 0 | " + clue + "\n", "k.txt", crossword);
+      "ABCDEFGHIJKLMNO | 15 | 10 | 0 | " + clue + "\n", "k.txt", crossword);
   ASSERT_TRUE(result.Ok) << result.Message;
   EXPECT_EQ(crossword.Clue[1], std::string(30, '\xB3'));
 
   // Fifteen lines is a full crossword.
   std::string full;
-  for (int i = 0; i < 15; ++i) full += "A | 1 | 0 | 0 | a\n";
+  for (int i = 0; i < 15; ++i) full += "A | 1 | 10 | 0 | a\n";
   ASSERT_TRUE(ParseCrosswordSource(full, "k.txt", crossword).Ok);
   EXPECT_EQ(crossword.Count, 15);
 }
 
 TEST(CrosswordSourceTest, BadSourcesAreRefusedNamingTheFileAndLine) {
   std::string sixteen;
-  for (int i = 0; i < 16; ++i) sixteen += "A | 1 | 0 | 0 | a\n";
+  for (int i = 0; i < 16; ++i) sixteen += "A | 1 | 10 | 0 | a\n";
   std::string longClue;
   for (int i = 0; i < 31; ++i) longClue += "ś";
   struct Case {
@@ -93,32 +93,38 @@ TEST(CrosswordSourceTest, BadSourcesAreRefusedNamingTheFileAndLine) {
       {"comments only", "# nic\n\n   \n", "", "nie ma żadnego hasła"},
       {"sixteen lines", sixteen, "wiersz 16", "najwyżej 15 haseł"},
       {"four fields", "# c\nDOM | 1 | 0 | dom\n", "wiersz 2", "a jest ich 4"},
-      {"six fields", "DOM | 1 | 0 | 0 | dom | x\n", "wiersz 1", "a jest ich 6"},
-      {"empty answer", " | 1 | 0 | 0 | dom\n", "wiersz 1", "hasło jest puste"},
-      {"sixteen letters", "ABCDEFGHIJKLMNOP | 1 | 0 | 0 | a\n", "wiersz 1", "dłuższe niż 15 liter"},
-      {"small letters", "House | 1 | 0 | 0 | dom\n", "wiersz 1", "nie da się wpisać"},
-      {"small accented letter", "CAFé | 1 | 0 | 0 | a\n", "wiersz 1", "nie da się wpisać"},
-      {"a blank inside", "ICE CREAM | 1 | 0 | 0 | lody\n", "wiersz 1", "nie da się wpisać"},
-      {"a digit", "R2D2 | 1 | 0 | 0 | robot\n", "wiersz 1", "nie da się wpisać"},
-      {"answer outside 1252", "ŁÓDŹ | 1 | 0 | 0 | miasto\n", "wiersz 1", "zachodniej strony kodowej"},
-      {"key cell not a number", "DOM | pierwsza | 0 | 0 | dom\n", "wiersz 1", "pole klucza „pierwsza”"},
-      {"key cell empty", "DOM |  | 0 | 0 | dom\n", "wiersz 1", "pole klucza „”"},
-      {"key cell 0", "DOM | 0 | 0 | 0 | dom\n", "wiersz 1", "pole klucza 0 leży poza"},
-      {"key cell past the answer", "DOM | 4 | 0 | 0 | dom\n", "wiersz 1", "pole klucza 4 leży poza"},
+      {"six fields", "DOM | 1 | 10 | 0 | dom | x\n", "wiersz 1", "a jest ich 6"},
+      {"empty answer", " | 1 | 10 | 0 | dom\n", "wiersz 1", "hasło jest puste"},
+      {"sixteen letters", "ABCDEFGHIJKLMNOP | 1 | 10 | 0 | a\n", "wiersz 1", "dłuższe niż 15 liter"},
+      {"small letters", "House | 1 | 10 | 0 | dom\n", "wiersz 1", "nie da się wpisać"},
+      {"small accented letter", "CAFé | 1 | 10 | 0 | a\n", "wiersz 1", "nie da się wpisać"},
+      {"a blank inside", "ICE CREAM | 1 | 10 | 0 | lody\n", "wiersz 1", "nie da się wpisać"},
+      {"a digit", "R2D2 | 1 | 10 | 0 | robot\n", "wiersz 1", "nie da się wpisać"},
+      {"answer outside 1252", "ŁÓDŹ | 1 | 10 | 0 | miasto\n", "wiersz 1", "zachodniej strony kodowej"},
+      {"key cell not a number", "DOM | pierwsza | 10 | 0 | dom\n", "wiersz 1", "pole klucza „pierwsza”"},
+      {"key cell empty", "DOM |  | 10 | 0 | dom\n", "wiersz 1", "pole klucza „”"},
+      {"key cell 0", "DOM | 0 | 10 | 0 | dom\n", "wiersz 1", "pole klucza 0 leży poza"},
+      {"key cell past the answer", "DOM | 4 | 10 | 0 | dom\n", "wiersz 1", "pole klucza 4 leży poza"},
       {"X with a fraction", "DOM | 1 | 1.5 | 0 | dom\n", "wiersz 1", "X „1.5”"},
       {"X empty", "DOM | 1 |   | 0 | dom\n", "wiersz 1", "X „”"},
       {"X with two signs", "DOM | 1 | --3 | 0 | dom\n", "wiersz 1", "X „--3”"},
-      {"Y past the range", "DOM | 1 | 0 | 2147483648 | dom\n", "wiersz 1", "Y „2147483648”"},
-      {"X off the window", "DOM | 1 | 0 | 0 | dom\nOKNO | 1 | 801 | 0 | okno\n", "wiersz 2",
+      {"Y past the range", "DOM | 1 | 10 | 2147483648 | dom\n", "wiersz 1", "Y „2147483648”"},
+      {"X off the window", "DOM | 1 | 10 | 0 | dom\nOKNO | 1 | 801 | 0 | okno\n", "wiersz 2",
        "hasła 2: X = 801 leży poza oknem"},
-      {"line 1's Y off the window", "DOM | 1 | 0 | 2147483647 | dom\n", "wiersz 1",
+      {"line 1's Y off the window", "DOM | 1 | 10 | 2147483647 | dom\n", "wiersz 1",
        "hasła 1: Y = 2147483647 leży poza oknem"},
-      {"clue of 31 characters", "DOM | 1 | 0 | 0 | " + longClue + "\n", "wiersz 1", "dłuższy niż 30 znaków"},
-      {"clue outside 1250", "DOM | 1 | 0 | 0 | niño\n", "wiersz 1", "polskiej strony kodowej"},
-      {"not UTF-8", "DOM | 1 | 0 | 0 | \xB3\xF3\xBFko\n", "wiersz 1", "nie jest zapisany w UTF-8"},
-      {"cut UTF-8", "DOM | 1 | 0 | 0 | dom\xC5\n", "wiersz 1", "nie jest zapisany w UTF-8"},
-      {"overlong UTF-8", "D\xC0\x8FM | 1 | 0 | 0 | dom\n", "wiersz 1", "nie jest zapisany w UTF-8"},
-      {"a bad line after good ones", "DOM | 1 | 0 | 0 | dom\r\nOKNO | 5 | 0 | 0 | okno\r\n",
+      {"a number left of the window", "DOM | 1 | 9 | 0 | dom\n", "wiersz 1",
+       "hasła 1: X = 9 wyprowadza numer hasła 1 poza okno"},
+      {"cells right of the window", "DOM | 1 | 10 | 0 | dom\nOKNO | 1 | 706 | 0 | okno\n",
+       "wiersz 2", "hasła 2: X = 706 wyprowadza hasło 2 poza okno (800 × 600 pikseli), aż do piksela 801"},
+      {"a line below the window", "A | 1 | 10 | 394 | a\nB | 1 | 10 | 0 | b\nC | 1 | 10 | 0 | c\n"
+       "D | 1 | 10 | 0 | d\n", "wiersz 4", "hasła 1: Y = 394 wyprowadza hasło 4 poza okno (800 × 600 pikseli), aż do piksela 601"},
+      {"clue of 31 characters", "DOM | 1 | 10 | 0 | " + longClue + "\n", "wiersz 1", "dłuższy niż 30 znaków"},
+      {"clue outside 1250", "DOM | 1 | 10 | 0 | niño\n", "wiersz 1", "polskiej strony kodowej"},
+      {"not UTF-8", "DOM | 1 | 10 | 0 | \xB3\xF3\xBFko\n", "wiersz 1", "nie jest zapisany w UTF-8"},
+      {"cut UTF-8", "DOM | 1 | 10 | 0 | dom\xC5\n", "wiersz 1", "nie jest zapisany w UTF-8"},
+      {"overlong UTF-8", "D\xC0\x8FM | 1 | 10 | 0 | dom\n", "wiersz 1", "nie jest zapisany w UTF-8"},
+      {"a bad line after good ones", "DOM | 1 | 10 | 0 | dom\r\nOKNO | 5 | 10 | 0 | okno\r\n",
        "wiersz 2", "pole klucza 5"},
   };
   for (const Case& c : cases) {

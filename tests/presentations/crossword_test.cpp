@@ -143,8 +143,8 @@ TEST(CrosswordFileTest, WrittenFileReadsBackAsOneRecord) {
   for (int k = 4; k <= 15; ++k) {
     crossword.Answer[k] = std::string(15, static_cast<char>('A' + k));
     crossword.KeyCell[k] = k;
-    crossword.X[k] = 50 * k;
-    crossword.Y[k] = 1000 * k;  // only line 1's Y is laid out
+    crossword.X[k] = 10 + 30 * k;  // 15 cells from X + 10 to X + 326
+    crossword.Y[k] = 1000 * k;     // only line 1's Y is laid out
     crossword.Clue[k] = std::string(30, '\xB3');
   }
   const std::string path = CrosswordFilePath(dir.Path(), "nowa");
@@ -166,25 +166,52 @@ TEST(CrosswordFileTest, WrittenFileReadsBackAsOneRecord) {
 }
 
 // Every X of a line in use and line 1's Y are window pixels of the 800 by 600
-// window: a value off it refuses the record. Near the ends of an int nothing
-// added to a value taken may leave its range (the sanitizers watch the sums).
+// window: a value off it refuses the record. So does one that puts a line in
+// use past an edge: its number label 20 pixels left of the line (X + 10), its
+// cells 21 pixels each to the right (X + 10 + 21 × length + 1), and the last
+// line 23 pixels high from Y + 100 + 21 × Count. The fixture's lines hold 3,
+// 4 and 4 letters: X runs from 10 to 726 (line 1) or 705, Y from 0 to 414.
+// Near the ends of an int nothing added to a value taken may leave its range
+// (the sanitizers watch the sums).
 TEST(CrosswordFileTest, PositionsOffTheWindowAreRefused) {
   constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
   struct Case {
     int line;
     bool y;  // else X
     int value;
-    bool taken;
+    const char* why;  // the end of the reason; empty: taken
   };
+  const char* const kOff = " leży poza oknem (800 × 600 pikseli)";
   const std::vector<Case> cases = {
-      {1, false, kMin, false},     {1, false, -1, false},  {1, false, 0, true},
-      {3, false, 800, true},       {3, false, 801, false}, {3, false, kMax, false},
-      {2, false, kMin + 1, false}, {2, false, kMax - 1, false},
-      {1, true, kMin, false},      {1, true, kMin + 1, false}, {1, true, -1, false},
-      {1, true, 0, true},          {1, true, 600, true},   {1, true, 601, false},
-      {1, true, kMax - 1, false},  {1, true, kMax, false},
-      {2, true, kMin, true},       {3, true, kMax, true},  // Ys of other lines are not used
-      {4, false, kMax, true},      {15, true, kMin, true}, // slots past the count are not read
+      {1, false, kMin, kOff},
+      {1, false, -1, kOff},
+      {1, false, 0, " wyprowadza numer hasła 1 poza okno (800 × 600 pikseli), aż do piksela -10"},
+      {2, false, 9, " wyprowadza numer hasła 2 poza okno (800 × 600 pikseli), aż do piksela -1"},
+      {2, false, 10, ""},
+      {1, false, 726, ""},
+      {1, false, 727, " wyprowadza hasło 1 poza okno (800 × 600 pikseli), aż do piksela 801"},
+      {3, false, 705, ""},
+      {3, false, 706, " wyprowadza hasło 3 poza okno (800 × 600 pikseli), aż do piksela 801"},
+      {3, false, 800, " wyprowadza hasło 3 poza okno (800 × 600 pikseli), aż do piksela 895"},
+      {3, false, 801, kOff},
+      {3, false, kMax, kOff},
+      {2, false, kMin + 1, kOff},
+      {2, false, kMax - 1, kOff},
+      {1, true, kMin, kOff},
+      {1, true, kMin + 1, kOff},
+      {1, true, -1, kOff},
+      {1, true, 0, ""},
+      {1, true, 414, ""},
+      {1, true, 415, " wyprowadza hasło 3 poza okno (800 × 600 pikseli), aż do piksela 601"},
+      {1, true, 460, " wyprowadza hasło 1 poza okno (800 × 600 pikseli), aż do piksela 604"},
+      {1, true, 600, " wyprowadza hasło 1 poza okno (800 × 600 pikseli), aż do piksela 744"},
+      {1, true, 601, kOff},
+      {1, true, kMax - 1, kOff},
+      {1, true, kMax, kOff},
+      {2, true, kMin, ""},   // Ys of other lines are not used
+      {3, true, kMax, ""},
+      {4, false, kMax, ""},  // slots past the count are not read
+      {15, true, kMin, ""},
   };
   test::TempDir dir;
   for (const Case& c : cases) {
@@ -194,9 +221,9 @@ TEST(CrosswordFileTest, PositionsOffTheWindowAreRefused) {
     const std::string path = dir.Write("Krzyzowki_prez/k.fc3", EncodeCrosswordRecord(changed));
     TCrosswordExercise crossword;
     const TCrosswordLoadResult result = crossword.LoadCrossword(path);
-    const std::string why = "położenie hasła " + std::to_string(c.line) + (c.y ? ": Y = " : ": X = ") +
-                            std::to_string(c.value) + " leży poza oknem";
-    if (!c.taken) {
+    if (*c.why != 0) {
+      const std::string why = "położenie hasła " + std::to_string(c.line) +
+                              (c.y ? ": Y = " : ": X = ") + std::to_string(c.value) + c.why;
       EXPECT_EQ(result.Outcome, CrosswordLoad::Refused);
       EXPECT_NE(result.Message.find(why), std::string::npos) << result.Message;
       std::string message;
@@ -205,10 +232,13 @@ TEST(CrosswordFileTest, PositionsOffTheWindowAreRefused) {
       continue;
     }
     ASSERT_EQ(result.Outcome, CrosswordLoad::Loaded) << result.Message;
-    // The layout of every line and the edit box over a cell.
+    // The layout of every line, whole on the window, and the edit box over a cell.
     for (int k = 1; k <= crossword.Count(); ++k) {
       const TCrosswordLine line = crossword.Line(k);
       EXPECT_EQ(line.NumberLeft, line.Left - 20);
+      EXPECT_GE(line.NumberLeft, 0);
+      EXPECT_LE(line.Left + line.Width, 800);
+      EXPECT_LE(line.Top + kCrosswordLineHeight, 600);
       EXPECT_TRUE(crossword.ClickLine(k));
       EXPECT_TRUE(crossword.EditBox().Visible);
     }

@@ -189,23 +189,31 @@ TEST_F(PicturePresentationTest, BadItemLinesAreSkippedAndToldOncePerFile) {
 
 // Places and sizes are kept to the window: the picture lies at (9, 49) on an
 // 800 by 600 window, so a place runs from -9 to 791 across and from -49 to 551
-// down, a size from 0 to 800 and 600. Near the ends of an int nothing added to
-// a place taken may leave its range (the sanitizers watch the sums).
+// down, a size from 0 to 800 and 600. What stands at a word's place must fit
+// on the window too: its label on the plate (4 pixels left and 3 above the
+// place, 100 by 28) and the typing box (130 by 22), so X runs from -5 to 661
+// and Y from -46 to 526. Near the ends of an int nothing added to a place
+// taken may leave its range (the sanitizers watch the sums).
 TEST_F(PicturePresentationTest, PlacesAndSizesOffTheWindowAreSkipped) {
   constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+  constexpr int kRaw = kMin;  // refused as a number off the window
   struct Case {
     int field;  // 4 X, 5 Y, 6 AreaLeft, 7 AreaTop, 8 AreaWidth, 9 AreaHeight
     int value;
     bool taken;
+    int reach = kRaw;  // for a place that puts its word past an edge: how far
   };
   const std::vector<Case> cases = {
-      {4, kMin, false}, {4, kMin + 1, false}, {4, -10, false}, {4, -9, true},   {4, 791, true},
-      {4, 792, false},  {4, kMax - 1, false}, {4, kMax, false}, {5, kMin, false}, {5, -50, false},
-      {5, -49, true},   {5, 551, true},       {5, 552, false},  {5, kMax, false}, {6, kMin, false},
-      {6, -9, true},    {6, 791, true},       {6, kMax, false}, {7, kMin + 1, false}, {7, -49, true},
-      {7, 551, true},   {7, kMax - 1, false}, {8, kMin, false}, {8, -1, false},   {8, 0, true},
-      {8, 800, true},   {8, 801, false},      {8, kMax, false}, {9, kMin, false}, {9, 600, true},
-      {9, 601, false},  {9, kMax, false},
+      {4, kMin, false},       {4, kMin + 1, false},   {4, -10, false},       {4, -9, false, -4},
+      {4, -6, false, -1},     {4, -5, true},          {4, 661, true},        {4, 662, false, 801},
+      {4, 791, false, 930},   {4, 792, false},        {4, kMax - 1, false},  {4, kMax, false},
+      {5, kMin, false},       {5, -50, false},        {5, -49, false, -3},   {5, -47, false, -1},
+      {5, -46, true},         {5, 526, true},         {5, 527, false, 601},  {5, 551, false, 625},
+      {5, 552, false},        {5, kMax, false},       {6, kMin, false},      {6, -9, true},
+      {6, 791, true},         {6, kMax, false},       {7, kMin + 1, false},  {7, -49, true},
+      {7, 551, true},         {7, kMax - 1, false},   {8, kMin, false},      {8, -1, false},
+      {8, 0, true},           {8, 800, true},         {8, 801, false},       {8, kMax, false},
+      {9, kMin, false},       {9, 600, true},         {9, 601, false},       {9, kMax, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "field " << c.field << " = " << c.value);
@@ -221,14 +229,18 @@ TEST_F(PicturePresentationTest, PlacesAndSizesOffTheWindowAreSkipped) {
     ASSERT_EQ(f.Items.size(), c.taken ? 1u : 0u);
     if (!c.taken) {
       ASSERT_EQ(told.size(), 1u);
-      EXPECT_NE(told[0].find("pole " + std::to_string(c.field) + ": " + std::to_string(c.value) +
-                             " leży poza oknem"),
+      const std::string why =
+          c.reach == kRaw ? " leży poza oknem"
+                          : " wyprowadza napis słowa i pole do wpisywania poza okno (800 × 600 "
+                            "pikseli), aż do piksela " + std::to_string(c.reach);
+      EXPECT_NE(told[0].find("pole " + std::to_string(c.field) + ": " + std::to_string(c.value) + why),
                 std::string::npos)
           << told[0];
       continue;
     }
     EXPECT_TRUE(told.empty());
-    // What the window is given and tests against, in every mode.
+    // What the window is given and tests against, in every mode: the label
+    // on its plate and the typing box lie on the window.
     words_ = Words(1);
     p_.SetPresentation(f, LookupIn(words_));
     for (int mode : {1, 2, 3, 4}) {
@@ -237,8 +249,21 @@ TEST_F(PicturePresentationTest, PlacesAndSizesOffTheWindowAreSkipped) {
       p_.PointerOverLabel(1);
       p_.PicturePressed(kPictureWidth, kPictureHeight);
       if (mode == 2 && p_.BeginDrag(1)) p_.EndDrag(799, 599);
-      EXPECT_GE(p_.View.Items[1].LabelLeft, 0);
-      EXPECT_LE(p_.View.Items[1].LabelLeft, 800);
+      const TItemView& v = p_.View.Items[1];
+      EXPECT_EQ(v.LabelOnPlate, mode == 1);
+      if (mode != 2) {  // (mode 2 starts with the labels in the panel)
+        EXPECT_GE(v.LabelLeft + kWordPlateLeft, 0);
+        EXPECT_LE(v.LabelLeft + kTypingBoxWidth, 800);
+        EXPECT_GE(v.LabelTop + kWordPlateTop, 0);
+        EXPECT_LE(v.LabelTop + kWordPlateTop + kWordPlateHeight, 600);
+      }
+      if (mode == 3) {
+        ASSERT_TRUE(p_.View.TypingBoxVisible);
+        EXPECT_GE(p_.View.TypingBoxLeft, 0);
+        EXPECT_LE(p_.View.TypingBoxLeft + kTypingBoxWidth, 800);
+        EXPECT_GE(p_.View.TypingBoxTop, 0);
+        EXPECT_LE(p_.View.TypingBoxTop + kTypingBoxHeight, 600);
+      }
     }
   }
 }

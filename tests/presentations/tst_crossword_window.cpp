@@ -174,6 +174,33 @@ class TstCrosswordWindow : public QObject {
     QCOMPARE(program_->Messages.size(), 1);
   }
 
+  // The three lines stand from line 1's Y + 121, 21 pixels apart, each 23
+  // high: from Y = 414 the last one ends at the window's bottom edge; from
+  // 430 it would be cut off, and the crossword is refused.
+  void aCrosswordPastTheWindowsEdgeDoesNotOpen() {
+    TCrosswordFile crossword;
+    QCOMPARE(ReadCrosswordFile(program_->dir.Path() + "Krzyzowki_prez/dom.fc3", crossword).Outcome,
+             CrosswordLoad::Loaded);
+    crossword.Y[1] = 414;
+    program_->dir.Write("Krzyzowki_prez/nisko.fc3", EncodeCrosswordRecord(crossword));
+    QVERIFY(W()->Open("nisko"));
+    QCOMPARE(W()->Line[3]->geometry().bottom(), 599);
+    for (int k = 1; k <= 3; ++k)
+      for (QWidget* part : {static_cast<QWidget*>(W()->Line[k]), static_cast<QWidget*>(W()->Cyfra[k]),
+                            static_cast<QWidget*>(W()->Opis[k])})
+        QVERIFY(W()->rect().contains(part->geometry()));
+    W()->close();
+
+    crossword.Y[1] = 430;
+    program_->dir.Write("Krzyzowki_prez/nisko.fc3", EncodeCrosswordRecord(crossword));
+    QVERIFY(!W()->Open("nisko"));
+    QVERIFY(!W()->isVisible());
+    QCOMPARE(program_->Messages.size(), 1);
+    QVERIFY2(program_->Messages[0].contains("Krzyzowki_prez/nisko.fc3") &&
+                 program_->Messages[0].contains("Y = 430 wyprowadza hasło 3 poza okno (800 × 600 pikseli), aż do piksela 616"),
+             qPrintable(program_->Messages[0]));
+  }
+
   // With a German course read at the start, Ctrl+U and Ctrl+S type "ü"
   // (taken as "Ü") and "ß" into the line.
   void accentKeysOfTheCourse() {

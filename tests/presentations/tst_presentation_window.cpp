@@ -62,9 +62,12 @@ class TstPresentationWindow : public QObject {
     QVERIFY(!W()->Tabs[2]->isHidden());
     QVERIFY(!W()->Tabs[3]->isHidden());
     QCOMPARE(W()->Shape1->geometry().left(), W()->Tabs[1]->x() + 3);
-    // The words stand on the picture where the file puts them.
+    // The words stand on the picture where the file puts them, each label
+    // spanning the word's plate.
     QCOMPARE(W()->wyr[1]->text(), QString("table"));
-    QCOMPARE(W()->wyr[1]->pos(), QPoint(kPictureLeft + 10, kPictureTop + 20));
+    QCOMPARE(W()->wyr[1]->geometry(), QRect(kPictureLeft + 10 + kWordPlateLeft, kPictureTop + 20 + kWordPlateTop,
+                                            kWordPlateWidth, kWordPlateHeight));
+    QCOMPARE(W()->wyr[1]->contentsRect().topLeft(), QPoint(2 - kWordPlateLeft, -kWordPlateTop));
     QVERIFY(W()->wyr[3]->isVisible());
     QVERIFY(!W()->wyr[4]->isVisible());
     QVERIFY(W()->btn_prez_All->isVisible());
@@ -93,7 +96,8 @@ class TstPresentationWindow : public QObject {
     QApplication::sendEvent(W()->wyr[1], &enter);
     QVERIFY(W()->lbl_Tlumacz->isVisible());
     QCOMPARE(W()->lbl_Tlumacz->text(), QString::fromUtf8("stół"));
-    QCOMPARE(W()->lbl_Tlumacz->pos(), W()->wyr[1]->pos() + QPoint(0, kTranslationBelowLabel));
+    // Below the word (the label's plate reaches a little above and left of it).
+    QCOMPARE(W()->lbl_Tlumacz->pos(), QPoint(kPictureLeft + 10, kPictureTop + 20 + kTranslationBelowLabel));
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(W()->wyr[1], &leave);
     QVERIFY(!W()->lbl_Tlumacz->isVisible());
@@ -105,6 +109,48 @@ class TstPresentationWindow : public QObject {
     QVERIFY(Played().endsWith("wardrobe.wav"));
     QTest::mouseRelease(W()->img_cwicz, Qt::LeftButton, {}, QPoint(290, 280));
     QVERIFY2(program_->Messages.isEmpty(), qPrintable(program_->Messages.join('\n')));
+  }
+
+  // A click anywhere on a word's label, its white plate round the word
+  // included, plays the word; the window gets it at that place as from the
+  // window system.
+  void aClickOnTheWordsPlateOutsideTheWordPlaysIt() {
+    QVERIFY(W()->Open("kuchnia"));
+    QVERIFY(Played().isEmpty());
+    // Item 1 ("table") stands at (10, 20) of the picture, its area from
+    // (5, 15) to (65, 55): the plate's right end lies outside both the word
+    // and the area.
+    const QPoint plateEnd(kPictureLeft + 10 + kWordPlateLeft + kWordPlateWidth - 4, kPictureTop + 20 + 10);
+    QVERIFY(!W()->Model.Item(1).AreaContains(plateEnd.x() - kPictureLeft, plateEnd.y() - kPictureTop));
+    const QFontMetrics metrics(W()->wyr[1]->font());
+    QVERIFY(plateEnd.x() > kPictureLeft + 10 + 2 + metrics.horizontalAdvance(W()->wyr[1]->text()));
+    QTest::mouseClick(W()->windowHandle(), Qt::LeftButton, {}, plateEnd);
+    QVERIFY2(Played().endsWith("table.wav"), qPrintable(Played()));
+    QVERIFY2(program_->Messages.isEmpty(), qPrintable(program_->Messages.join('\n')));
+  }
+
+  // An item whose word would stand off the window (its label, and the
+  // typing box of mode 3) is skipped and told; the others are shown whole on
+  // the window in every mode.
+  void anItemOffTheWindowIsSkipped() {
+    std::string file = test::TempDir::Read((program_->dir.Path() + "Prezentacje_prez/kuchnia"));
+    file += "100002=krzeslo=y=791=551=180=30=70=50=\r\n";
+    program_->dir.Write("Prezentacje_prez/kuchnia", file);
+    QVERIFY(W()->Open("kuchnia"));
+    QCOMPARE(W()->Model.ItemCount, 3);
+    QCOMPARE(program_->Messages.size(), 1);
+    QVERIFY2(program_->Messages[0].contains("Prezentacje_prez/kuchnia") &&
+                 program_->Messages[0].contains("791 wyprowadza"),
+             qPrintable(program_->Messages[0]));
+    QVERIFY(!W()->wyr[4]->isVisible());
+    for (int k = 1; k <= 3; ++k) QVERIFY(W()->rect().contains(W()->wyr[k]->geometry()));
+    test::Click(W()->Tabs[3]);
+    for (int k = 1; k <= 3; ++k) {
+      QVERIFY(W()->Edit1->isVisible());
+      QVERIFY(W()->rect().contains(W()->Edit1->geometry()));
+      QVERIFY(W()->rect().contains(W()->img[k]->geometry()));
+      QTest::keyClick(W()->Edit1, Qt::Key_Tab);
+    }
   }
 
   void readAllFollowsTheEndsOfPlayback() {

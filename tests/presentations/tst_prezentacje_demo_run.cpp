@@ -256,8 +256,10 @@ class PrezentacjeDemoRunTest : public QObject {
            QCOMPARE(P()->Model.CurrentMode, 1);
            for (int mode = 1; mode <= 4; ++mode) QVERIFY(P()->Tabs[mode]->isVisible());
            QVERIFY(P()->wyr[1]->isVisible());
-           QCOMPARE(P()->wyr[1]->pos(),
-                    QPoint(kPictureLeft + P()->Model.Item(1).X, kPictureTop + P()->Model.Item(1).Y));
+           // The label spans the white plate the picture draws round the word.
+           QCOMPARE(P()->wyr[1]->pos(), QPoint(kPictureLeft + P()->Model.Item(1).X + kWordPlateLeft,
+                                               kPictureTop + P()->Model.Item(1).Y + kWordPlateTop));
+           QCOMPARE(P()->wyr[1]->height(), kWordPlateHeight);
            Click(P()->wyr[1]);
            Click(P()->Tabs[4]);
            QCOMPARE(P()->Model.CurrentMode, 4);

@@ -173,6 +173,27 @@ class TstWordSearchWindow : public QObject {
     QVERIFY(!W()->isVisible());
     QCOMPARE(program_->Messages.size(), 1);
   }
+
+  // The grid of 10 columns reaches 290 pixels right of its left edge: at 510
+  // it ends at the window's edge, at 790 it would be cut off and is refused.
+  void aGridPastTheWindowsEdgeDoesNotOpen() {
+    const std::string file = program_->dir.Path() + "Pseudo_prez/zwierzeta.txt";
+    const std::string grid = test::TempDir::Read(file);
+    program_->dir.Write("Pseudo_prez/zwierzeta.txt", "0=510" + grid.substr(grid.find("=120=")));
+    QVERIFY(W()->Open("zwierzeta"));
+    QCOMPARE(W()->DxRamka->geometry().right(), 799);
+    for (QWidget* part : {static_cast<QWidget*>(W()->DxRamka), static_cast<QWidget*>(W()->Label1),
+                          static_cast<QWidget*>(W()->Label2), static_cast<QWidget*>(W()->btn_help)})
+      QVERIFY(W()->rect().contains(part->geometry()));
+    W()->close();
+
+    program_->dir.Write("Pseudo_prez/zwierzeta.txt", "0=790" + grid.substr(grid.find("=120=")));
+    QVERIFY(!W()->Open("zwierzeta"));
+    QVERIFY(!W()->isVisible());
+    QCOMPARE(program_->Messages.size(), 1);
+    QVERIFY2(program_->Messages[0].contains("lewa krawędź siatki 790 wyprowadza siatkę poza okno"),
+             qPrintable(program_->Messages[0]));
+  }
 };
 
 QTEST_MAIN(TstWordSearchWindow)

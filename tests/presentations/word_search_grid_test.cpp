@@ -125,49 +125,123 @@ TEST_F(WordSearchFileTest, BadFilesAreRefusedWithAMessageAndTheGridKept) {
 }
 
 // The grid and the status labels are placed on the 800 by 600 window: a
-// position off it refuses the header. Near the ends of an int nothing added to
-// a position taken may leave its range (the sanitizers watch the sums).
+// position off it refuses the header, and so does one from which the grid
+// (here 2 by 2 cells of 29 by 26 pixels), the status labels (260 by 20, 14
+// pixels right, 6 and 26 below) or, for a grid with help, the help button
+// (90 by 30, 30 below the second label) would reach past an edge. Near the
+// ends of an int nothing added to a position taken may leave its range (the
+// sanitizers watch the sums).
 TEST_F(WordSearchFileTest, PositionsOffTheWindowRefuseTheHeader) {
   constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+  constexpr int kRaw = kMin;
   struct Case {
     int field;  // 2 GridLeft, 3 GridTop, 4 StatusLeft, 5 StatusTop
     int value;
     bool taken;
+    int reach = kRaw;  // refused as putting its thing past an edge: how far
+    bool help = false;
   };
   const std::vector<Case> cases = {
-      {2, kMin, false}, {2, kMin + 1, false}, {2, -1, false}, {2, 0, true},      {2, 800, true},
-      {2, 801, false},  {2, kMax - 1, false}, {2, kMax, false}, {3, kMin, false}, {3, -1, false},
-      {3, 600, true},   {3, 601, false},      {3, kMax, false}, {4, kMin, false}, {4, 800, true},
-      {4, 801, false},  {4, kMax, false},     {5, kMin + 1, false}, {5, 0, true}, {5, 600, true},
-      {5, 601, false},  {5, kMax - 1, false}, {5, kMax, false},
+      {2, kMin, false},        {2, kMin + 1, false},   {2, -1, false},         {2, 0, true},
+      {2, 742, true},          {2, 743, false, 801},   {2, 800, false, 858},   {2, 801, false},
+      {2, kMax - 1, false},    {2, kMax, false},       {3, kMin, false},       {3, -1, false},
+      {3, 548, true},          {3, 549, false, 601},   {3, 600, false, 652},   {3, 601, false},
+      {3, kMax, false},        {4, kMin, false},       {4, 526, true},         {4, 527, false, 801},
+      {4, 800, false, 1074},   {4, 801, false},        {4, kMax, false},       {5, kMin + 1, false},
+      {5, 0, true},            {5, 554, true},         {5, 555, false, 601},   {5, 600, false, 646},
+      {5, 601, false},         {5, kMax - 1, false},   {5, kMax, false},
+      {5, 514, true, kRaw, true}, {5, 515, false, 601, true},  // the help button under the labels
   };
   const char* const names[] = {"", "", "lewa krawędź siatki", "górna krawędź siatki",
                                "lewa krawędź napisów", "górna krawędź napisów"};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "field " << c.field << " = " << c.value);
+    SCOPED_TRACE(testing::Message() << "field " << c.field << " = " << c.value
+                                    << (c.help ? " with help" : ""));
     int numbers[] = {0, 40, 120, 500, 130, 2, 2, 1};
     numbers[c.field - 1] = c.value;
     std::string header;
     for (int n : numbers) header += std::to_string(n) + "=";
     grid_ = TWordSearchGrid{};
-    const TWordSearchLoadResult result = Parse(header + "AB=\r\nAB\r\nCD\r\n");
+    const TWordSearchLoadResult result =
+        Parse(header + "AB=\r\nAB\r\nCD\r\n" + (c.help ? "pomoc\r\n" : ""));
     if (!c.taken) {
       EXPECT_EQ(result.Outcome, WordSearchLoad::BadHeader);
-      EXPECT_NE(result.Message.find(std::string(names[c.field]) + " " + std::to_string(c.value) +
-                                    " leży poza oknem"),
+      const std::string thing = c.field <= 3 ? "siatkę" : c.help ? "przycisk pomocy" : "napisy";
+      const std::string why =
+          c.reach == kRaw ? " leży poza oknem"
+                          : " wyprowadza " + thing + " poza okno (800 × 600 pikseli), aż do piksela " +
+                                std::to_string(c.reach) + ".";
+      EXPECT_NE(result.Message.find(std::string(names[c.field]) + " " + std::to_string(c.value) + why),
                 std::string::npos)
           << result.Message;
       EXPECT_EQ(grid_.ColumnCount, 0);
       continue;
     }
     ASSERT_EQ(result.Outcome, WordSearchLoad::Loaded) << result.Message;
-    // Where the window puts its parts, and the frame of a word found.
+    // Where the window puts its parts, all on the window, and the frame of a
+    // word found.
     TWordSearchExercise exercise(grid_);
     const TWordSearchLayout layout = exercise.Layout();
     EXPECT_EQ(layout.Label2Top, grid_.StatusTop + 26);
+    EXPECT_LE(layout.GridLeft + 2 * kGridCellWidth, 800);
+    EXPECT_LE(layout.GridTop + 2 * kGridCellHeight, 600);
+    EXPECT_LE(layout.Label1Left + kStatusLabelWidth, 800);
+    EXPECT_LE(layout.Label2Top + kStatusLabelHeight, 600);
+    EXPECT_EQ(layout.HelpVisible, c.help);
+    EXPECT_EQ(layout.HelpLeft, layout.Label2Left);
+    EXPECT_EQ(layout.HelpTop, layout.Label2Top + 30);
+    if (c.help) EXPECT_LE(layout.HelpTop + kHelpButtonHeight, 600);
     EXPECT_EQ(exercise.PressCell({1, 1}).Outcome, WordSearchPress::FirstCell);
     EXPECT_EQ(exercise.PressCell({2, 1}).Outcome, WordSearchPress::WordFound);
     EXPECT_EQ(exercise.Frame(1).Left, grid_.GridLeft);
+  }
+}
+
+// What a refused or shortened grid tells: the counts as the header gives
+// them, the rows the file has before its help line, the empty words left out.
+TEST_F(WordSearchFileTest, MessagesTellTheFileAsItIs) {
+  const std::string file = dir_.Path() + "Pseudo_prez/g.txt";
+  std::string fiveRows;
+  for (int r = 0; r < 5; ++r) fiveRows += "AB\r\n";
+  struct Case {
+    std::string bytes;
+    WordSearchLoad outcome;
+    std::string message;  // the result's, or the one told for a grid loaded
+  };
+  const std::vector<Case> cases = {
+      {"0=0=0=0=0=2=7=1=AB=\r\n" + fiveRows + "pomoc\r\n", WordSearchLoad::Short,
+       "Plik " + file + " jest niepełny: siatka ma mieć 7 wierszy, a jest ich 5 (ostatni wiersz pliku "
+       "to tekst pomocy)."},
+      {"0=0=0=0=0=2=3=1=AB=\r\n", WordSearchLoad::Short,
+       "Plik " + file + " jest niepełny: siatka ma mieć 3 wierszy, a jest ich 0."},
+      {"0=0=0=0=0=2=-3=1=AB=\r\nAB\r\n", WordSearchLoad::BadHeader,
+       "Plik " + file + " nie opisuje siatki: liczba wierszy wynosi -3."},
+      {"0=0=0=0=0=0=1=1=AB=\r\nAB\r\n", WordSearchLoad::BadHeader,
+       "Plik " + file + " nie opisuje siatki: liczba kolumn wynosi 0."},
+      {"0=0=0=0=0=-2=-3=1=AB=\r\nAB\r\n", WordSearchLoad::BadHeader,
+       "Plik " + file + " nie opisuje siatki: liczba kolumn wynosi -2."},
+      {"0=0=0=0=0=4=1=3=AB==CD=\r\nABCD\r\n", WordSearchLoad::Loaded,
+       "Nagłówek pliku " + file + " wymienia puste słowo do odnalezienia (na miejscu 2). Ćwiczenie "
+       "obejmie tylko pozostałe słowa (do odnalezienia: 2)."},
+      {"0=0=0=0=0=4=1=5==AB==CD==\r\nABCD\r\n", WordSearchLoad::Loaded,
+       "Nagłówek pliku " + file + " wymienia puste słowa do odnalezienia (na miejscach 1, 3, 5). "
+       "Ćwiczenie obejmie tylko pozostałe słowa (do odnalezienia: 2)."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    const TWordSearchLoadResult result = Parse(c.bytes);
+    EXPECT_EQ(result.Outcome, c.outcome);
+    const std::vector<std::string> told = TakeMessages();
+    if (c.outcome != WordSearchLoad::Loaded) {
+      EXPECT_EQ(result.Message, c.message);
+      EXPECT_TRUE(told.empty());
+      continue;
+    }
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], c.message);
+    EXPECT_EQ(grid_.GridWordCount, 2);
+    EXPECT_EQ(grid_.Words[1], "AB");
+    EXPECT_EQ(grid_.Words[2], "CD");
   }
 }
 
@@ -199,13 +273,7 @@ TEST_F(WordSearchFileTest, CountsAreKeptWithinFifteenAndTheExcessReportedOnce) {
                              "Ćwiczenie obejmie tylko pierwsze 15 kolumn, wierszy i słów.");
 }
 
-TEST_F(WordSearchFileTest, EmptyWordsAreDroppedAndMissingWordsToldWithWhatTheGridKeeps) {
-  ASSERT_EQ(Parse("0=0=0=0=0=4=1=3=AB==CD=\r\nABCD\r\n").Outcome, WordSearchLoad::Loaded);
-  EXPECT_EQ(grid_.GridWordCount, 2);
-  EXPECT_EQ(grid_.Words[2], "CD");
-  EXPECT_TRUE(TakeMessages().empty());
-
-  ResetFileReports();
+TEST_F(WordSearchFileTest, MissingWordsAreToldWithWhatTheGridKeeps) {
   ASSERT_EQ(Parse("0=0=0=0=0=4=1=3=AB=CD\r\nABCD\r\n").Outcome, WordSearchLoad::Loaded);
   EXPECT_EQ(grid_.GridWordCount, 2);  // the last word without its "=" still counts
   EXPECT_EQ(grid_.Words[2], "CD");
