@@ -190,7 +190,9 @@ TEST_F(WordSearchFileTest, PositionsOffTheWindowRefuseTheHeader) {
     EXPECT_EQ(layout.HelpVisible, c.help);
     EXPECT_EQ(layout.HelpLeft, layout.Label2Left);
     EXPECT_EQ(layout.HelpTop, layout.Label2Top + 30);
-    if (c.help) EXPECT_LE(layout.HelpTop + kHelpButtonHeight, 600);
+    if (c.help) {
+      EXPECT_LE(layout.HelpTop + kHelpButtonHeight, 600);
+    }
     EXPECT_EQ(exercise.PressCell({1, 1}).Outcome, WordSearchPress::FirstCell);
     EXPECT_EQ(exercise.PressCell({2, 1}).Outcome, WordSearchPress::WordFound);
     EXPECT_EQ(exercise.Frame(1).Left, grid_.GridLeft);
