@@ -12,26 +12,18 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QtMath>
-#include <chrono>
-#include <condition_variable>
-#include <cstdio>
-#include <cstdlib>
-#include <mutex>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/ui/playback.h"
 #include "platform/qt/media_player.h"
+#include "tests/support/gui_watchdog.h"
 #include "tests/support/temp_dir.h"
 
 using namespace zv;
 
 namespace {
-
-// A step that has not returned after this long is a hang.
-constexpr auto kHangLimit = std::chrono::seconds(15);
 
 void PutLe(std::string& b, quint32 v, int bytes) {
   for (int i = 0; i < bytes; ++i) b += char((v >> (8 * i)) & 0xFF);
@@ -71,50 +63,6 @@ std::string Tone(int ms, int rate, int channels, int bits, bool listChunk = fals
   PutLe(file, quint32(4 + chunks.size()), 4);
   return file + "WAVE" + chunks;
 }
-
-// Ends the process when the GUI thread stops making progress.
-class Watchdog {
- public:
-  Watchdog() : thread_([this] { Watch(); }) {}
-  ~Watchdog() {
-    {
-      std::lock_guard lock(mutex_);
-      done_ = true;
-    }
-    wake_.notify_one();
-    thread_.join();
-  }
-  // Called before each step.
-  void Step(int cycle, const char* what) {
-    std::lock_guard lock(mutex_);
-    cycle_ = cycle;
-    what_ = what;
-    last_ = std::chrono::steady_clock::now();
-  }
-
- private:
-  void Watch() {
-    std::unique_lock lock(mutex_);
-    while (!done_) {
-      wake_.wait_for(lock, std::chrono::milliseconds(200));
-      if (!done_ && std::chrono::steady_clock::now() - last_ > kHangLimit) {
-        std::fprintf(stderr, "FAIL: playback hung: cycle %d, step \"%s\" has not returned for %lld s\n",
-                     cycle_, what_,
-                     static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(kHangLimit).count()));
-        std::fflush(stderr);
-        std::abort();  // with the stacks of all threads in a core dump, where enabled
-      }
-    }
-  }
-
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  bool done_ = false;
-  int cycle_ = 0;
-  const char* what_ = "start";
-  std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
-  std::thread thread_;
-};
 
 int EnvInt(const char* name, int fallback) {
   bool ok = false;
@@ -163,38 +111,38 @@ class TstPlaybackStress : public QObject {
     QElapsedTimer clock;
     clock.start();
     {
-      Watchdog watchdog;
+      test::GuiWatchdog watchdog;
       for (int cycle = 1; cycle <= cycles; ++cycle) {
         const int step = pick(100);
         if (step < 45) {
           // A click on an entry: the next sound replaces the one playing.
-          watchdog.Step(cycle, "play");
+          watchdog.Step("play", cycle);
           play(sounds[size_t(pick(int(sounds.size())))], false);
         } else if (step < 60) {
-          watchdog.Step(cycle, "close");
+          watchdog.Step("close", cycle);
           player.Close();
         } else if (step < 70) {
           // The same file again without reopening it.
-          watchdog.Step(cycle, "replay");
+          watchdog.Step("replay", cycle);
           if (player.IsOpen()) {
             player.Play(false);
             ++started;
           }
         } else if (step < 73) {
-          watchdog.Step(cycle, "play and wait");
+          watchdog.Step("play and wait", cycle);
           play(klik, true);
         } else {
           // Some time for the sound to go on or to end.
-          watchdog.Step(cycle, "events");
+          watchdog.Step("events", cycle);
           QElapsedTimer pause;
           pause.start();
           const int ms = pick(25);
           while (pause.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         }
-        watchdog.Step(cycle, "events after the step");
+        watchdog.Step("events after the step", cycle);
         QCoreApplication::processEvents();
       }
-      watchdog.Step(cycles, "final close");
+      watchdog.Step("final close", cycles);
       player.Close();
       QCoreApplication::processEvents();
     }
