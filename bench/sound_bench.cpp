@@ -4,6 +4,10 @@
 // that function itself (it exports its symbols), notes the time, and passes
 // the call on to the library's own.
 //
+// Also how late a waited sound returns after its length, and what opening and
+// starting a 128 MB wave costs the calling thread in time and the process in
+// memory.
+//
 // Needs a PulseAudio server (tools/start-audio); without one it says so and
 // measures nothing.
 #include <benchmark/benchmark.h>
@@ -12,11 +16,14 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
+#include <QtMath>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -108,6 +115,109 @@ BENCHMARK_CAPTURE(BM_FirstSampleAfterSilence, klik, "klik.wav")
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK_CAPTURE(BM_FirstSampleAfterSilence, sentence, "sent.wav")
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+
+void PutLe(std::string& b, std::uint32_t v, int bytes) {
+  for (int i = 0; i < bytes; ++i) b += char((v >> (8 * i)) & 0xFF);
+}
+
+// The header of a 16-bit PCM wave whose data chunk claims dataBytes.
+std::string WaveHeader(int rate, int channels, std::uint32_t dataBytes) {
+  std::string h = "RIFF";
+  PutLe(h, 36 + dataBytes, 4);
+  h += "WAVEfmt ";
+  PutLe(h, 16, 4);
+  PutLe(h, 1, 2);
+  PutLe(h, std::uint32_t(channels), 2);
+  PutLe(h, std::uint32_t(rate), 4);
+  PutLe(h, std::uint32_t(rate * channels * 2), 4);
+  PutLe(h, std::uint32_t(channels * 2), 2);
+  PutLe(h, 16, 2);
+  h += "data";
+  PutLe(h, dataBytes, 4);
+  return h;
+}
+
+std::string TempFile(const char* name) {
+  const char* dir = std::getenv("TMPDIR");
+  return std::string(dir && *dir ? dir : "/tmp") + "/zv_sound_bench_" + name;
+}
+
+long long PeakMemoryMb() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::stoll(line.substr(6)) / 1024;
+  return -1;
+}
+
+// A waited sound of 680 ms: how long after its length the wait returns.
+void BM_WaitedSoundEnd(benchmark::State& state) {
+  EnsureApplication();
+  if (!zv::MediaPlayer::HasOutputDevice()) {
+    state.SkipWithError("no audio output device (tools/start-audio)");
+    return;
+  }
+  const int ms = 680;
+  const int rate = 22050;
+  std::string pcm;
+  for (int i = 0; i < rate * ms / 1000; ++i)
+    PutLe(pcm, std::uint32_t(std::uint16_t(std::int16_t(8000 * qSin(2 * M_PI * 440.0 * i / rate)))), 2);
+  const std::string file = TempFile("tone680.wav");
+  std::ofstream(file, std::ios::binary) << WaveHeader(rate, 1, std::uint32_t(pcm.size())) + pcm;
+  zv::MediaPlayer player;
+  player.Prepare();
+  Settle(300);
+  std::vector<double> late;
+  for (auto _ : state) {
+    QElapsedTimer clock;
+    clock.start();
+    zv::PlaySound(player, file, true);
+    const double seconds = (clock.nsecsElapsed() / 1e6 - ms) / 1000;
+    late.push_back(seconds);
+    state.SetIterationTime(std::max(seconds, 0.0));
+    state.PauseTiming();
+    Settle(20);
+    state.ResumeTiming();
+  }
+  std::sort(late.begin(), late.end());
+  state.counters["median_late_ms"] = late[late.size() / 2] * 1000;
+  state.counters["max_late_ms"] = late.back() * 1000;
+  std::filesystem::remove(file);
+}
+BENCHMARK(BM_WaitedSoundEnd)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// A 128 MB wave (12 minutes of 16-bit stereo at 44.1 kHz, silent and sparse):
+// the time PlaySound takes on the calling thread, and how far the process's
+// peak memory grows while it starts playing.
+void BM_LongWave(benchmark::State& state) {
+  EnsureApplication();
+  const std::uint32_t bytes = std::uint32_t(128) << 20;
+  const std::string file = TempFile("long.wav");
+  std::ofstream(file, std::ios::binary) << WaveHeader(44100, 2, bytes);
+  std::filesystem::resize_file(file, 44 + std::uintmax_t(bytes));
+  zv::MediaPlayer player;
+  player.Prepare();
+  Settle(300);
+  const long long before = PeakMemoryMb();
+  double longest = 0;
+  for (auto _ : state) {
+    QElapsedTimer clock;
+    clock.start();
+    zv::PlaySound(player, file, false);
+    const double seconds = clock.nsecsElapsed() / 1e9;
+    longest = std::max(longest, seconds);
+    state.SetIterationTime(seconds);
+    state.PauseTiming();
+    Settle(300);
+    player.Close();
+    Settle(20);
+    state.ResumeTiming();
+  }
+  state.counters["max_call_ms"] = longest * 1000;
+  state.counters["peak_memory_growth_mb"] = double(PeakMemoryMb() - before);
+  std::filesystem::remove(file);
+}
+BENCHMARK(BM_LongWave)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
