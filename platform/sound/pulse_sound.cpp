@@ -89,6 +89,35 @@ struct InputShared {
   SoundFormat format;    // sampleRate 0 until the stream runs
 };
 
+// The thread's lists: playbacks and recordings, each owned by the list.
+template <typename T>
+bool Holds(const std::vector<std::unique_ptr<T>>& list, const T* item) {
+  return std::any_of(list.begin(), list.end(), [item](auto& held) { return held.get() == item; });
+}
+
+template <typename T>
+void Erase(std::vector<std::unique_ptr<T>>& list, const T* item) {
+  const auto it = std::find_if(list.begin(), list.end(), [item](auto& held) { return held.get() == item; });
+  if (it != list.end()) list.erase(it);
+}
+
+// The item of an owner, or null.
+template <typename T, typename Owner>
+T* OwnedBy(const std::vector<std::unique_ptr<T>>& list, const Owner* owner) {
+  for (auto& held : list) {
+    if (held->owner.get() == owner) return held.get();
+  }
+  return nullptr;
+}
+
+// Cancels an operation not yet answered; its callback is not called.
+void Cancel(pa_operation*& operation) {
+  if (!operation) return;
+  pa_operation_cancel(operation);
+  pa_operation_unref(operation);
+  operation = nullptr;
+}
+
 class Engine;
 
 // One playback, on the thread.
@@ -194,12 +223,7 @@ class Engine {
 
   // Ends the owner's playback without a report.
   void EndPlayback(PlayerShared* owner) {
-    for (auto& p : playbacks_) {
-      if (p->owner.get() == owner) {
-        RemovePlayback(p.get());
-        return;
-      }
-    }
+    if (Playback* p = OwnedBy(playbacks_, owner)) RemovePlayback(p);
   }
 
   // --- Recording (on the thread) ----------------------------------------
@@ -228,12 +252,7 @@ class Engine {
   }
 
   void EndRecording(InputShared* owner) {
-    for (auto& r : recordings_) {
-      if (r->owner.get() == owner) {
-        RemoveRecording(r.get());
-        return;
-      }
-    }
+    if (Recording* r = OwnedBy(recordings_, owner)) RemoveRecording(r);
   }
 
  private:
@@ -414,9 +433,7 @@ class Engine {
 
   // --- Playback ---------------------------------------------------------
 
-  bool IsPlayback(Playback* p) const {
-    return std::any_of(playbacks_.begin(), playbacks_.end(), [p](auto& q) { return q.get() == p; });
-  }
+  bool IsPlayback(Playback* p) const { return Holds(playbacks_, p); }
 
   void ConnectPlayback(Playback* p) {
     pa_sample_spec spec;
@@ -540,17 +557,11 @@ class Engine {
 
   void RemovePlayback(Playback* p) {
     ReleaseStream(p);
-    const auto it =
-        std::find_if(playbacks_.begin(), playbacks_.end(), [p](auto& q) { return q.get() == p; });
-    if (it != playbacks_.end()) playbacks_.erase(it);
+    Erase(playbacks_, p);
   }
 
   void ReleaseStream(Playback* p) {
-    if (p->drain) {
-      pa_operation_cancel(p->drain);
-      pa_operation_unref(p->drain);
-      p->drain = nullptr;
-    }
+    Cancel(p->drain);
     if (p->stream) {
       pa_stream_set_write_callback(p->stream, nullptr, nullptr);
       pa_stream_set_latency_update_callback(p->stream, nullptr, nullptr);
@@ -562,9 +573,7 @@ class Engine {
 
   // --- Recording --------------------------------------------------------
 
-  bool IsRecording(Recording* r) const {
-    return std::any_of(recordings_.begin(), recordings_.end(), [r](auto& q) { return q.get() == r; });
-  }
+  bool IsRecording(Recording* r) const { return Holds(recordings_, r); }
 
   // The format of the default input decides the recording's: its rate and
   // at most two of its channels, in 16-bit samples.
@@ -662,17 +671,11 @@ class Engine {
 
   void RemoveRecording(Recording* r) {
     ReleaseStream(r);
-    const auto it =
-        std::find_if(recordings_.begin(), recordings_.end(), [r](auto& q) { return q.get() == r; });
-    if (it != recordings_.end()) recordings_.erase(it);
+    Erase(recordings_, r);
   }
 
   void ReleaseStream(Recording* r) {
-    if (r->query) {
-      pa_operation_cancel(r->query);
-      pa_operation_unref(r->query);
-      r->query = nullptr;
-    }
+    Cancel(r->query);
     if (r->stream) {
       pa_stream_set_read_callback(r->stream, nullptr, nullptr);
       LetGo(r->stream);
