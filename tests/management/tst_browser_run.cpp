@@ -76,7 +76,7 @@ class BrowserRunTest : public QObject {
     dir_.Write("pytania/niemiecki/nowe.txt", "Q: Jak się masz?\nA: dobrze, dziękuję\n");
     QStringList titles;
     bool binBefore = false, binAfter = true, resetAfter = true, restoreAfter = true;
-    QString chooserTitle, report, editTitle, groupTitle, titleAfterPrompt, newTitle;
+    QString chooserTitle, report, editTitle, groupTitle, groupWindowTitle, titleAfterPrompt, newTitle;
     int imported = 0;
     std::string foreign, meaning;
     Script script(AfterNewUser("Ola", {
@@ -137,6 +137,7 @@ class BrowserRunTest : public QObject {
         {[] { return Showing(Form27); },
          [&] {
            groupTitle = Form27->L_Tytul->text();
+           groupWindowTitle = Form27->windowTitle();
            QTest::keyClick(Form27, Qt::Key_Escape);
          }},
         {[] { return Showing(Form13) && !Showing(Form27); },
@@ -173,6 +174,7 @@ class BrowserRunTest : public QObject {
 
     QCOMPARE(editTitle, QString::fromUtf8("Edycja słówka"));
     QCOMPARE(groupTitle, QStringLiteral("Nowa grupa tematyczna"));
+    QCOMPARE(groupWindowTitle, groupTitle);
     QCOMPARE(titleAfterPrompt, QStringLiteral("Komentarz"));
     QCOMPARE(newTitle, QString::fromUtf8("Nowe słówko"));
   }
