@@ -272,11 +272,11 @@ bool AskYesNo(const QString& question) {
 
 TForm27::TForm27(QWidget* parent) : ZForm(parent) {
   SetClientSize(440, 119);
-  setWindowTitle(QStringLiteral("Komentarz"));
-  // The title on the picture's band, after its pencil.
+  // The title on the picture's band, after its pencil, is the window's.
   L_Tytul = MakeLabel(this, QRect(31, 3, 370, 22), 15, true, false, "white");
   L_Tytul->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  L_Tytul->setText(windowTitle());
+  connect(this, &QWidget::windowTitleChanged, L_Tytul, &QLabel::setText);
+  setWindowTitle(QString::fromLatin1(kPlainTitle));
   Label1 = MakeWindowLabel(this, QRect(20, 32, 400, 18), 13);
   Edit1 = new QLineEdit(this);
   Edit1->setGeometry(20, 54, 400, 24);
@@ -300,7 +300,10 @@ void TForm27::showEvent(QShowEvent* event) {
 }
 
 void TForm27::hideEvent(QHideEvent* event) {
-  L_Tytul->setText(windowTitle());
+  // What a caller asked for is asked for once: the next caller that says
+  // nothing gets the plain comment window.
+  setWindowTitle(QString::fromLatin1(kPlainTitle));
+  Label1->clear();
   ZForm::hideEvent(event);
 }
 

@@ -72,13 +72,16 @@ class TForm29 : public ZForm {
 
 // One-line edit window: edits CommentEditText. The caller sets the prompt in
 // Label1 and the longest text in Edit1 (30 for a group name, 100 for a comment).
-// The title on its band is "Komentarz"; a caller that asks for something else
-// sets L_Tytul, which goes back to "Komentarz" when the window closes.
+// Its title, "Komentarz", is shown on its band (L_Tytul); a caller that asks
+// for something else sets the window title (setWindowTitle). Title and prompt
+// go back to "Komentarz" and none when the window closes.
 class TForm27 : public ZForm {
   Q_OBJECT
  public:
+  static constexpr const char* kPlainTitle = "Komentarz";
+
   explicit TForm27(QWidget* parent = nullptr);
-  QLabel* L_Tytul;
+  QLabel* L_Tytul;  // shows the window title
   QLabel* Label1;
   QLineEdit* Edit1;
   TTransparentButton* B_OK;

@@ -1,6 +1,7 @@
 #include "core/ui/transparent_button.h"
 
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -71,9 +72,34 @@ void TTransparentButton::paintEvent(QPaintEvent*) {
   if (imageList_ && StripGeometry() != geometry())
     QMetaObject::invokeMethod(this, [this] { ApplyStripGeometry(); }, Qt::QueuedConnection);
   const int frame = FrameToDraw();
-  if (frame < 0 || !imageList_) return;
   QPainter painter(this);
-  imageList_->DrawFrame(painter, bitmapNormal_, frame);
+  if (frame >= 0 && imageList_) imageList_->DrawFrame(painter, bitmapNormal_, frame);
+  if (hasFocus()) {
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+}
+
+void TTransparentButton::keyPressEvent(QKeyEvent* event) {
+  const bool clicks = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
+                      event->key() == Qt::Key_Enter;
+  if (!clicks || event->modifiers() & ~Qt::KeypadModifier) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  if (!event->isAutoRepeat() && OnClick) OnClick();
+}
+
+void TTransparentButton::focusInEvent(QFocusEvent* event) {
+  update();
+  QWidget::focusInEvent(event);
+}
+
+void TTransparentButton::focusOutEvent(QFocusEvent* event) {
+  update();
+  QWidget::focusOutEvent(event);
 }
 
 void TTransparentButton::mousePressEvent(QMouseEvent* event) {

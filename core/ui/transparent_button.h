@@ -1,6 +1,10 @@
 // The image button of all three programs: paints one frame of a strip of the
 // button strip list according to its state, with the strip's key colour left
 // out so the window shows through.
+//
+// Like the programs' graphic buttons it takes no keyboard focus. A window
+// that lets Tab reach it gives it a focus policy (Qt::TabFocus): while it has
+// the focus it is framed, and Space or Enter clicks it.
 #pragma once
 
 #include <QWidget>
@@ -74,6 +78,9 @@ class TTransparentButton : public QWidget {
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   // The geometry the strip gives the button (position with tbs_DefPos, size

@@ -62,17 +62,9 @@ QaFileText Refusal(const std::string& path, const std::string& why) {
   return {false, {}, "Nie zaimportowano pliku " + DisplayPath(path) + ": " + why};
 }
 
-}  // namespace
-
-QaFileText QaFileInCodePage(std::string_view bytes, const std::string& path) {
-  if (bytes.find('\0') != std::string_view::npos)
-    return Refusal(path, "to nie jest plik tekstowy (pytania zapisuje się jako tekst w UTF-8 "
-                         "lub Windows-1250).");
-  const bool bom = bytes.starts_with(kUtf8Bom);
-  const std::string_view text = bom ? bytes.substr(kUtf8Bom.size()) : bytes;
-  if (!bom && (IsAscii(text) || !DecodeUtf8(text))) return {true, std::string(bytes), {}};
-
-  // UTF-8, converted line by line so that a refusal names its line.
+// UTF-8 text in Windows-1250, converted line by line so that a refusal names
+// its line.
+QaFileText Utf8InCodePage(std::string_view text, const std::string& path) {
   QaFileText result{true, {}, {}};
   result.bytes.reserve(text.size());
   LineCursor lines(text);
@@ -95,6 +87,25 @@ QaFileText QaFileInCodePage(std::string_view bytes, const std::string& path) {
     result.bytes += '\n';
   }
   return result;
+}
+
+}  // namespace
+
+QaFileText QaFileInCodePage(std::string_view bytes, const std::string& path) {
+  if (bytes.find('\0') != std::string_view::npos)
+    return Refusal(path, "to nie jest plik tekstowy (pytania zapisuje się jako tekst w UTF-8 "
+                         "lub Windows-1250).");
+  const bool bom = bytes.starts_with(kUtf8Bom);
+  const std::string_view text = bom ? bytes.substr(kUtf8Bom.size()) : bytes;
+  if (!bom && (IsAscii(text) || !DecodeUtf8(text))) return {true, std::string(bytes), {}};
+  QaFileText converted = Utf8InCodePage(text, path);
+  // Windows-1250 text may pass for UTF-8 ("ÓŁ" is D3 A3, which UTF-8 reads as
+  // U+04E3): without the byte order mark to say so, text whose UTF-8 reading
+  // the code page cannot hold is read as the code page when every byte is one
+  // of its characters.
+  if (!converted.ok && !bom && FromCodePageBytes(text, kWindows1250))
+    return {true, std::string(bytes), {}};
+  return converted;
 }
 
 QaParseResult ParseQaFile(std::string_view bytes) {

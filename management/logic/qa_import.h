@@ -51,10 +51,15 @@ struct QaParseResult {
 //   - A file in UTF-8 (with or without the byte order mark) that holds a
 //     character beyond ASCII is converted, when every character has a byte in
 //     Windows-1250.
+//   - A file without the byte order mark whose UTF-8 reading holds a
+//     character Windows-1250 lacks is Windows-1250 text that passes for UTF-8
+//     ("STÓŁ": "ÓŁ" is D3 A3, U+04E3 in UTF-8) when every byte of it is a
+//     character of Windows-1250, and is taken byte for byte.
 //   - Any other file is Windows-1250 already and is taken byte for byte.
 // Refused, with why (UTF-8, naming the file and, where there is one, the
 // first line at fault): a file holding a NUL byte (not text: a recording, a
-// picture, UTF-16 text); UTF-8 text with a character Windows-1250 lacks; a
+// picture, UTF-16 text); UTF-8 text with a character Windows-1250 lacks,
+// after the byte order mark or with a byte Windows-1250 leaves undefined; a
 // file that begins with the byte order mark and is not UTF-8 after it.
 struct QaFileText {
   bool ok = false;

@@ -373,7 +373,7 @@ void TForm13::K_NagranieClick() {
 
 void TForm13::K_nowa_g_temClick() {
   CommentEditText.clear();
-  Form27->L_Tytul->setText(FromPolish(kEditorNewGroupTitle));
+  Form27->setWindowTitle(FromPolish(kEditorNewGroupTitle));
   Form27->Label1->setText(FromPolish(kEditorNewGroupPrompt));
   Form27->Edit1->setMaxLength(kNewGroupNameMaxLength);
   Form27->ShowModal();

@@ -8,9 +8,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPersistentModelIndex>
 #include <QScrollBar>
 #include <QTimer>
 #include <QTreeView>
+#include <functional>
 
 #include "core/logic/program_paths.h"
 #include "core/ui/playback.h"
@@ -30,6 +32,23 @@ std::string LastChosenFile;
 namespace {
 
 constexpr int kPathRole = Qt::UserRole;
+
+// A list whose keys tell when they moved its current row (the highlight):
+// the arrows, the page keys, Home, End, a typed name.
+template <typename View>
+class KeyedView : public View {
+ public:
+  using View::View;
+  std::function<void(const QModelIndex&)> OnKeyMove;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const QPersistentModelIndex before = this->currentIndex();
+    View::keyPressEvent(event);
+    const QModelIndex now = this->currentIndex();
+    if (now.isValid() && now != before && OnKeyMove) OnKeyMove(now);
+  }
+};
 
 // Whether the folder lies in the place (the place itself included).
 bool InPlace(const QString& folder, const QString& place) {
@@ -52,7 +71,6 @@ TForm34::TForm34(QWidget* parent) : ZForm(parent) {
   // The places a file may come from: Linux has no drives.
   DriveComboBox1 = new QComboBox(this);
   DriveComboBox1->setGeometry(10, 36, 250, 24);
-  DriveComboBox1->setFocusPolicy(Qt::NoFocus);
   DriveComboBox1->addItem(QStringLiteral("/"), QDir::rootPath());
   DriveComboBox1->addItem(QDir::homePath(), QDir::homePath());
   const QString media = QDir::cleanPath(QString::fromStdString(MediaRoot()));
@@ -62,13 +80,15 @@ TForm34::TForm34(QWidget* parent) : ZForm(parent) {
   folders_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
   // The model starts watching and reading folders once the window first
   // opens a folder (when it is shown), not while the program starts.
-  DirectoryListBox1 = new QTreeView(this);
+  auto* tree = new KeyedView<QTreeView>(this);
+  DirectoryListBox1 = tree;
   DirectoryListBox1->setGeometry(10, 64, 250, 168);
   DirectoryListBox1->setModel(folders_);
   for (int column = 1; column < folders_->columnCount(); ++column) DirectoryListBox1->hideColumn(column);
   DirectoryListBox1->header()->hide();
 
-  FileListBox1 = new QListWidget(this);
+  auto* files = new KeyedView<QListWidget>(this);
+  FileListBox1 = files;
   FileListBox1->setGeometry(270, 36, 260, 158);
 
   k_graj = AddButton(12, 270, 202, [this] { k_grajClick(); });
@@ -76,6 +96,9 @@ TForm34::TForm34(QWidget* parent) : ZForm(parent) {
   K_OK = AddButton(2, 430, 200, [this] { K_OKClick(); });
   B_Zamknij = AddButton(18, 514, 4, [this] { close(); });
   B_Zamknij->raise();
+  // Tab goes from the places to the tree, the files and the buttons, in the
+  // order they were made; the keyboard starts in the tree (showEvent).
+  for (TTransparentButton* button : {k_graj, K_OK, B_Zamknij}) button->setFocusPolicy(Qt::TabFocus);
   Label1 = new QLabel(this);
   Label1->hide();
 
@@ -92,9 +115,15 @@ TForm34::TForm34(QWidget* parent) : ZForm(parent) {
   connect(DirectoryListBox1, &QTreeView::collapsed, this, [this] { revealing_ = false; });
   connect(DirectoryListBox1->verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { revealing_ = false; });
   connect(DirectoryListBox1, &QTreeView::clicked, this, [this](const QModelIndex& index) {
-    OpenFolder(folders_->filePath(index), false);
+    OpenFolder(folders_->filePath(index), Opening::Chosen);
   });
-  connect(FileListBox1, &QListWidget::itemClicked, this, [this] { k_graj->setVisible(Tag == -2); });
+  // The highlight moved by keys shows its folder's files, as a click would,
+  // without unfolding each folder passed (Enter unfolds, PreviewKey).
+  tree->OnKeyMove = [this](const QModelIndex& index) {
+    OpenFolder(folders_->filePath(index), Opening::Highlighted);
+  };
+  connect(FileListBox1, &QListWidget::itemClicked, this, [this] { FileClicked(); });
+  files->OnKeyMove = [this](const QModelIndex&) { FileClicked(); };
   connect(FileListBox1, &QListWidget::itemDoubleClicked, this, [this] { K_OKClick(); });
   CenterOnScreen();
 }
@@ -112,16 +141,18 @@ void TForm34::RevealFolder() {
   });
 }
 
-void TForm34::OpenFolder(const QString& folder, bool reveal) {
+void TForm34::OpenFolder(const QString& folder, Opening how) {
   folder_ = QDir::cleanPath(folder);
   // The folder model reads folders only below a root path of its own; a model
   // that has none lists nothing but the path to the folder asked for.
   if (folders_->rootPath() != QDir::rootPath()) folders_->setRootPath(QDir::rootPath());
   const QModelIndex index = folders_->index(folder_);
-  DirectoryListBox1->setCurrentIndex(index);
-  DirectoryListBox1->expand(index);
-  revealing_ = reveal;
-  if (reveal) DirectoryListBox1->scrollTo(index, QAbstractItemView::PositionAtCenter);
+  if (how != Opening::Highlighted) {
+    DirectoryListBox1->setCurrentIndex(index);
+    DirectoryListBox1->expand(index);
+  }
+  revealing_ = how == Opening::Pointed;
+  if (revealing_) DirectoryListBox1->scrollTo(index, QAbstractItemView::PositionAtCenter);
   // The place shown is the one the folder lies in (the narrowest).
   int place = 0;
   for (int i = 0; i < DriveComboBox1->count(); ++i) {
@@ -175,8 +206,13 @@ void TForm34::showEvent(QShowEvent* event) {
     else
       ListFiles();  // the same folder, in this showing's mode
     k_graj->hide();
+    DirectoryListBox1->setFocus();
   }
   ZForm::showEvent(event);
+}
+
+void TForm34::FileClicked() {
+  if (FileListBox1->currentItem()) k_graj->setVisible(Tag == -2);
 }
 
 void TForm34::k_grajClick() {
@@ -195,6 +231,21 @@ void TForm34::K_OKClick() {
 bool TForm34::PreviewKey(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
     close();
+    return true;
+  }
+  // Enter on a folder of the tree opens it as a click does; on a file of the
+  // list it chooses the file as a double click does. On a button it is the
+  // button's.
+  if (IsEnterKey(event) && focusWidget() == DirectoryListBox1) {
+    const QModelIndex index = DirectoryListBox1->currentIndex();
+    if (index.isValid()) OpenFolder(folders_->filePath(index), Opening::Chosen);
+    return true;
+  }
+  if (IsEnterKey(event) && focusWidget() == FileListBox1) {
+    if (QListWidgetItem* item = FileListBox1->currentItem()) {
+      item->setSelected(true);
+      K_OKClick();
+    }
     return true;
   }
   return false;

@@ -3,6 +3,12 @@
 // a title that says what is being chosen. In wave mode only wave files are
 // listed (whatever the letter case of their names) and the chosen one can be
 // played.
+//
+// Keys: the keyboard starts in the tree; Tab goes through the places, the
+// tree, the files and the buttons (Space or Enter clicks a button). In the
+// tree the files follow the highlight, and Enter opens the folder as a click
+// does (unfolded); in the files Enter chooses the highlighted one as a double
+// click does. Esc closes without choosing.
 #pragma once
 
 #include <QString>
@@ -56,9 +62,17 @@ class TForm34 : public ZForm {
   void showEvent(QShowEvent* event) override;
 
  private:
-  // Opens the folder; reveal: the tree brings it into sight (not when the
-  // user chose it in the tree).
-  void OpenFolder(const QString& folder, bool reveal = true);
+  // How a folder comes to be opened.
+  enum class Opening {
+    Pointed,      // by the program (a path, a place): the tree makes it
+                  // current, unfolds it and keeps it in sight
+    Chosen,       // a click or Enter on it in the tree: made current, unfolded
+    Highlighted,  // the tree's highlight moved onto it by keys
+  };
+  // Shows the folder's files, and the place it lies in.
+  void OpenFolder(const QString& folder, Opening how = Opening::Pointed);
+  // A file was clicked or highlighted by keys: in wave mode it can be played.
+  void FileClicked();
   // Scrolls the tree to the open folder once the events in hand are done.
   void RevealFolder();
   // The files of the open folder that the mode lists, sorted by name.

@@ -459,6 +459,38 @@ class CommonWindowsTest : public QObject {
     Form27->Edit1->setMaxLength(100);
   }
 
+  // A caller's title is the window's and its band's while it asks; closed,
+  // the window is the plain comment window again, for the next caller that
+  // sets nothing (the lesson's comment sets no prompt).
+  void editWindowTitleAndPromptServeOneAsking() {
+    struct Seen {
+      QString window, band, prompt;
+    };
+    const auto seen = [] {
+      return Seen{Form27->windowTitle(), Form27->L_Tytul->text(), Form27->Label1->text()};
+    };
+    CommentEditText = "";
+    Form27->setWindowTitle(QStringLiteral("Nowa grupa tematyczna"));
+    Form27->Label1->setText(QString::fromUtf8("Podaj nazwę nowej grupy tematycznej:"));
+    Seen asking, plain;
+    WhileShown([&] {
+      asking = seen();
+      QTest::keyClick(Form27->Edit1, Qt::Key_Escape);
+    });
+    Form27->ShowModal();
+    WhileShown([&] {
+      plain = seen();
+      QTest::keyClick(Form27->Edit1, Qt::Key_Escape);
+    });
+    Form27->ShowModal();
+    QCOMPARE(asking.window, QStringLiteral("Nowa grupa tematyczna"));
+    QCOMPARE(asking.band, asking.window);
+    QCOMPARE(asking.prompt, QString::fromUtf8("Podaj nazwę nowej grupy tematycznej:"));
+    QCOMPARE(plain.window, QStringLiteral("Komentarz"));
+    QCOMPARE(plain.band, plain.window);
+    QCOMPARE(plain.prompt, QString());
+  }
+
   // --- answer pop-up ---
 
   void answerPopUpClosesWhenAnotherWindowTakesTheFocus() {

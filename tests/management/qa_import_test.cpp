@@ -257,13 +257,17 @@ TEST_F(QaImportTest, MissingUnreadableAndMisshapenFiles) {
 
 // Editors of today save UTF-8: its letters are stored as the base's
 // Windows-1250 bytes, and a file whose text the base cannot hold is refused
-// whole, before any entry is made.
+// whole, before any entry is made. Windows-1250 text that UTF-8 would read
+// as letters the base cannot hold is Windows-1250, unless a byte order mark
+// or a byte Windows-1250 does not define says otherwise.
 TEST_F(QaImportTest, FilesInWindows1250OrUtf8) {
   struct Case {
     const char* name;
     std::string bytes;
     int created;
     const char* message;  // part of the one message told; nullptr: none
+    const char* foreign = nullptr;  // the entry's texts; nullptr: "Jak się
+    const char* meaning = nullptr;  // masz?" and "dziękuję"
   };
   // "Jak się masz?" / "dziękuję" in Windows-1250.
   const std::string question = "Jak si\xEA masz?";
@@ -274,9 +278,15 @@ TEST_F(QaImportTest, FilesInWindows1250OrUtf8) {
       {"utf-8 with a byte order mark", "\xEF\xBB\xBFQ: Jak się masz?\r\nA: dziękuję\r\n", 1,
        nullptr},
       {"utf-8 ending without a line end", "Q: Jak się masz?\rA: dziękuję", 1, nullptr},
-      {"a letter windows-1250 lacks, on line 4",
-       "Q: Jak się masz?\nA: dziękuję\n\nQ: Привет\nA: cześć\n", 0,
+      {"a letter windows-1250 lacks, after a byte order mark, on line 4",
+       "\xEF\xBB\xBFQ: Jak się masz?\nA: dziękuję\n\nQ: Привет\nA: cześć\n", 0,
        "wiersz 4 zawiera znak „П” (U+041F)"},
+      {"a letter windows-1250 lacks, with a byte windows-1250 does not define (81)",
+       "Q: Jak się masz?\nA: dziękuję\n\nQ: Москва\nA: Moskwa\n", 0,
+       "wiersz 4 zawiera znak „М” (U+041C)"},
+      // "STÓŁ": "ÓŁ" (D3 A3) is U+04E3 to UTF-8.
+      {"windows-1250 that passes for utf-8", "Q: ST\xD3\xA3\r\nA: TABLE\r\n", 1, nullptr,
+       "ST\xD3\xA3", "TABLE"},
       {"a byte order mark before text that is not utf-8", "\xEF\xBB\xBFQ: one\nQ: si\xEA\n", 0,
        "wiersz 2 nie jest tekstem w UTF-8"},
       {"binary: a recording", std::string("RIFF\x24\0\0\0WAVEfmt \x10\0\0\0", 20), 0,
@@ -292,8 +302,8 @@ TEST_F(QaImportTest, FilesInWindows1250OrUtf8) {
     EXPECT_EQ(r.created, c.created);
     ASSERT_EQ(WordBase.WordCount, c.created);
     if (c.created > 0) {
-      EXPECT_EQ(WordBase.WordForeign[1], question);
-      EXPECT_EQ(WordBase.WordMeaning[1], answer);
+      EXPECT_EQ(WordBase.WordForeign[1], c.foreign ? std::string(c.foreign) : question);
+      EXPECT_EQ(WordBase.WordMeaning[1], c.meaning ? std::string(c.meaning) : answer);
     }
     const auto messages = TakeMessages();
     if (c.message == nullptr) {

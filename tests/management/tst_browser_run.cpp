@@ -2,8 +2,8 @@
 // it: the filter lists under their own titles; an entry taken out of the
 // repetitions offers no bin any more; a question-and-answer file saved as
 // UTF-8 in a sibling folder is chosen through the chooser's tree and stored
-// in the base's code page; the entry editor's and its prompt's titles say what
-// they do.
+// in the base's code page, with the mouse and with the keys alone; the entry
+// editor's and its prompt's titles say what they do.
 #include <QComboBox>
 #include <QLabel>
 #include <QTableWidget>
@@ -76,7 +76,7 @@ class BrowserRunTest : public QObject {
     dir_.Write("pytania/niemiecki/nowe.txt", "Q: Jak się masz?\nA: dobrze, dziękuję\n");
     QStringList titles;
     bool binBefore = false, binAfter = true, resetAfter = true, restoreAfter = true;
-    QString chooserTitle, report, editTitle, groupTitle, titleAfterPrompt, newTitle;
+    QString chooserTitle, report, editTitle, groupTitle, groupWindowTitle, titleAfterPrompt, newTitle;
     int imported = 0;
     std::string foreign, meaning;
     Script script(AfterNewUser("Ola", {
@@ -137,6 +137,7 @@ class BrowserRunTest : public QObject {
         {[] { return Showing(Form27); },
          [&] {
            groupTitle = Form27->L_Tytul->text();
+           groupWindowTitle = Form27->windowTitle();
            QTest::keyClick(Form27, Qt::Key_Escape);
          }},
         {[] { return Showing(Form13) && !Showing(Form27); },
@@ -173,8 +174,90 @@ class BrowserRunTest : public QObject {
 
     QCOMPARE(editTitle, QString::fromUtf8("Edycja słówka"));
     QCOMPARE(groupTitle, QStringLiteral("Nowa grupa tematyczna"));
+    QCOMPARE(groupWindowTitle, groupTitle);
     QCOMPARE(titleAfterPrompt, QStringLiteral("Komentarz"));
     QCOMPARE(newTitle, QString::fromUtf8("Nowe słówko"));
+  }
+
+  // A user without a mouse: from the chooser's opening, the keys alone take
+  // a question file, the first time from the program directory down, the
+  // next time from a sibling of that file's folder; the imported entries are
+  // stored when the browser closes.
+  void importChosenByKeys() {
+    EndOfRunSaving = BaseEndOfRunSteps();
+    const std::string top = dir_ / "klawisze";
+    dir_.Write("klawisze/angielski/stare.txt", "Q: Good morning\nA: dzień dobry\n");
+    dir_.Write("klawisze/niemiecki/a.txt", "Q: Guten Morgen\n");
+    dir_.Write("klawisze/niemiecki/b.txt", "Q: Wie geht es dir?\nA: jak się masz?\n");
+    std::vector<bool> startedInTree;
+    QStringList reports;
+    int before = 0;
+    std::vector<std::string> foreign, meaning;
+    const auto key = [](Qt::Key k) { test::KeyThroughWindow(Form34, k); };
+    // Over to the files of the highlighted folder, the last of them, chosen.
+    const auto chooseLastFile = [key] {
+      key(Qt::Key_Tab);
+      key(Qt::Key_End);
+      key(Qt::Key_Return);
+    };
+    const auto report = [&] {
+      reports << test::PlainText(Form20->Label1);
+      test::KeyThroughWindow(Form20, Qt::Key_Return);
+    };
+    const auto chooserOpens = [] { return Showing(Form34); };
+    const auto backInBrowser = [] { return Showing(Form2) && !Showing(Form20) && !Showing(Form34); };
+    Script script(AfterNewUser("Ela", {
+        {[] { return Showing(Form1) && !Showing(Form20); }, [] { Form1->L_PrzegladajClick(); }},
+        {[] { return Showing(Form2); },
+         [&] {
+           before = WordBase.WordCount;
+           Click(Form2->K_import_qa);
+         }},
+        // Opened in the program directory: the folder typed, unfolded,
+        // and the first folder in it.
+        {chooserOpens,
+         [&] {
+           startedInTree.push_back(Form34->focusWidget() == Form34->DirectoryListBox1);
+           QTRY_COMPARE(test::ChooserTreeRow(0) + "/", dir_.Path());
+           QTRY_VERIFY(test::ChooserTreeRows().contains(QString::fromStdString(top)));
+           test::TypeThroughWindow(Form34, "klawisze");
+           QCOMPARE(test::ChooserTreeRow(0), top);
+           key(Qt::Key_Return);
+           QTRY_COMPARE(test::ChooserTreeRow(1), top + "/angielski");
+           key(Qt::Key_Down);
+           chooseLastFile();
+         }},
+        {[] { return Showing(Form20); }, report},
+        {backInBrowser, [] { Click(Form2->K_import_qa); }},
+        // Opened in that folder: down to its sibling.
+        {chooserOpens,
+         [&] {
+           startedInTree.push_back(Form34->focusWidget() == Form34->DirectoryListBox1);
+           QTRY_COMPARE(test::ChooserTreeRow(1), top + "/niemiecki");
+           key(Qt::Key_Down);
+           chooseLastFile();
+         }},
+        {[] { return Showing(Form20); }, report},
+        {backInBrowser,
+         [&] {
+           for (int i = before + 1; i <= WordBase.WordCount; ++i) {
+             foreign.push_back(WordBase.WordForeign[static_cast<size_t>(i)]);
+             meaning.push_back(WordBase.WordMeaning[static_cast<size_t>(i)]);
+           }
+           test::KeyThroughWindow(Form2, Qt::Key_Escape);
+         }},
+        {[] { return Showing(Form1) && !Showing(Form2); }, [] { Form1->B_ZamknijClick(); }},
+        {[] { return Showing(Form24); }, [] { Click(Form24->B_OK); }},
+    }));
+    QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
+    QVERIFY(script.Finished());
+    QCOMPARE(startedInTree, std::vector<bool>({true, true}));
+    QCOMPARE(reports, QStringList({"Zaimportowano: 1 jednostek!", "Zaimportowano: 1 jednostek!"}));
+    QCOMPARE(foreign, std::vector<std::string>({"Good morning", "Wie geht es dir?"}));
+    QCOMPARE(meaning, std::vector<std::string>({"dzie\xF1 dobry", "jak si\xEA masz?"}));
+    const std::string entries = test::TempDir::Read(dir_ / "db/eng_34/sbusr.txt");
+    QVERIFY(entries.find("Good morning = dzie\xF1 dobry") != std::string::npos);
+    QVERIFY(entries.find("Wie geht es dir? = jak si\xEA masz?") != std::string::npos);
   }
 };
 

@@ -255,6 +255,90 @@ class SmallDialogsTest : public QObject {
     QCOMPARE(Form34->Tag, 1);
     QCOMPARE(LastChosenFile, second);
   }
+
+  // Without the mouse: the keyboard starts in the tree and the files follow
+  // its highlight; Enter opens (unfolds) the highlighted folder; Tab goes
+  // through the places, the tree, the files and the buttons; Enter on a file
+  // chooses it.
+  void fileChooserByKeys() {
+    const std::string top = dir_ / "klawisze";
+    const std::string first = dir_.Write("klawisze/angielski/qa1.txt", "Q: one\n");
+    dir_.Write("klawisze/niemiecki/a.txt", "Q: eins\n");
+    const std::string chosen = dir_.Write("klawisze/niemiecki/b.txt", "Q: zwei\n");
+    dir_.Write("klawisze/niemiecki/stare/c.txt", "");
+    LastChosenFile = first;
+    Form34->Tag = -1;
+    bool startsInTree = false, unfoldedBefore = true, unfoldedAfter = false;
+    std::string afterDown, afterEnter;
+    QStringList filesAfterDown, underSibling;
+    QList<QWidget*> tabbed, expectedTabs;
+    WhileShown(Form34, [&] {
+      QTreeView* tree = Form34->DirectoryListBox1;
+      auto* model = static_cast<QFileSystemModel*>(tree->model());
+      const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = {}) { test::KeyThroughWindow(Form34, k, m); };
+      startsInTree = Form34->focusWidget() == tree;
+      // Once the tree shows the sibling below the open folder: Down to it.
+      QTRY_COMPARE(test::ChooserTreeRow(1), top + "/niemiecki");
+      key(Qt::Key_Down);
+      afterDown = Form34->CurrentFolder();
+      filesAfterDown = test::ChooserFiles();
+      const QModelIndex sibling = model->index(QString::fromStdString(top + "/niemiecki"));
+      unfoldedBefore = tree->isExpanded(sibling);
+      key(Qt::Key_Return);
+      afterEnter = Form34->CurrentFolder();
+      unfoldedAfter = tree->isExpanded(sibling);
+      QTRY_COMPARE(test::ChooserFolders(top + "/niemiecki").size(), 1);
+      underSibling = test::ChooserFolders(top + "/niemiecki");
+      // Round the window with Tab (the play button is for wave files only).
+      expectedTabs = {Form34->FileListBox1, Form34->K_OK, Form34->B_Zamknij, Form34->DriveComboBox1, tree,
+                      Form34->FileListBox1};
+      for (int i = 0; i < expectedTabs.size(); ++i) {
+        key(Qt::Key_Tab);
+        tabbed << Form34->focusWidget();
+      }
+      key(Qt::Key_End);
+      key(Qt::Key_Return);
+    });
+    Form34->ShowModal();
+    QVERIFY(startsInTree);
+    QCOMPARE(afterDown, top + "/niemiecki");
+    QCOMPARE(filesAfterDown, QStringList({"a.txt", "b.txt"}));
+    QVERIFY(!unfoldedBefore);  // passing a folder does not unfold it
+    QCOMPARE(afterEnter, top + "/niemiecki");
+    QVERIFY(unfoldedAfter);
+    QCOMPARE(underSibling, QStringList({"stare"}));
+    QCOMPARE(tabbed, expectedTabs);
+    QCOMPARE(Form34->Tag, 1);
+    QCOMPARE(LastChosenFile, chosen);
+    QCOMPARE(Form34->Label1->text(), QString::fromStdString(chosen));
+
+    // The places by keys: Shift+Tab from the tree, Down opens the next place.
+    // Then Space on the close button, and Esc, close without choosing.
+    std::string placeFolder;
+    QString nextPlace;
+    bool placeFocused = false, closeFocused = false;
+    Form34->Tag = -1;
+    WhileShown(Form34, [&] {
+      test::KeyThroughWindow(Form34, Qt::Key_Tab, Qt::ShiftModifier);
+      placeFocused = Form34->focusWidget() == Form34->DriveComboBox1;
+      nextPlace = Form34->DriveComboBox1->itemData(Form34->DriveComboBox1->currentIndex() + 1).toString();
+      test::KeyThroughWindow(Form34, Qt::Key_Down);
+      placeFolder = Form34->CurrentFolder();
+      test::KeyThroughWindow(Form34, Qt::Key_Tab, Qt::ShiftModifier);
+      closeFocused = Form34->focusWidget() == Form34->B_Zamknij;
+      test::KeyThroughWindow(Form34, Qt::Key_Space);
+    });
+    Form34->ShowModal();
+    QVERIFY(placeFocused);
+    QVERIFY(!nextPlace.isEmpty());
+    QCOMPARE(QString::fromStdString(placeFolder), QDir::cleanPath(nextPlace));
+    QVERIFY(closeFocused);
+    QCOMPARE(Form34->Tag, -1);
+    QCOMPARE(LastChosenFile, chosen);
+    WhileShown(Form34, [&] { test::KeyThroughWindow(Form34, Qt::Key_Escape); });
+    Form34->ShowModal();
+    QCOMPARE(Form34->Tag, -1);
+  }
 };
 
 int main(int argc, char** argv) {

@@ -31,6 +31,26 @@ inline QStringList ChooserFolders(const std::string& folder) {
   return names;
 }
 
+// The folder of the row the chooser's tree shows `rows` below its highlight
+// (0: the highlighted one; negative: above it); empty when there is none.
+inline std::string ChooserTreeRow(int rows = 0) {
+  QTreeView* tree = Form34->DirectoryListBox1;
+  QModelIndex index = tree->currentIndex();
+  for (; rows > 0 && index.isValid(); --rows) index = tree->indexBelow(index);
+  for (; rows < 0 && index.isValid(); ++rows) index = tree->indexAbove(index);
+  return index.isValid() ? static_cast<QFileSystemModel*>(tree->model())->filePath(index).toStdString() : std::string();
+}
+
+// The folders of the rows the chooser's tree shows, top to bottom.
+inline QStringList ChooserTreeRows() {
+  QTreeView* tree = Form34->DirectoryListBox1;
+  auto* model = static_cast<QFileSystemModel*>(tree->model());
+  QStringList rows;
+  for (QModelIndex i = model->index(0, 0, tree->rootIndex()); i.isValid(); i = tree->indexBelow(i))
+    rows << model->filePath(i);
+  return rows;
+}
+
 // Clicks a folder where the chooser's tree shows it.
 inline void ClickChooserFolder(const std::string& folder) {
   QTreeView* tree = Form34->DirectoryListBox1;

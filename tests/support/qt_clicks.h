@@ -19,6 +19,17 @@ inline void ClickThroughWindow(QWidget* widget, QPoint at = QPoint(5, 5)) {
   QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, widget->mapTo(window, at));
 }
 
+// A key as the window system delivers it: to the widget's window, which
+// gives it to the control that has the keyboard there.
+inline void KeyThroughWindow(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+  QTest::keyClick(widget->window()->windowHandle(), key, modifiers);
+}
+
+// Letters typed the same way.
+inline void TypeThroughWindow(QWidget* widget, const char* letters) {
+  for (; *letters; ++letters) QTest::keyClick(widget->window()->windowHandle(), *letters);
+}
+
 // A row of a list, clicked as the user clicks it.
 inline void ClickRow(QListWidget* list, int row) {
   QListWidgetItem* item = list->item(row);
