@@ -16,7 +16,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
-#include <QtMath>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -29,6 +28,7 @@
 
 #include "core/ui/playback.h"
 #include "platform/qt/media_player.h"
+#include "tests/support/wave_maker.h"
 
 namespace {
 
@@ -116,38 +116,9 @@ BENCHMARK_CAPTURE(BM_FirstSampleAfterSilence, klik, "klik.wav")
 BENCHMARK_CAPTURE(BM_FirstSampleAfterSilence, sentence, "sent.wav")
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
-void PutLe(std::string& b, std::uint32_t v, int bytes) {
-  for (int i = 0; i < bytes; ++i) b += char((v >> (8 * i)) & 0xFF);
-}
-
-// The header of a 16-bit PCM wave whose data chunk claims dataBytes.
-std::string WaveHeader(int rate, int channels, std::uint32_t dataBytes) {
-  std::string h = "RIFF";
-  PutLe(h, 36 + dataBytes, 4);
-  h += "WAVEfmt ";
-  PutLe(h, 16, 4);
-  PutLe(h, 1, 2);
-  PutLe(h, std::uint32_t(channels), 2);
-  PutLe(h, std::uint32_t(rate), 4);
-  PutLe(h, std::uint32_t(rate * channels * 2), 4);
-  PutLe(h, std::uint32_t(channels * 2), 2);
-  PutLe(h, 16, 2);
-  h += "data";
-  PutLe(h, dataBytes, 4);
-  return h;
-}
-
 std::string TempFile(const char* name) {
   const char* dir = std::getenv("TMPDIR");
   return std::string(dir && *dir ? dir : "/tmp") + "/zv_sound_bench_" + name;
-}
-
-long long PeakMemoryMb() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("VmHWM:", 0) == 0) return std::stoll(line.substr(6)) / 1024;
-  return -1;
 }
 
 // A waited sound of 680 ms: how long after its length the wait returns.
@@ -158,12 +129,8 @@ void BM_WaitedSoundEnd(benchmark::State& state) {
     return;
   }
   const int ms = 680;
-  const int rate = 22050;
-  std::string pcm;
-  for (int i = 0; i < rate * ms / 1000; ++i)
-    PutLe(pcm, std::uint32_t(std::uint16_t(std::int16_t(8000 * qSin(2 * M_PI * 440.0 * i / rate)))), 2);
   const std::string file = TempFile("tone680.wav");
-  std::ofstream(file, std::ios::binary) << WaveHeader(rate, 1, std::uint32_t(pcm.size())) + pcm;
+  std::ofstream(file, std::ios::binary) << zv::test::ToneWave(ms);
   zv::MediaPlayer player;
   player.Prepare();
   Settle(300);
@@ -193,12 +160,12 @@ void BM_LongWave(benchmark::State& state) {
   EnsureApplication();
   const std::uint32_t bytes = std::uint32_t(128) << 20;
   const std::string file = TempFile("long.wav");
-  std::ofstream(file, std::ios::binary) << WaveHeader(44100, 2, bytes);
+  std::ofstream(file, std::ios::binary) << zv::test::WaveHeader(44100, 2, 16, bytes);
   std::filesystem::resize_file(file, 44 + std::uintmax_t(bytes));
   zv::MediaPlayer player;
   player.Prepare();
   Settle(300);
-  const long long before = PeakMemoryMb();
+  const long long before = zv::test::PeakMemoryMb();
   double longest = 0;
   for (auto _ : state) {
     QElapsedTimer clock;
@@ -214,7 +181,7 @@ void BM_LongWave(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["max_call_ms"] = longest * 1000;
-  state.counters["peak_memory_growth_mb"] = double(PeakMemoryMb() - before);
+  state.counters["peak_memory_growth_mb"] = double(zv::test::PeakMemoryMb() - before);
   std::filesystem::remove(file);
 }
 BENCHMARK(BM_LongWave)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);

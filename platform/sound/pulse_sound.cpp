@@ -10,8 +10,11 @@
 // hung or killed server) can hold up the thread either, and the end of the
 // program ends the thread at once.
 #include <pulse/pulseaudio.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -157,14 +160,11 @@ class Engine {
 
   // Runs work on the thread; nothing once the thread has ended.
   void Post(std::function<void()> work) {
-    {
-      // The loop is woken under the lock: once the thread has ended, the
-      // loop is gone.
-      std::lock_guard lock(postMutex_);
-      if (ended_) return;
-      posted_.push_back(std::move(work));
-      pa_mainloop_wakeup(loop_);
-    }
+    // Woken under the lock: once the thread has ended, the wake-up is gone.
+    std::lock_guard lock(postMutex_);
+    if (ended_) return;
+    posted_.push_back(std::move(work));
+    Wake();
   }
 
   // Connects in the background, when no connection is there or under way.
@@ -190,7 +190,7 @@ class Engine {
       std::lock_guard lock(postMutex_);
       if (ended_ || !thread_.joinable()) return;
       posted_.push_back([this] { quit_ = true; });
-      pa_mainloop_wakeup(loop_);
+      Wake();
     }
     if (done_.wait_for(kShutdownLimit) == std::future_status::ready) {
       thread_.join();
@@ -258,9 +258,29 @@ class Engine {
  private:
   enum class Link { None, Connecting, Ready };
 
-  Engine() : loop_(pa_mainloop_new()) {
-    thread_ = std::thread([this] { Run(); });
+  Engine() : loop_(pa_mainloop_new()), wakeFd_(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
+    // Work is posted through a counter the loop watches: it stays readable
+    // until the thread has taken the work, so no wake-up is ever lost (the
+    // loop's own wake-up is cleared whenever it prepares to wait).
+    pa_mainloop_api* api = pa_mainloop_get_api(loop_);
+    wakeEvent_ = api->io_new(
+        api, wakeFd_, PA_IO_EVENT_INPUT,
+        [](pa_mainloop_api*, pa_io_event*, int fd, pa_io_event_flags_t, void* self) {
+          std::uint64_t count = 0;
+          while (::read(fd, &count, sizeof count) == sizeof count) {
+          }
+          static_cast<Engine*>(self)->RunPosted();
+        },
+        this);
     done_ = finished_.get_future();
+    thread_ = std::thread([this] { Run(); });
+  }
+
+  // Under postMutex_.
+  void Wake() {
+    const std::uint64_t one = 1;
+    while (::write(wakeFd_, &one, sizeof one) < 0 && errno == EINTR) {
+    }
   }
 
   void Run() {
@@ -277,6 +297,8 @@ class Engine {
       std::lock_guard lock(postMutex_);
       ended_ = true;
       posted_.clear();
+      pa_mainloop_get_api(loop_)->io_free(wakeEvent_);
+      ::close(wakeFd_);
     }
     // Nothing is reported any more: the program is ending.
     while (!playbacks_.empty()) RemovePlayback(playbacks_.front().get());
@@ -742,6 +764,8 @@ class Engine {
   }
 
   pa_mainloop* loop_;
+  int wakeFd_;
+  pa_io_event* wakeEvent_ = nullptr;
   std::thread thread_;
   std::promise<void> finished_;
   std::future<void> done_;

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
-#include <QtMath>
 #include <filesystem>
 #include <memory>
 #include <unistd.h>
@@ -15,35 +14,14 @@
 #include "platform/file_paths.h"
 #include "platform/qt/media_player.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/wave_maker.h"
 
 using namespace zv;
 
 namespace {
 
-void PutLe(QByteArray& b, quint32 v, int bytes) {
-  for (int i = 0; i < bytes; ++i) b += char((v >> (8 * i)) & 0xFF);
-}
-
 // A 16-bit mono 440 Hz tone of the given length at 22050 Hz.
-QByteArray ToneWave(int ms) {
-  const int rate = 22050;
-  QByteArray pcm;
-  for (int i = 0; i < rate * ms / 1000; ++i)
-    PutLe(pcm, quint16(qint16(8000 * qSin(2 * M_PI * 440.0 * i / rate))), 2);
-  QByteArray w("RIFF");
-  PutLe(w, 36 + pcm.size(), 4);
-  w += "WAVEfmt ";
-  PutLe(w, 16, 4);
-  PutLe(w, 1, 2);         // PCM
-  PutLe(w, 1, 2);         // mono
-  PutLe(w, rate, 4);
-  PutLe(w, rate * 2, 4);  // bytes per second
-  PutLe(w, 2, 2);         // block
-  PutLe(w, 16, 2);        // bits
-  w += "data";
-  PutLe(w, pcm.size(), 4);
-  return w + pcm;
-}
+QByteArray ToneWave(int ms) { return QByteArray::fromStdString(test::ToneWave(ms)); }
 
 }  // namespace
 

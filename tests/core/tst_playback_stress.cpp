@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
-#include <QtMath>
 #include <random>
 #include <string>
 #include <vector>
@@ -20,49 +19,11 @@
 #include "platform/qt/media_player.h"
 #include "tests/support/gui_watchdog.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/wave_maker.h"
 
 using namespace zv;
 
 namespace {
-
-void PutLe(std::string& b, quint32 v, int bytes) {
-  for (int i = 0; i < bytes; ++i) b += char((v >> (8 * i)) & 0xFF);
-}
-
-// A short 440 Hz tone in the given layout, with a list chunk before the data
-// when asked, as recording programs write it.
-std::string Tone(int ms, int rate, int channels, int bits, bool listChunk = false) {
-  const int frames = rate * ms / 1000;
-  std::string pcm;
-  for (int i = 0; i < frames; ++i) {
-    const double s = 0.3 * qSin(2 * M_PI * 440.0 * i / rate);
-    for (int c = 0; c < channels; ++c) {
-      if (bits == 8) PutLe(pcm, quint32(128 + qRound(s * 127)), 1);
-      else PutLe(pcm, quint16(qint16(qRound(s * 32767))), 2);
-    }
-  }
-  const int block = channels * bits / 8;
-  std::string chunks = "fmt ";
-  PutLe(chunks, 16, 4);
-  PutLe(chunks, 1, 2);
-  PutLe(chunks, quint32(channels), 2);
-  PutLe(chunks, quint32(rate), 4);
-  PutLe(chunks, quint32(rate * block), 4);
-  PutLe(chunks, quint32(block), 2);
-  PutLe(chunks, quint32(bits), 2);
-  if (listChunk) {
-    chunks += "LIST";
-    PutLe(chunks, 13, 4);
-    chunks += std::string("INFOISFT\x01\0\0\0x\0", 13) + '\0';  // odd length, padded
-  }
-  chunks += "data";
-  PutLe(chunks, quint32(pcm.size()), 4);
-  chunks += pcm;
-  if (pcm.size() & 1) chunks += '\0';
-  std::string file = "RIFF";
-  PutLe(file, quint32(4 + chunks.size()), 4);
-  return file + "WAVE" + chunks;
-}
 
 int EnvInt(const char* name, int fallback) {
   bool ok = false;
@@ -83,10 +44,10 @@ class TstPlaybackStress : public QObject {
       QSKIP("no audio output device: no PulseAudio server answers (tools/start-audio)");
     const std::vector<std::string> sounds = {
         std::string(ZV_DEMO_DIR) + "/klik.wav",
-        dir_.Write("mono16.wav", Tone(60, 22050, 1, 16)),
-        dir_.Write("stereo16.wav", Tone(40, 44100, 2, 16, true)),
-        dir_.Write("mono8.wav", Tone(80, 8000, 1, 8)),
-        dir_.Write("stereo8.wav", Tone(30, 11025, 2, 8, true)),
+        dir_.Write("mono16.wav", test::ToneWave(60, 22050, 1, 16)),
+        dir_.Write("stereo16.wav", test::ToneWave(40, 44100, 2, 16, true)),
+        dir_.Write("mono8.wav", test::ToneWave(80, 8000, 1, 8)),
+        dir_.Write("stereo8.wav", test::ToneWave(30, 11025, 2, 8, true)),
     };
     const std::string& klik = sounds[0];
     QVERIFY(QFile::exists(QString::fromStdString(klik)));

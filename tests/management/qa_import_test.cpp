@@ -319,7 +319,7 @@ TEST_F(QaImportTest, FilesInWindows1250OrUtf8) {
 // Text in Windows-1250 stays as it is, also where its bytes could pass for
 // UTF-8 in part; ASCII is the same in both.
 TEST(QaImportText, Windows1250IsTakenByteForByte) {
-  for (const std::string bytes :
+  for (const std::string& bytes :
        {std::string("Q: \xB3\xF3\x64\xBC \x9C\x9F\nA: \xA5\xCA\r\n"), std::string("Q: plain\r\n"),
         std::string("Q: \xC5\xBC\xEA\n"), std::string()}) {
     const QaFileText text = QaFileInCodePage(bytes, "qa.txt");

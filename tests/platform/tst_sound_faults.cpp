@@ -16,7 +16,6 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
-#include <QtMath>
 #include <time.h>
 
 #include <cstdio>
@@ -29,6 +28,7 @@
 #include "tests/support/gui_watchdog.h"
 #include "tests/support/sound_server.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/wave_maker.h"
 
 using namespace zv;
 using test::GuiWatchdog;
@@ -38,35 +38,7 @@ namespace {
 // The longest the GUI thread may go without handling an event.
 constexpr long long kStallLimitMs = 500;
 
-void PutLe(std::string& b, quint32 v, int bytes) {
-  for (int i = 0; i < bytes; ++i) b += char((v >> (8 * i)) & 0xFF);
-}
-
-// The header of a 16-bit PCM wave whose data chunk claims dataBytes.
-std::string WaveHeader(int rate, int channels, quint32 dataBytes) {
-  std::string h = "RIFF";
-  PutLe(h, 36 + dataBytes, 4);
-  h += "WAVEfmt ";
-  PutLe(h, 16, 4);
-  PutLe(h, 1, 2);
-  PutLe(h, quint32(channels), 2);
-  PutLe(h, quint32(rate), 4);
-  PutLe(h, quint32(rate * channels * 2), 4);
-  PutLe(h, quint32(channels * 2), 2);
-  PutLe(h, 16, 2);
-  h += "data";
-  PutLe(h, dataBytes, 4);
-  return h;
-}
-
-// A 440 Hz tone of ms milliseconds, 16-bit mono at 22050 Hz.
-std::string Tone(int ms) {
-  const int rate = 22050;
-  const int frames = rate * ms / 1000;
-  std::string pcm;
-  for (int i = 0; i < frames; ++i) PutLe(pcm, quint16(qint16(8000 * qSin(2 * M_PI * 440.0 * i / rate))), 2);
-  return WaveHeader(rate, 1, quint32(pcm.size())) + pcm;
-}
+std::string Tone(int ms) { return test::ToneWave(ms); }
 
 // Opens the file afresh and plays it, as the programs play every sound.
 void PlaySound(MediaPlayer& player, const std::string& file, bool wait) {
@@ -79,15 +51,6 @@ long long MonotonicMs() {
   timespec now;
   ::clock_gettime(CLOCK_MONOTONIC, &now);
   return (long long)now.tv_sec * 1000 + now.tv_nsec / 1000000;
-}
-
-// The most memory the process has held so far, in MB.
-long long PeakMemoryMb() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("VmHWM:", 0) == 0) return std::stoll(line.substr(6)) / 1024;
-  return -1;
 }
 
 #define VERIFY_NO_STALL(watchdog)                                                               \
@@ -297,14 +260,14 @@ class TstSoundFaults : public QObject {
       std::ofstream(path, std::ios::binary | std::ios::app) << tone.substr(36);
     } else if (name == "beyond") {
       // Claims ten seconds, holds 300 ms.
-      dir_.Write(name.toStdString() + ".wav", WaveHeader(22050, 1, 22050 * 2 * 10) + tone.substr(44));
+      dir_.Write(name.toStdString() + ".wav", test::WaveHeader(22050, 1, 16, 22050 * 2 * 10) + tone.substr(44));
     } else if (name == "big") {
       // 128 MB of silence, 12 minutes of 16-bit stereo at 44.1 kHz: sparse.
       const quint32 bytes = quint32(128) << 20;
-      dir_.Write(name.toStdString() + ".wav", WaveHeader(44100, 2, bytes));
+      dir_.Write(name.toStdString() + ".wav", test::WaveHeader(44100, 2, 16, bytes));
       std::filesystem::resize_file(path, 44 + std::uintmax_t(bytes));
     }
-    const long long memoryBefore = PeakMemoryMb();
+    const long long memoryBefore = test::PeakMemoryMb();
 
     GuiWatchdog watchdog(std::chrono::seconds(60));
     MediaPlayer player;
@@ -337,7 +300,7 @@ class TstSoundFaults : public QObject {
     }
     if (name == "big") {
       QCOMPARE(player.LengthMs(), qint64(0));  // closed
-      const long long grown = PeakMemoryMb() - memoryBefore;
+      const long long grown = test::PeakMemoryMb() - memoryBefore;
       QVERIFY2(grown < 32, qPrintable(QStringLiteral("the peak memory grew by %1 MB").arg(grown)));
     }
   }
