@@ -24,6 +24,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/sound/sound_interface.h"
@@ -584,12 +585,7 @@ class Engine {
 
   void ReleaseStream(Playback* p) {
     Cancel(p->drain);
-    if (p->stream) {
-      pa_stream_set_write_callback(p->stream, nullptr, nullptr);
-      pa_stream_set_latency_update_callback(p->stream, nullptr, nullptr);
-      LetGo(p->stream);
-      p->stream = nullptr;
-    }
+    LetGo(p->stream);
     p->phase = Playback::Phase::Linking;
   }
 
@@ -698,18 +694,20 @@ class Engine {
 
   void ReleaseStream(Recording* r) {
     Cancel(r->query);
-    if (r->stream) {
-      pa_stream_set_read_callback(r->stream, nullptr, nullptr);
-      LetGo(r->stream);
-      r->stream = nullptr;
-    }
+    LetGo(r->stream);
     r->phase = Recording::Phase::Linking;
   }
 
-  // Ends a stream on the server and lets go of it. One the server is still
-  // making cannot be ended yet: it is ended once made (or when the
-  // connection goes), so that the server never keeps a stream nobody feeds.
-  static void LetGo(pa_stream* stream) {
+  // Ends a stream on the server and lets go of it, with no more calls to
+  // this engine. One the server is still making cannot be ended yet: it is
+  // ended once made (or when the connection goes), so that the server never
+  // keeps a stream nobody feeds.
+  static void LetGo(pa_stream*& held) {
+    pa_stream* stream = std::exchange(held, nullptr);
+    if (!stream) return;
+    pa_stream_set_write_callback(stream, nullptr, nullptr);
+    pa_stream_set_read_callback(stream, nullptr, nullptr);
+    pa_stream_set_latency_update_callback(stream, nullptr, nullptr);
     if (pa_stream_get_state(stream) != PA_STREAM_CREATING) {
       pa_stream_set_state_callback(stream, nullptr, nullptr);
       pa_stream_disconnect(stream);

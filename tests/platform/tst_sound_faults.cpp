@@ -82,6 +82,23 @@ qint64 RecordFor(int ms, const std::string& file) {
   return ReadWaveHeader(file, &info) ? info.LengthMs() : -1;
 }
 
+// Starts a recording and waits up to waitMs for the failure told after the
+// start: "step: text", or what went otherwise.
+QString FailureOfARecording(int waitMs) {
+  WaveRecorder recorder;
+  QString failure;
+  QObject::connect(&recorder, &WaveRecorder::Failed,
+                   [&](const RecorderError& e) { failure = e.step + ": " + e.text; });
+  RecorderError error;
+  if (!recorder.Start(&error)) return "refused at the start: " + error.step + ": " + error.text;
+  QElapsedTimer clock;
+  clock.start();
+  while (failure.isEmpty() && clock.elapsed() < waitMs) QTest::qWait(20);
+  if (failure.isEmpty()) return QStringLiteral("no failure told");
+  if (recorder.IsRecording()) return failure + " (still recording)";
+  return failure;
+}
+
 }  // namespace
 
 // The scenarios of the child processes: each has its own server.
@@ -119,14 +136,8 @@ class ServerScenarios : public QObject {
     QVERIFY(!success);
 
     watchdog.Step("a recording on a stopped server");
-    WaveRecorder recorder;
-    QStringList failures;
-    connect(&recorder, &WaveRecorder::Failed, this, [&](const RecorderError& e) { failures << e.step + ": " + e.text; });
-    RecorderError error;
-    QVERIFY(recorder.Start(&error));
-    QTRY_VERIFY_WITH_TIMEOUT(!failures.isEmpty(), 5000);
-    QVERIFY2(failures.first().startsWith("Open: "), qPrintable(failures.join("; ")));
-    QVERIFY(!recorder.IsRecording());
+    const QString failure = FailureOfARecording(5000);
+    QVERIFY2(failure == QString::fromUtf8("Open: Urządzenie nagrywające nie odpowiada"), qPrintable(failure));
     VERIFY_NO_STALL(watchdog);
 
     watchdog.Step("a new server");
@@ -159,13 +170,8 @@ class ServerScenarios : public QObject {
     QVERIFY2(waited < 1000, qPrintable(QString::number(waited)));
     QVERIFY(!success);
     watchdog.Step("a recording with no server");
-    WaveRecorder recorder;
-    QStringList failures;
-    connect(&recorder, &WaveRecorder::Failed, this, [&](const RecorderError& e) { failures << e.step + ": " + e.text; });
-    RecorderError error;
-    QVERIFY(recorder.Start(&error));
-    QTRY_VERIFY_WITH_TIMEOUT(!failures.isEmpty(), 3000);
-    QCOMPARE(failures.first(), QString::fromUtf8("Open: Brak urządzenia nagrywającego"));
+    const QString failure = FailureOfARecording(3000);
+    QVERIFY2(failure == QString::fromUtf8("Open: Brak urządzenia nagrywającego"), qPrintable(failure));
     VERIFY_NO_STALL(watchdog);
 
     watchdog.Step("the server starts");
