@@ -99,13 +99,17 @@ class NewUserTest : public QObject {
     Form10->ShowModal();
   }
 
-  // Clicks B_OK expecting the message window; returns its text.
+  // Clicks B_OK expecting the message window; returns its text (empty when
+  // none showed: the reader goes with this call).
   QString OkAndReadMessage() {
     QString text;
-    WhileShown([&] {
+    QTimer reader;
+    reader.setSingleShot(true);
+    connect(&reader, &QTimer::timeout, [&] {
       text = Form20->Label1->text();
       Form20->close();
     });
+    reader.start(30);
     Click(Form10->B_OK);
     return text;
   }
@@ -410,7 +414,7 @@ class NewUserTest : public QObject {
 
     Clock::duration clickTook{};
     bool addingAfterClick = false, openDuring = false, addingDuring = false, openAfterBusy = false;
-    bool addingAgain = false;
+    bool addingAgain = Form10->Adding();
     QString textDuring, textAfterBusy;
     std::string fileAfterBusy;
     Show([&] {

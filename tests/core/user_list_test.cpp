@@ -399,10 +399,12 @@ TEST_F(UserListTest, LockFileThatCannotBeOpened) {
     EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(File()))) << c.name;
     EXPECT_EQ(UsersOf(UserList), (Users{{1, "Anna"}})) << c.name;
     const auto told = TakeMessages();
-    ASSERT_EQ(told.size(), 1u) << c.name;
-    EXPECT_EQ(told[0], "Nowy użytkownik nie został dopisany: nie można otworzyć pliku blokady listy "
-                       "użytkowników " + DisplayPath(lockFile) + " (" + c.reason + ").")
-        << c.name;
+    EXPECT_EQ(told.size(), 1u) << c.name;
+    if (!told.empty()) {
+      EXPECT_EQ(told[0], "Nowy użytkownik nie został dopisany: nie można otworzyć pliku blokady listy "
+                         "użytkowników " + DisplayPath(lockFile) + " (" + c.reason + ").")
+          << c.name;
+    }
     EXPECT_TRUE(AddUserRefusal(AddUserResult::LockFailed).empty());  // told once, with the file
   }
   // Once the obstacle is gone, the user is added.
