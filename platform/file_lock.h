@@ -23,13 +23,15 @@ class FileLock {
   enum class Result {
     Acquired,
     Busy,    // another process held it for the whole wait
-    Failed,  // the lock file could neither be made nor opened (err() says why)
+    Failed,  // the lock file could not be made, opened or locked (err() says why)
   };
 
   // Takes the lock on the file at the native path, waiting up to `wait` for
   // another holder to let go (no wait: one try). The file is made with `mode`
   // (less the umask) when missing; one that cannot be opened for writing is
-  // locked through a read-only opening. A symbolic link is not followed.
+  // locked through a read-only opening. Failed when the name holds anything
+  // but a plain file: a symbolic link (ELOOP; it is not followed), a
+  // directory (EISDIR), a named pipe or a device (EINVAL).
   Result Acquire(const std::string& nativePath, std::chrono::milliseconds wait, mode_t mode = 0644);
   void Release();
   bool Held() const { return fd_ >= 0; }

@@ -10,6 +10,7 @@ std::string SystemErrorText(int err) {
     case EACCES:
     case EPERM: return "brak uprawnień";
     case EISDIR: return "w miejscu pliku jest katalog";
+    case ELOOP: return "w miejscu pliku jest dowiązanie symboliczne";
     case ENOENT: return "nie ma takiego pliku ani katalogu";
     case ENOTDIR: return "część ścieżki nie jest katalogiem";
     case EIO: return "błąd wejścia/wyjścia dysku";

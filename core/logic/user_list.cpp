@@ -9,6 +9,7 @@
 #include "platform/atomic_file.h"
 #include "platform/file_lock.h"
 #include "platform/file_paths.h"
+#include "platform/system_error.h"
 
 namespace zv {
 
@@ -116,18 +117,26 @@ std::string UserListText(const TUserList& list) {
   return text;
 }
 
-AddUserResult AddUser(TUserList& list, std::string_view name, const std::string& file,
-                      std::chrono::milliseconds lockWait) {
+AddUserResult AddUser(TUserList& list, std::string_view name, const std::string& file) {
   const std::string trimmed = Trim(name);
   if (static_cast<int>(trimmed.size()) < kMinUserNameLength) return AddUserResult::NameTooShort;
   if (static_cast<int>(trimmed.size()) > kMaxUserNameLength) return AddUserResult::NameTooLong;
   if (HoldsControlCharacter(trimmed)) return AddUserResult::NameNotAllowed;
 
-  // A lock file that cannot be made means a directory that cannot be written:
-  // the save below then says why.
+  // Without the lock another program could be adding at this moment: the file
+  // is not touched.
+  const std::string lockFile = UserListLockFileName(file);
   FileLock lock;
-  if (lock.Acquire(ResolvePath(UserListLockFileName(file)), lockWait) == FileLock::Result::Busy)
-    return AddUserResult::ListBusy;
+  switch (lock.Acquire(ResolvePath(lockFile), std::chrono::milliseconds(0))) {
+    case FileLock::Result::Acquired:
+      break;
+    case FileLock::Result::Busy:
+      return AddUserResult::ListBusy;
+    case FileLock::Result::Failed:
+      TellUser("Nowy użytkownik nie został dopisany: nie można otworzyć pliku blokady listy "
+               "użytkowników " + DisplayPath(lockFile) + " (" + SystemErrorText(lock.err()) + ").");
+      return AddUserResult::LockFailed;
+  }
 
   // The file as it stands now, not as this program read it earlier: another
   // program may have added users since.
@@ -159,6 +168,7 @@ AddUserResult AddUser(std::string_view name) { return AddUser(UserList, name, Us
 std::string AddUserRefusal(AddUserResult result) {
   switch (result) {
     case AddUserResult::Added:
+    case AddUserResult::LockFailed:
     case AddUserResult::NotSaved:
       return {};
     case AddUserResult::NameTooShort:

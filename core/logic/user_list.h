@@ -21,7 +21,11 @@
 // (the file "usr.t.lock" beside the list, held only while adding), the list is
 // read afresh from the file, the name checked against it, the user appended
 // and the file saved through the atomic writer. Two programs adding at once
-// thus both succeed, with distinct numbers, and nobody is lost. A number whose
+// thus both succeed, with distinct numbers, and nobody is lost. Without the
+// lock the file is never written: when the lock file cannot be opened (it is a
+// directory, a symbolic link, another account's file...) the addition is
+// refused. An addition tries the lock once; the window that adds goes on
+// trying while another program holds it, and stays responsive. A number whose
 // directory already holds something (files of a user who is no longer on the
 // list) is passed over: a new user never takes over another's records.
 #pragma once
@@ -93,26 +97,28 @@ enum class AddUserResult {
   ListFull,         // 50 users
   NoFreeNumber,     // the greatest number is the largest there is
   ListUnreadable,   // the file could not be read, so it is not rewritten
-  ListBusy,         // another program held the lock for the whole wait
+  ListBusy,         // another program holds the lock: try again a little later
+  LockFailed,       // the lock file could not be opened; the user was told which and why
   NotSaved,         // the file could not be written; the user was told why
 };
 
-// How long an addition waits for another program's addition to end.
+// How long the window that adds a user goes on trying while another program
+// holds the lock (another program's addition takes a moment), and how often.
 inline constexpr std::chrono::milliseconds kUserListLockWait{3000};
+inline constexpr std::chrono::milliseconds kUserListLockRetry{20};
 
-// Reads the file afresh under the lock, appends the trimmed name with the free
-// number (FreeUserNumber) and rewrites the file. Afterwards `list` holds the
-// file as it was read (plus the new user, last, when Added), whatever the
-// result, except when the name itself was refused or the lock not had: the
-// file is then not read and the list stays as it was. The file changes only
-// when Added.
-AddUserResult AddUser(TUserList& list, std::string_view name, const std::string& file,
-                      std::chrono::milliseconds lockWait = kUserListLockWait);
+// Takes the lock (one try, no waiting), reads the file afresh, appends the
+// trimmed name with the free number (FreeUserNumber) and rewrites the file.
+// Afterwards `list` holds the file as it was read (plus the new user, last,
+// when Added), whatever the result, except when the name itself was refused
+// or the lock not had: the file is then not read and the list stays as it
+// was. The file changes only when Added.
+AddUserResult AddUser(TUserList& list, std::string_view name, const std::string& file);
 // The same for UserList and ProgramDir + "usr.t".
 AddUserResult AddUser(std::string_view name);
 
 // What to tell the user when a name was refused (UTF-8); empty for Added and
-// for NotSaved, whose reason has been told already.
+// for LockFailed and NotSaved, whose reason has been told already.
 std::string AddUserRefusal(AddUserResult result);
 
 }  // namespace zv

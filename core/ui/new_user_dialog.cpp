@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
 
 #include "core/logic/program_paths.h"
 #include "core/logic/text_helpers.h"
@@ -33,6 +34,10 @@ TForm10::TForm10(QWidget* parent) : ZForm(parent) {
   B_OK->hide();
   B_Zamknij = AddButton(18, 294, 4, [this] { close(); });
   connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
+  retry_ = new QTimer(this);
+  retry_->setSingleShot(true);
+  retry_->setInterval(kUserListLockRetry);
+  connect(retry_, &QTimer::timeout, this, [this] { TryToAdd(); });
   CenterOnScreen();
 }
 
@@ -47,23 +52,48 @@ void TForm10::showEvent(QShowEvent* event) {
   ZForm::showEvent(event);
 }
 
+void TForm10::hideEvent(QHideEvent* event) {
+  retry_->stop();  // closed meanwhile: nothing was written, nor will be
+  ZForm::hideEvent(event);
+}
+
 void TForm10::Edit1Change() {
   // Counted as the name will be stored: trimmed, one byte a character.
   B_OK->setVisible(static_cast<int>(Trim(ToPolish(Edit1->text())).size()) >= kMinUserNameLength);
 }
 
 void TForm10::B_OKClick() {
+  if (Adding()) return;
   std::string name;
   if (!ToCodePage(Edit1->text(), kPolishCodePage, name)) {
-    ShowMessageWindow(UnsupportedCharacterMessage());
+    ShowMessageWindow(UnsupportedCharacterMessage("na liście użytkowników"));
     return;
   }
-  const AddUserResult result = AddUser(name);
+  pendingName_ = std::move(name);
+  giveUpAt_ = std::chrono::steady_clock::now() + kUserListLockWait;
+  TryToAdd();
+}
+
+bool TForm10::Adding() const { return retry_->isActive(); }
+
+void TForm10::TryToAdd() {
+  const AddUserResult result = AddUser(pendingName_);
+  if (result == AddUserResult::ListBusy && std::chrono::steady_clock::now() < giveUpAt_) {
+    HoldUserInput(true);
+    retry_->start();
+    return;
+  }
+  HoldUserInput(false);
+  Finish(result);
+}
+
+void TForm10::Finish(AddUserResult result) {
   switch (result) {
     case AddUserResult::Added:
       added_ = UserList.UserNumbers[static_cast<size_t>(UserList.UserCount - 1)];
       close();
       return;
+    case AddUserResult::LockFailed:
     case AddUserResult::NotSaved:  // the reason has been told; the name stays for another try
       return;
     case AddUserResult::ListBusy:  // the name is kept for another try

@@ -8,11 +8,22 @@
 // "usr.t" cannot be written the user is told why and the dialog stays open
 // with the name still typed, so the user can try again or close it. When the
 // list already holds 50 users the dialog says so and closes.
+//
+// While another program is adding a user (it holds the list's lock), the
+// dialog tries again every few milliseconds for a while: it goes on painting
+// meanwhile, and what the user types or clicks then is dropped, so the name
+// is not added twice. When the lock cannot be had at all, the user is told
+// why and the name stays typed.
 #pragma once
 
+#include <chrono>
+#include <string>
+
+#include "core/logic/user_list.h"
 #include "core/ui/zform.h"
 
 class QLineEdit;
+class QTimer;
 
 namespace zv {
 
@@ -27,8 +38,12 @@ class TForm10 : public ZForm {
   TTransparentButton* B_OK;
   TTransparentButton* B_Zamknij;
 
-  // What B_OK does: adds the typed name, or says why it cannot.
+  // What B_OK does: adds the typed name, or says why it cannot. While another
+  // program holds the list, it returns at once and the addition goes on from
+  // the window's event loop (Adding).
   void B_OKClick();
+  // An addition waits for another program to let go of the list.
+  bool Adding() const;
 
   // The number of the user added at the last showing; 0 when none was.
   int AddedUserNumber() const { return added_; }
@@ -40,12 +55,21 @@ class TForm10 : public ZForm {
  protected:
   bool PreviewKey(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   void Edit1Change();
   void LoadPicture();
+  // One try at adding the pending name; tried again on the timer while the
+  // list is busy and there is time left.
+  void TryToAdd();
+  // Acts on the outcome: closes, or says why not and keeps the dialog open.
+  void Finish(AddUserResult result);
 
   int added_ = 0;
+  std::string pendingName_;  // Windows-1250
+  std::chrono::steady_clock::time_point giveUpAt_;
+  QTimer* retry_;
 };
 
 extern TForm10* Form10;

@@ -177,6 +177,7 @@ void ZForm::showEvent(QShowEvent* event) {
 }
 
 void ZForm::hideEvent(QHideEvent* event) {
+  inputHeld_ = false;
   QDialog::hideEvent(event);
   // Closed while it had the keyboard (or while no shown window has it), it
   // gives it back to the window it was shown over, when that one is still
@@ -205,6 +206,32 @@ void ZForm::keyPressEvent(QKeyEvent* event) {
 
 namespace {
 
+// What the user does to a window: keys, clicks, the wheel, text from an input
+// method, a drop, a context menu, a touch. The mouse merely moving is not
+// among them (a button under it still lights up).
+bool IsUserAction(const QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::InputMethod:
+    case QEvent::ContextMenu:
+    case QEvent::Drop:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // Keys typed into an open pop-up (the list of a drop-down box) belong to it:
 // Esc and Enter close the list, they do not act for the window.
 bool InPopup(QObject* object) {
@@ -214,7 +241,16 @@ bool InPopup(QObject* object) {
 
 }  // namespace
 
+bool ZForm::event(QEvent* event) {
+  if (inputHeld_ && (IsUserAction(event) || (event->type() == QEvent::Close && event->spontaneous()))) {
+    event->ignore();
+    return true;
+  }
+  return QDialog::event(event);
+}
+
 bool ZForm::eventFilter(QObject* watched, QEvent* event) {
+  if (inputHeld_ && IsUserAction(event)) return true;
   if ((event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
       InPopup(watched))
     return QDialog::eventFilter(watched, event);

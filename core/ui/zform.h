@@ -40,6 +40,13 @@ class ZForm : public QDialog {
   void LoadBackgroundWhenNeeded(const std::string& programPath);
   const QPixmap& Background() const;
 
+  // While held, the keys, clicks and wheel turns that reach the window or its
+  // controls are dropped, and the user cannot close it; it goes on painting
+  // and its timers run. For a window that waits for something before it can
+  // act again, without acting twice on what the user did meanwhile. Hiding
+  // the window lets go.
+  void HoldUserInput(bool hold) { inputHeld_ = hold; }
+
   // An image button of the shared strip list, with the hand cursor.
   TTransparentButton* AddButton(int strip, int x, int y, std::function<void()> onClick);
   // The same on a panel of the window.
@@ -56,6 +63,7 @@ class ZForm : public QDialog {
   void hideEvent(QHideEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void childEvent(QChildEvent* event) override;
 
@@ -72,6 +80,7 @@ class ZForm : public QDialog {
   // The background; a picture still to be read is read before it is used.
   mutable QPixmap background_;
   mutable std::string pendingBackground_;
+  bool inputHeld_ = false;
 };
 
 // The strip list that every image button draws from. Windows made before the

@@ -68,8 +68,11 @@ std::string ToPolish(const QString& text) {
   return out;
 }
 
-QString UnsupportedCharacterMessage() {
-  return QString::fromUtf8("Tekst zawiera znak, którego nie można zapisać w zestawie znaków tej bazy.");
+QString UnsupportedCharacterMessage(std::string_view storedIn) {
+  return QString::fromUtf8("Tekst zawiera znak, którego nie można zapisać ") +
+         QString::fromUtf8(storedIn.data(), static_cast<qsizetype>(storedIn.size())) + QLatin1Char('.');
 }
+
+QString UnsupportedCharacterMessage() { return UnsupportedCharacterMessage("w zestawie znaków tej bazy"); }
 
 }  // namespace zv

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <chrono>
 #include <filesystem>
 
 #include "core/logic/help_history.h"
@@ -22,6 +23,8 @@
 #include "platform/file_paths.h"
 #include "platform/qt/application_setup.h"
 #include "platform/qt/text_codec.h"
+#include "platform/file_lock.h"
+#include "tests/support/holder_process.h"
 #include "tests/support/qt_clicks.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_base.h"
@@ -31,6 +34,25 @@ using namespace zv;
 using zv::test::Click;
 
 namespace {
+
+// Calls back at each paint of a widget.
+class PaintCounter : public QObject {
+ public:
+  PaintCounter(QWidget* widget, std::function<void()> onPaint) : widget_(widget), onPaint_(std::move(onPaint)) {
+    widget_->installEventFilter(this);
+  }
+  ~PaintCounter() override { widget_->removeEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) onPaint_();
+    return false;
+  }
+
+ private:
+  QWidget* widget_;
+  std::function<void()> onPaint_;
+};
 
 // Runs f while the modal window shown next is open.
 void WhileShown(std::function<void()> f) { QTimer::singleShot(30, std::move(f)); }
@@ -77,13 +99,17 @@ class NewUserTest : public QObject {
     Form10->ShowModal();
   }
 
-  // Clicks B_OK expecting the message window; returns its text.
+  // Clicks B_OK expecting the message window; returns its text (empty when
+  // none showed: the reader goes with this call).
   QString OkAndReadMessage() {
     QString text;
-    WhileShown([&] {
+    QTimer reader;
+    reader.setSingleShot(true);
+    connect(&reader, &QTimer::timeout, [&] {
       text = Form20->Label1->text();
       Form20->close();
     });
+    reader.start(30);
     Click(Form10->B_OK);
     return text;
   }
@@ -261,7 +287,9 @@ class NewUserTest : public QObject {
       message = OkAndReadMessage();
       open = Form10->isVisible();
     });
-    QCOMPARE(message, BindOneLetterWords(UnsupportedCharacterMessage()));
+    // Told of the user list, which is no base.
+    QCOMPARE(message, BindOneLetterWords(QString::fromUtf8(
+                          "Tekst zawiera znak, którego nie można zapisać na liście użytkowników.")));
     QVERIFY(open);
     QCOMPARE(UserList.UserCount, 0);
     QVERIFY(!std::filesystem::exists(ListFile()));
@@ -288,6 +316,7 @@ class NewUserTest : public QObject {
   // name stays typed for another try.
   void failedWrite() {
     StartWith("1=Anna\r\nzly=wiersz\r\n");
+    dir_.Write("usr.t.lock", "");  // left by an earlier addition
     plain_.clear();  // the unreadable line was reported
     bool open = false;
     QString text;
@@ -305,6 +334,144 @@ class NewUserTest : public QObject {
     QCOMPARE(FileBytes(), std::string("1=Anna\r\nzly=wiersz\r\n"));
     QCOMPARE(plain_.size(), size_t(1));
     QVERIFY2(plain_[0].find("usr.t") != std::string::npos, plain_[0].c_str());
+  }
+
+  // The list's lock file cannot be opened (here a directory holds its name):
+  // the message window names it and says why, nobody is added, and the name
+  // stays typed.
+  void lockFileThatCannotBeOpened() {
+    StartWith("1=Anna\r\n");
+    const std::string lockFile = UserListLockFileName(ListFile());
+    std::filesystem::remove_all(lockFile);
+    std::filesystem::create_directory(lockFile);
+    // What the logic tells goes to the message window, as in the programs.
+    SetTellUserHandler([](const std::string& text) { ShowMessageWindow(QString::fromUtf8(text.c_str())); });
+    QString message, text;
+    bool open = false;
+    Show([&] {
+      QTest::keyClicks(Form10->Edit1, "Ewa");
+      message = OkAndReadMessage();
+      open = Form10->isVisible();
+      text = Form10->Edit1->text();
+    });
+    SetTellUserHandler([this](const std::string& told) { plain_.push_back(told); });
+    std::filesystem::remove(lockFile);
+    QCOMPARE(message, BindOneLetterWords(QString::fromUtf8(
+                          "Nowy użytkownik nie został dopisany: nie można otworzyć pliku blokady listy "
+                          "użytkowników %1 (w miejscu pliku jest katalog).")
+                                             .arg(QString::fromStdString(DisplayPath(lockFile)))));
+    QVERIFY(open);
+    QCOMPARE(text, QStringLiteral("Ewa"));
+    QCOMPARE(FileBytes(), std::string("1=Anna\r\n"));
+    QCOMPARE(UserList.UserCount, 1);
+    QCOMPARE(Form10->AddedUserNumber(), 0);
+  }
+
+  // Another program is adding a user (it holds the list's lock). The dialog
+  // waits for it without freezing: its timers run and it repaints, while
+  // what the user types or clicks meanwhile is dropped. When the other
+  // program holds on for the whole wait, the user is told and the name stays
+  // typed; when it lets go during the wait, the user is added, once.
+  void waitsForAnotherProgramWithoutFreezing() {
+    StartWith("1=Anna\r\n");
+    const std::string lockFile = UserListLockFileName(ListFile());
+    const pid_t holder = test::StartHolder([lockFile] {
+      static FileLock lock;  // kept by the holder to its end
+      return lock.Acquire(lockFile, std::chrono::milliseconds(0)) == FileLock::Result::Acquired;
+    });
+    QVERIFY(holder > 0);
+    struct KillAtEnd {
+      pid_t pid;
+      ~KillAtEnd() { if (pid > 0) test::KillHolder(pid); }
+    } killAtEnd{holder};
+
+    // The heartbeat of the GUI thread: the longest time between two ticks,
+    // and the repaints, while the dialog waits.
+    using Clock = std::chrono::steady_clock;
+    bool watching = false;
+    Clock::time_point lastTick;
+    Clock::duration longestGap{};
+    int paints = 0;
+    QTimer heartbeat;
+    heartbeat.setInterval(10);
+    connect(&heartbeat, &QTimer::timeout, [&] {
+      const auto now = Clock::now();
+      if (watching) longestGap = std::max(longestGap, now - lastTick);
+      lastTick = now;
+      Form10->update();
+    });
+    PaintCounter counter(Form10, [&] { paints += watching; });
+    // Message windows are read and closed as they come.
+    QTimer catcher;
+    catcher.setInterval(20);
+    connect(&catcher, &QTimer::timeout, [&] {
+      if (!Form20->isVisible()) return;
+      if (watching) longestGap = std::max(longestGap, Clock::now() - lastTick);
+      watching = false;
+      told_ << Form20->Label1->text();
+      Form20->close();
+    });
+
+    Clock::duration clickTook{};
+    bool addingAfterClick = false, openDuring = false, addingDuring = false, openAfterBusy = false;
+    bool addingAgain = Form10->Adding();
+    QString textDuring, textAfterBusy;
+    std::string fileAfterBusy;
+    Show([&] {
+      QTest::keyClicks(Form10->Edit1, "Ewa");
+      heartbeat.start();
+      catcher.start();
+      QTest::qWait(50);
+      lastTick = Clock::now();
+      watching = true;
+      const auto start = Clock::now();
+      Click(Form10->B_OK);
+      clickTook = Clock::now() - start;
+      addingAfterClick = Form10->Adding();
+      QTest::qWait(200);
+      // Typed and clicked while the dialog waits: dropped.
+      QTest::keyClicks(Form10->Edit1, "x");
+      QTest::keyClick(Form10->Edit1, Qt::Key_Return);
+      QTest::keyClick(Form10->Edit1, Qt::Key_Escape);
+      Click(Form10->B_Zamknij);
+      Click(Form10->B_OK);
+      textDuring = Form10->Edit1->text();
+      openDuring = Form10->isVisible();
+      addingDuring = Form10->Adding();
+      // The other program holds on for the whole wait.
+      QTRY_VERIFY_WITH_TIMEOUT(!told_.isEmpty(), 10000);
+      textAfterBusy = Form10->Edit1->text();
+      openAfterBusy = Form10->isVisible();
+      fileAfterBusy = FileBytes();
+      // Tried again, the other program lets go during the wait.
+      Click(Form10->B_OK);
+      QTest::qWait(100);
+      addingAgain = Form10->Adding();
+      test::KillHolder(holder);
+      killAtEnd.pid = 0;
+      QTRY_VERIFY_WITH_TIMEOUT(!Form10->isVisible(), 5000);
+    });
+    heartbeat.stop();
+    catcher.stop();
+
+    QVERIFY2(clickTook < std::chrono::milliseconds(200), "the click waited for the lock");
+    QVERIFY(addingAfterClick);
+    QVERIFY2(longestGap < std::chrono::milliseconds(500),
+             qPrintable(QStringLiteral("the GUI thread stood still for %1 ms")
+                            .arg(std::chrono::duration_cast<std::chrono::milliseconds>(longestGap).count())));
+    QVERIFY2(paints >= 10, qPrintable(QStringLiteral("%1 repaints while waiting").arg(paints)));
+    QCOMPARE(textDuring, QStringLiteral("Ewa"));
+    QVERIFY(openDuring);
+    QVERIFY(addingDuring);
+    QCOMPARE(told_.size(), 1);
+    QCOMPARE(told_[0], BindOneLetterWords(QString::fromStdString(AddUserRefusal(AddUserResult::ListBusy))));
+    QCOMPARE(textAfterBusy, QStringLiteral("Ewa"));
+    QVERIFY(openAfterBusy);
+    QCOMPARE(fileAfterBusy, std::string("1=Anna\r\n"));
+    QVERIFY(addingAgain);
+    QCOMPARE(FileBytes(), std::string("1=Anna\r\n2=Ewa\r\n"));
+    QCOMPARE(UserList.UserCount, 2);
+    QCOMPARE(Form10->AddedUserNumber(), 2);
   }
 };
 

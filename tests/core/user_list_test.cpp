@@ -4,8 +4,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -254,8 +258,13 @@ TEST_F(UserListTest, ProcessesAddingAtOnce) {
       char go;
       if (::read(start[0], &go, 1) != 1) ::_exit(3);
       int added = 0;
-      for (int i = 0; i < kEach; ++i)
-        added += AddUser("P" + std::to_string(p) + "_" + std::to_string(i)) == AddUserResult::Added;
+      for (int i = 0; i < kEach; ++i) {
+        // Tried again while another holds the list, as the dialog does.
+        AddUserResult result;
+        while ((result = AddUser("P" + std::to_string(p) + "_" + std::to_string(i))) == AddUserResult::ListBusy)
+          ::usleep(1000);
+        added += result == AddUserResult::Added;
+      }
       ::_exit(added == kEach ? 0 : 1);
     }
     children.push_back(pid);
@@ -286,9 +295,9 @@ TEST_F(UserListTest, ProcessesAddingAtOnce) {
       EXPECT_TRUE(names.count("P" + std::to_string(p) + "_" + std::to_string(i)));
 }
 
-// Another program is adding a user and does not finish within the wait: the
-// addition is refused, nothing read or written; once that program has ended,
-// however it ended, the lock is free.
+// Another program is adding a user: the addition is refused at once, nothing
+// read or written; once that program has ended, however it ended, the lock is
+// free.
 TEST_F(UserListTest, ListLockedByAnotherProgram) {
   WriteFile("1=Anna\r\n");
   LoadUserList();
@@ -300,13 +309,13 @@ TEST_F(UserListTest, ListLockedByAnotherProgram) {
   ASSERT_GT(holder, 0);
   WriteFile("1=Anna\r\n2=Piotr\r\n");  // what the other program is writing
 
-  EXPECT_EQ(AddUser(UserList, "Ewa", File(), std::chrono::milliseconds(100)), AddUserResult::ListBusy);
+  EXPECT_EQ(AddUser(UserList, "Ewa", File()), AddUserResult::ListBusy);
   EXPECT_EQ(UsersOf(UserList), (Users{{1, "Anna"}}));
   EXPECT_EQ(FileBytes(), "1=Anna\r\n2=Piotr\r\n");
   EXPECT_NE(AddUserRefusal(AddUserResult::ListBusy).find("innym programie"), std::string::npos);
 
   test::KillHolder(holder);
-  EXPECT_EQ(AddUser(UserList, "Ewa", File(), std::chrono::milliseconds(0)), AddUserResult::Added);
+  EXPECT_EQ(AddUser(UserList, "Ewa", File()), AddUserResult::Added);
   EXPECT_EQ(FileBytes(), "1=Anna\r\n2=Piotr\r\n3=Ewa\r\n");
 }
 
@@ -330,10 +339,11 @@ TEST_F(UserListTest, RewriteKeepsLinesThatHoldNoUser) {
 // it was, the list holds what the file holds, and the user is told.
 TEST_F(UserListTest, FailedWriteLeavesTheListUnchanged) {
   WriteFile("1=Anna\r\n");
+  dir_.Write("usr.t.lock", "");  // left by an earlier addition
   LoadUserList();
   TakeMessages();
   {
-    // A program directory that cannot be written (nor the lock made in it).
+    // A program directory that cannot be written.
     test::ReadOnlyDirectory readOnly(dir_.Path());
     EXPECT_EQ(AddUser("Ewa"), AddUserResult::NotSaved);
   }
@@ -345,7 +355,62 @@ TEST_F(UserListTest, FailedWriteLeavesTheListUnchanged) {
   EXPECT_TRUE(AddUserRefusal(AddUserResult::NotSaved).empty());  // told once, by the save
   // No temporary file is left behind.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.Path()),
-                          std::filesystem::directory_iterator()), 1);
+                          std::filesystem::directory_iterator()), 2);
+}
+
+// The list is never written without its lock. A lock file that cannot be
+// opened, for whatever reason, refuses the addition: the file and the list
+// stay as they were, and the user is told which file and why.
+TEST_F(UserListTest, LockFileThatCannotBeOpened) {
+  const std::string lockFile = UserListLockFileName(File());
+  struct Case {
+    const char* name;
+    std::function<std::shared_ptr<void>()> make;  // what to undo afterwards
+    const char* reason;
+  } cases[] = {
+      {"a directory", [&] { std::filesystem::create_directory(lockFile); return nullptr; },
+       "w miejscu pliku jest katalog"},
+      {"a symbolic link to the list",
+       [&] { std::filesystem::create_symlink(File(), lockFile); return nullptr; },
+       "w miejscu pliku jest dowiązanie symboliczne"},
+      {"a symbolic link to nothing",
+       [&] { std::filesystem::create_symlink(dir_ / "gdzie_indziej", lockFile); return nullptr; },
+       "w miejscu pliku jest dowiązanie symboliczne"},
+      {"a named pipe", [&] { ::mkfifo(lockFile.c_str(), 0644); return nullptr; }, "to nie jest zwykły plik"},
+      {"another account's file (mode 0600)",
+       [&] {
+         dir_.Write("usr.t.lock", "");
+         return std::make_shared<test::OtherAccountsFile>(lockFile);
+       },
+       "brak uprawnień"},
+      {"none, and it cannot be made",
+       [&] { return std::make_shared<test::ReadOnlyDirectory>(dir_.Path()); }, "brak uprawnień"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(lockFile);
+    WriteFile("1=Anna\r\n");
+    LoadUserList();
+    TakeMessages();
+    {
+      auto undo = c.make();
+      EXPECT_EQ(AddUser("Ewa"), AddUserResult::LockFailed) << c.name;
+    }
+    EXPECT_EQ(FileBytes(), "1=Anna\r\n") << c.name;
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(File()))) << c.name;
+    EXPECT_EQ(UsersOf(UserList), (Users{{1, "Anna"}})) << c.name;
+    const auto told = TakeMessages();
+    EXPECT_EQ(told.size(), 1u) << c.name;
+    if (!told.empty()) {
+      EXPECT_EQ(told[0], "Nowy użytkownik nie został dopisany: nie można otworzyć pliku blokady listy "
+                         "użytkowników " + DisplayPath(lockFile) + " (" + c.reason + ").")
+          << c.name;
+    }
+    EXPECT_TRUE(AddUserRefusal(AddUserResult::LockFailed).empty());  // told once, with the file
+  }
+  // Once the obstacle is gone, the user is added.
+  std::filesystem::remove_all(lockFile);
+  EXPECT_EQ(AddUser("Ewa"), AddUserResult::Added);
+  EXPECT_EQ(FileBytes(), "1=Anna\r\n2=Ewa\r\n");
 }
 
 TEST_F(UserListTest, ListsThatMustNotBeRewritten) {

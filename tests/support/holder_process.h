@@ -1,9 +1,10 @@
 // Another process that holds something (a lock) while a test runs: it takes
 // it, tells the test whether it got it, and keeps it until it is killed or
-// for a given time, then ends.
+// for a given time, then ends (or when the test ends).
 #pragma once
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,9 +18,13 @@ namespace zv::test {
 inline pid_t StartHolder(const std::function<bool()>& take, int holdMs = -1) {
   int fds[2];
   if (::pipe(fds) != 0) return -1;
+  const pid_t parent = ::getpid();
   const pid_t pid = ::fork();
   if (pid < 0) return -1;
   if (pid == 0) {
+    // It ends with the test, even when the test is killed.
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent) ::_exit(2);
     ::close(fds[0]);
     const char r = take() ? 'y' : 'n';
     if (::write(fds[1], &r, 1) != 1) ::_exit(2);

@@ -49,6 +49,31 @@ class UnreadableFile : public PermissionsWhileAlive {
   explicit UnreadableFile(std::string path) : PermissionsWhileAlive(std::move(path), 0, 0644) {}
 };
 
+// Makes a file another account's while the object lives, one that only that
+// account may open (mode 0600). A process that may give its files away (root)
+// gives it to "nobody"; any other cannot, and takes its own permissions away
+// instead, which refuses it the file alike. Afterwards the file is this
+// process's own again, with mode 0644.
+class OtherAccountsFile {
+ public:
+  explicit OtherAccountsFile(std::string path) : path_(std::move(path)) {
+    ObeyFilePermissions();
+    constexpr uid_t kNobody = 65534;
+    givenAway_ = ::geteuid() != kNobody && ::chown(path_.c_str(), kNobody, kNobody) == 0;
+    ::chmod(path_.c_str(), givenAway_ ? 0600 : 0);
+  }
+  ~OtherAccountsFile() {
+    if (givenAway_ && ::chown(path_.c_str(), ::geteuid(), ::getegid()) != 0) givenAway_ = false;
+    ::chmod(path_.c_str(), 0644);
+  }
+  OtherAccountsFile(const OtherAccountsFile&) = delete;
+  OtherAccountsFile& operator=(const OtherAccountsFile&) = delete;
+
+ private:
+  std::string path_;
+  bool givenAway_ = false;
+};
+
 // Makes a directory read-only while the object lives: nothing can be made,
 // removed or renamed in it.
 class ReadOnlyDirectory : public PermissionsWhileAlive {
