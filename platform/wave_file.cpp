@@ -62,7 +62,6 @@ bool ParseFormat(const char* fmt, std::int64_t length, WaveInfo* info) {
   info->formatTag = Le16(fmt);
   info->channels = Le16(fmt + 2);
   const std::uint32_t rate = Le32(fmt + 4);
-  info->sampleRate = rate > std::uint32_t(kMaxWaveRate) ? 0 : int(rate);
   info->byteRate = Le32(fmt + 8);
   info->blockAlign = Le16(fmt + 12);
   info->bitsPerSample = length >= 16 ? Le16(fmt + 14) : 0;
@@ -73,10 +72,11 @@ bool ParseFormat(const char* fmt, std::int64_t length, WaveInfo* info) {
   info->encoding = EncodingOf(tag);
   // No recording has such a rate or so many channels: a damaged header, not
   // a sound to play for minutes (or not at all).
-  if (info->channels < 1 || info->channels > kMaxWaveChannels || info->sampleRate < kMinWaveRate ||
-      info->sampleRate > kMaxWaveRate) {
+  if (info->channels < 1 || info->channels > kMaxWaveChannels || rate < std::uint32_t(kMinWaveRate) ||
+      rate > std::uint32_t(kMaxWaveRate)) {
     return false;
   }
+  info->sampleRate = int(rate);
   // An old 14-byte header has no bits per sample: the block tells them.
   if (info->bitsPerSample == 0 && info->blockAlign % info->channels == 0)
     info->bitsPerSample = info->blockAlign / info->channels * 8;
@@ -147,11 +147,53 @@ std::int16_t MuLawSample(unsigned char u) {
   return std::int16_t((u & 0x80) ? -magnitude : magnitude);
 }
 
+// Writes a sample at out and moves past it.
 template <typename T>
-void Append(std::string* out, T value) {
-  char bytes[sizeof(T)];
-  std::memcpy(bytes, &value, sizeof(T));
-  out->append(bytes, sizeof(T));
+void Put(char*& out, T value) {
+  std::memcpy(out, &value, sizeof(T));
+  out += sizeof(T);
+}
+
+// Decodes the sound bytes (whole samples of the file's encoding) into out,
+// which has room for them in the decoded layout; returns the bytes written.
+std::size_t DecodeInto(const WaveInfo& info, std::string_view bytes, char* out) {
+  const int width = (info.bitsPerSample + 7) / 8;
+  const size_t count = width > 0 ? bytes.size() / size_t(width) : 0;
+  const char* p = bytes.data();
+  char* const start = out;
+  switch (info.encoding) {
+    case WaveEncoding::Pcm:
+      if (width == 1 || width == 2 || width == 4) {
+        std::memcpy(out, p, count * size_t(width));
+        return count * size_t(width);
+      }
+      // 24 bits: into the top of 32.
+      for (size_t i = 0; i < count; ++i, p += 3) {
+        const auto* u = reinterpret_cast<const unsigned char*>(p);
+        Put(out, std::int32_t(std::uint32_t(u[0]) << 8 | std::uint32_t(u[1]) << 16 | std::uint32_t(u[2]) << 24));
+      }
+      break;
+    case WaveEncoding::Float:
+      if (width == 4) {
+        std::memcpy(out, p, count * 4);
+        return count * 4;
+      }
+      for (size_t i = 0; i < count; ++i, p += 8) {
+        double value;
+        std::memcpy(&value, p, 8);
+        Put(out, float(value));
+      }
+      break;
+    case WaveEncoding::ALaw:
+    case WaveEncoding::MuLaw:
+      for (size_t i = 0; i < count; ++i) {
+        const auto byte = static_cast<unsigned char>(p[i]);
+        Put(out, info.encoding == WaveEncoding::ALaw ? ALawSample(byte) : MuLawSample(byte));
+      }
+      break;
+    case WaveEncoding::Other: break;
+  }
+  return size_t(out - start);
 }
 
 }  // namespace
@@ -186,20 +228,6 @@ bool ParseWaveHeader(std::string_view file, WaveInfo* info) {
 
 namespace {
 
-// Reads n bytes at pos of an open file, whatever number of pieces the system
-// gives them in; false when they are not all there.
-bool ReadFully(int fd, std::int64_t pos, char* out, std::int64_t n) {
-  while (n > 0) {
-    const ssize_t got = ::pread(fd, out, size_t(n), off_t(pos));
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) return false;
-    out += got;
-    pos += got;
-    n -= got;
-  }
-  return true;
-}
-
 // Bytes of an open file read from pos on, up to n: fewer at its end.
 std::int64_t ReadSome(int fd, std::int64_t pos, char* out, std::int64_t n) {
   std::int64_t done = 0;
@@ -212,36 +240,12 @@ std::int64_t ReadSome(int fd, std::int64_t pos, char* out, std::int64_t n) {
   return done;
 }
 
-int OpenForReading(const std::string& nativePath) {
-  const int fd = ::open(nativePath.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return -1;
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return -1;
-  }
-  return fd;
-}
-
-bool ParseOpenFile(int fd, WaveInfo* info) {
-  struct stat st;
-  if (::fstat(fd, &st) != 0) return false;
-  const std::int64_t size = st.st_size;
-  return ParseChunks(
-      [fd, size](std::int64_t pos, char* out, std::int64_t n) {
-        return pos >= 0 && n >= 0 && pos + n <= size && ReadFully(fd, pos, out, n);
-      },
-      size, info);
-}
-
 }  // namespace
 
 bool ReadWaveHeader(const std::string& nativePath, WaveInfo* info) {
-  const int fd = OpenForReading(nativePath);
-  if (fd < 0) return false;
-  const bool ok = ParseOpenFile(fd, info);
-  ::close(fd);
-  return ok;
+  const std::shared_ptr<const WaveFile> file = WaveFile::Open(nativePath);
+  if (file) *info = file->Info();
+  return file != nullptr;
 }
 
 int SampleBytes(SampleType type) {
@@ -268,54 +272,25 @@ SampleType DecodedSampleType(const WaveInfo& info) {
 }
 
 SampleType DecodeWaveSamples(const WaveInfo& info, std::string_view bytes, std::string* samples) {
-  samples->clear();
+  const SampleType type = DecodedSampleType(info);
   const int width = (info.bitsPerSample + 7) / 8;
-  const size_t count = width > 0 ? bytes.size() / size_t(width) : 0;
-  const char* p = bytes.data();
-  switch (info.encoding) {
-    case WaveEncoding::Pcm:
-      if (width == 1 || width == 2 || width == 4) {
-        samples->assign(p, count * size_t(width));
-        break;
-      }
-      // 24 bits: into the top of 32.
-      samples->reserve(count * 4);
-      for (size_t i = 0; i < count; ++i, p += 3) {
-        const auto* u = reinterpret_cast<const unsigned char*>(p);
-        Append(samples, std::int32_t(std::uint32_t(u[0]) << 8 | std::uint32_t(u[1]) << 16 |
-                                     std::uint32_t(u[2]) << 24));
-      }
-      break;
-    case WaveEncoding::Float:
-      if (width == 4) {
-        samples->assign(p, count * 4);
-        break;
-      }
-      samples->reserve(count * 4);
-      for (size_t i = 0; i < count; ++i, p += 8) {
-        double value;
-        std::memcpy(&value, p, 8);
-        Append(samples, float(value));
-      }
-      break;
-    case WaveEncoding::ALaw:
-    case WaveEncoding::MuLaw:
-      samples->reserve(count * 2);
-      for (size_t i = 0; i < count; ++i) {
-        const auto byte = static_cast<unsigned char>(p[i]);
-        Append(samples, info.encoding == WaveEncoding::ALaw ? ALawSample(byte) : MuLawSample(byte));
-      }
-      break;
-    case WaveEncoding::Other: break;
-  }
-  return DecodedSampleType(info);
+  samples->resize(width > 0 ? bytes.size() / size_t(width) * size_t(SampleBytes(type)) : 0);
+  samples->resize(DecodeInto(info, bytes, samples->data()));
+  return type;
 }
 
 std::shared_ptr<const WaveFile> WaveFile::Open(const std::string& nativePath) {
-  const int fd = OpenForReading(nativePath);
+  const int fd = ::open(nativePath.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return nullptr;
+  struct stat st;
   WaveInfo info;
-  if (!ParseOpenFile(fd, &info)) {
+  const bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+                  ParseChunks(
+                      [fd, size = std::int64_t(st.st_size)](std::int64_t pos, char* out, std::int64_t n) {
+                        return pos >= 0 && n >= 0 && pos + n <= size && ReadSome(fd, pos, out, n) == n;
+                      },
+                      st.st_size, &info);
+  if (!ok) {
     ::close(fd);
     return nullptr;
   }
@@ -345,10 +320,7 @@ std::int64_t WaveFile::Decode(std::int64_t first, std::int64_t count, char* out)
   }
   std::string bytes(size_t(count * frame), '\0');
   const std::int64_t got = ReadSome(fd_, pos, bytes.data(), count * frame) / frame;
-  bytes.resize(size_t(got * frame));
-  std::string samples;
-  DecodeWaveSamples(info_, bytes, &samples);
-  std::memcpy(out, samples.data(), samples.size());
+  DecodeInto(info_, std::string_view(bytes.data(), size_t(got * frame)), out);
   return got;
 }
 

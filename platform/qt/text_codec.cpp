@@ -73,6 +73,4 @@ QString UnsupportedCharacterMessage(std::string_view storedIn) {
          QString::fromUtf8(storedIn.data(), static_cast<qsizetype>(storedIn.size())) + QLatin1Char('.');
 }
 
-QString UnsupportedCharacterMessage() { return UnsupportedCharacterMessage("w zestawie znaków tej bazy"); }
-
 }  // namespace zv

@@ -41,8 +41,7 @@ std::string ToPolish(const QString& text);
 
 // The message shown when typed text holds a character the code page lacks.
 // `storedIn` (UTF-8) says where the text was to be stored, as it ends the
-// sentence "...którego nie można zapisać " + storedIn; without it, the base.
-QString UnsupportedCharacterMessage(std::string_view storedIn);
-QString UnsupportedCharacterMessage();
+// sentence "...którego nie można zapisać " + storedIn; by default, the base.
+QString UnsupportedCharacterMessage(std::string_view storedIn = "w zestawie znaków tej bazy");
 
 }  // namespace zv

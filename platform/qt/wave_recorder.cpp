@@ -1,6 +1,5 @@
 #include "platform/qt/wave_recorder.h"
 
-#include <QPointer>
 #include <QTimer>
 #include <algorithm>
 #include <cstring>
@@ -120,11 +119,9 @@ bool WaveRecorder::IsRecording() const { return impl_->recording; }
 
 void WaveRecorder::ReadAvailable() {
   if (!impl_->recording) return;
-  std::string chunk;
-  const SoundFormat format = impl_->input->Take(&chunk);
+  const SoundFormat format = impl_->input->Take(&impl_->recorded);
   if (format.sampleRate > 0) impl_->format = format;
-  const qint64 room = kMaxRecordedBytes - qint64(impl_->recorded.size());
-  if (room > 0) impl_->recorded.append(chunk, 0, size_t(std::min<qint64>(qint64(chunk.size()), room)));
+  if (qint64(impl_->recorded.size()) > kMaxRecordedBytes) impl_->recorded.resize(size_t(kMaxRecordedBytes));
 }
 
 void WaveRecorder::Stop() {

@@ -14,8 +14,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -49,6 +49,10 @@ constexpr int kRecordFragmentMs = 20;
 constexpr auto kShutdownLimit = milliseconds(1000);
 
 const char kClientName[] = "Zavrotel";
+
+const char kNoInput[] = "Brak urządzenia nagrywającego";
+const char kInputNotOpened[] = "Nie można otworzyć urządzenia nagrywającego";
+const char kInputNotAnswering[] = "Urządzenie nagrywające nie odpowiada";
 
 pa_sample_format_t ToPulse(SoundFormat::Sample sample) {
   switch (sample) {
@@ -91,6 +95,13 @@ struct InputShared {
   std::mutex mutex;
   std::string recorded;  // not yet taken
   SoundFormat format;    // sampleRate 0 until the stream runs
+
+  // Nothing recorded, in no format yet.
+  void Clear() {
+    std::lock_guard lock(mutex);
+    recorded.clear();
+    format = SoundFormat();
+  }
 };
 
 // The thread's lists: playbacks and recordings, each owned by the list.
@@ -130,8 +141,7 @@ struct Playback {
   Engine* engine = nullptr;
   std::shared_ptr<PlayerShared> owner;
   std::uint64_t id = 0;
-  std::unique_ptr<Source> source;
-  SoundFormat format;
+  std::unique_ptr<Source> source;  // until all of it is handed over
   Phase phase = Phase::Linking;
   pa_stream* stream = nullptr;
   pa_operation* drain = nullptr;
@@ -168,20 +178,21 @@ class Engine {
     Wake();
   }
 
-  // Connects in the background, when no connection is there or under way.
+  // Connects in the background when no connection is there or under way;
+  // with one, asks the server afresh about its devices.
   void Warm() {
-    Post([this] { WhenLinked([](bool) {}); });
+    Post([this] { Probe(); });
   }
 
   // The devices last heard of; with waitMs, asks afresh and waits for it.
   int Devices(int waitMs) {
     if (waitMs <= 0) {
-      if (devices_ == kDevicesUnknown) Post([this] { Probe(); });
+      if (devices_ == kDevicesUnknown) Warm();
       return devices_;
     }
     std::unique_lock lock(probeMutex_);
     const std::uint64_t asked = ++probesAsked_;
-    Post([this] { Probe(); });
+    Warm();
     probed_.wait_for(lock, milliseconds(waitMs), [&] { return probesAnswered_ >= asked; });
     return probesAnswered_ >= asked ? devices_.load() : kDevicesUnknown;
   }
@@ -208,7 +219,6 @@ class Engine {
     playback->engine = this;
     playback->owner = owner;
     playback->id = id;
-    playback->format = source->Format();
     playback->source = std::move(source);
     Playback* p = playback.get();
     playbacks_.push_back(std::move(playback));
@@ -231,11 +241,7 @@ class Engine {
 
   void Record(const std::shared_ptr<InputShared>& owner) {
     EndRecording(owner.get());
-    {
-      std::lock_guard lock(owner->mutex);
-      owner->recorded.clear();
-      owner->format = SoundFormat();
-    }
+    owner->Clear();  // of what the ended recording handed over since the start
     auto recording = std::make_unique<Recording>();
     recording->engine = this;
     recording->owner = owner;
@@ -247,7 +253,7 @@ class Engine {
       if (linked) {
         AskForInput(r);
       } else {
-        FailRecording(r, linkTimedOut_ ? "Urządzenie nagrywające nie odpowiada" : "Brak urządzenia nagrywającego");
+        FailRecording(r, linkTimedOut_ ? kInputNotAnswering : kNoInput);
       }
     });
   }
@@ -392,7 +398,7 @@ class Engine {
       if (IsPlayback(p)) FinishPlayback(p, false);
     }
     for (Recording* r : opening) {
-      if (IsRecording(r)) FailRecording(r, "Urządzenie nagrywające nie odpowiada");
+      if (IsRecording(r)) FailRecording(r, kInputNotAnswering);
     }
     for (Recording* r : running) {
       if (IsRecording(r)) RemoveRecording(r);
@@ -421,14 +427,14 @@ class Engine {
 
   // --- Devices ----------------------------------------------------------
 
+  // A new connection asks about the devices itself, and a lost one answers
+  // that there are none.
   void Probe() {
-    WhenLinked([this](bool linked) {
-      if (linked) {
-        AskForDevices();
-      } else {
-        AnswerProbes();  // no server: no devices
-      }
-    });
+    if (link_ == Link::Ready) {
+      AskForDevices();
+    } else {
+      WhenLinked([](bool) {});
+    }
   }
 
   void AskForDevices() {
@@ -459,10 +465,11 @@ class Engine {
   bool IsPlayback(Playback* p) const { return Holds(playbacks_, p); }
 
   void ConnectPlayback(Playback* p) {
+    const SoundFormat format = p->source->Format();
     pa_sample_spec spec;
-    spec.format = ToPulse(p->format.sample);
-    spec.rate = std::uint32_t(std::max(p->format.sampleRate, 0));
-    spec.channels = std::uint8_t(std::clamp(p->format.channels, 0, 255));
+    spec.format = ToPulse(format.sample);
+    spec.rate = std::uint32_t(std::max(format.sampleRate, 0));
+    spec.channels = std::uint8_t(std::clamp(format.channels, 0, 255));
     pa_channel_map map;
     if (!pa_sample_spec_valid(&spec) ||
         !pa_channel_map_init_extend(&map, spec.channels, PA_CHANNEL_MAP_WAVEEX)) {
@@ -512,7 +519,7 @@ class Engine {
     auto* p = static_cast<Playback*>(data);
     if (p->phase != Playback::Phase::Playing) return;
     p->deadline = Clock::now() + kStallLimit;
-    const std::size_t frame = std::size_t(p->format.BytesPerFrame());
+    const std::size_t frame = pa_frame_size(pa_stream_get_sample_spec(stream));
     while (requested >= frame) {
       void* buffer = nullptr;
       std::size_t room = requested;
@@ -568,6 +575,10 @@ class Engine {
   // A stream the server ended: the connection may be gone with it.
   void StreamFailed(Playback* p) {
     FinishPlayback(p, false);
+    LostWithStream();
+  }
+
+  void LostWithStream() {
     if (context_ && !PA_CONTEXT_IS_GOOD(pa_context_get_state(context_))) LinkLost();
   }
 
@@ -610,13 +621,13 @@ class Engine {
           pa_operation_unref(r->query);
           r->query = nullptr;
           if (r->format.sampleRate == 0) {
-            r->engine->FailRecording(r, "Brak urządzenia nagrywającego");
+            r->engine->FailRecording(r, kNoInput);
           } else {
             r->engine->ConnectRecording(r);
           }
         },
         r);
-    if (!r->query) FailRecording(r, "Nie można otworzyć urządzenia nagrywającego");
+    if (!r->query) FailRecording(r, kInputNotOpened);
   }
 
   void ConnectRecording(Recording* r) {
@@ -626,7 +637,7 @@ class Engine {
     spec.channels = std::uint8_t(r->format.channels);
     r->stream = pa_stream_new(context_, kClientName, &spec, nullptr);
     if (!r->stream) {
-      FailRecording(r, "Nie można otworzyć urządzenia nagrywającego");
+      FailRecording(r, kInputNotOpened);
       return;
     }
     pa_stream_set_state_callback(r->stream, &Engine::OnRecordingState, r);
@@ -637,7 +648,7 @@ class Engine {
     attr.fragsize = std::uint32_t(pa_usec_to_bytes(pa_usec_t(kRecordFragmentMs) * 1000, &spec));
     r->phase = Recording::Phase::Connecting;
     if (pa_stream_connect_record(r->stream, nullptr, &attr, PA_STREAM_ADJUST_LATENCY) < 0)
-      FailRecording(r, "Nie można otworzyć urządzenia nagrywającego");
+      FailRecording(r, kInputNotOpened);
   }
 
   static void OnRecordingState(pa_stream* stream, void* data) {
@@ -656,10 +667,9 @@ class Engine {
         if (r->phase == Recording::Phase::Running) {
           engine->RemoveRecording(r);
         } else {
-          engine->FailRecording(r, "Nie można otworzyć urządzenia nagrywającego");
+          engine->FailRecording(r, kInputNotOpened);
         }
-        if (engine->context_ && !PA_CONTEXT_IS_GOOD(pa_context_get_state(engine->context_)))
-          engine->LinkLost();
+        engine->LostWithStream();
         break;
       }
       default: break;
@@ -732,30 +742,28 @@ class Engine {
 
   // --- Time limits ------------------------------------------------------
 
-  void CheckDeadlines() {
-    const auto now = Clock::now();
-    bool stalled = link_ == Link::Connecting && now >= linkDeadline_;
-    for (auto& p : playbacks_) {
-      if (p->phase != Playback::Phase::Linking && now >= p->deadline) stalled = true;
-    }
-    for (auto& r : recordings_) {
-      if (now >= r->deadline) stalled = true;
-    }
-    // The server did not answer in time: it is given up with everything on
-    // it, and the next sound or recording connects afresh.
-    if (stalled) {
-      linkTimedOut_ = true;
-      LinkLost();
-    }
-  }
-
-  int NextTimeoutMs() const {
+  // The earliest time limit running, or none (max).
+  Clock::time_point NextDeadline() const {
     Clock::time_point next = Clock::time_point::max();
     if (link_ == Link::Connecting) next = linkDeadline_;
     for (auto& p : playbacks_) {
       if (p->phase != Playback::Phase::Linking) next = std::min(next, p->deadline);
     }
     for (auto& r : recordings_) next = std::min(next, r->deadline);
+    return next;
+  }
+
+  void CheckDeadlines() {
+    // The server did not answer in time: it is given up with everything on
+    // it, and the next sound or recording connects afresh.
+    if (Clock::now() >= NextDeadline()) {
+      linkTimedOut_ = true;
+      LinkLost();
+    }
+  }
+
+  int NextTimeoutMs() const {
+    const Clock::time_point next = NextDeadline();
     if (next == Clock::time_point::max()) return -1;
     const auto left = std::chrono::duration_cast<milliseconds>(next - Clock::now()).count();
     return int(std::clamp<long long>(left + 1, 0, 60 * 1000));
@@ -823,11 +831,7 @@ class PulseInput final : public Input {
 
   void Start(std::function<void(const std::string&, const std::string&)> failed) override {
     shared_->failed.Set(std::move(failed));
-    {
-      std::lock_guard lock(shared_->mutex);
-      shared_->recorded.clear();
-      shared_->format = SoundFormat();
-    }
+    shared_->Clear();
     Engine::Instance().Post([shared = shared_] { Engine::Instance().Record(shared); });
   }
 

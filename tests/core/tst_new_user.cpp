@@ -24,6 +24,7 @@
 #include "platform/qt/application_setup.h"
 #include "platform/qt/text_codec.h"
 #include "platform/file_lock.h"
+#include "tests/support/gui_watchdog.h"
 #include "tests/support/holder_process.h"
 #include "tests/support/qt_clicks.h"
 #include "tests/support/temp_dir.h"
@@ -385,28 +386,23 @@ class NewUserTest : public QObject {
       ~KillAtEnd() { if (pid > 0) test::KillHolder(pid); }
     } killAtEnd{holder};
 
-    // The heartbeat of the GUI thread: the longest time between two ticks,
-    // and the repaints, while the dialog waits.
+    // The longest stall of the GUI thread, and the repaints, while the dialog
+    // waits (until the busy message).
     using Clock = std::chrono::steady_clock;
+    test::GuiWatchdog watchdog(std::chrono::seconds(60));
     bool watching = false;
-    Clock::time_point lastTick;
-    Clock::duration longestGap{};
+    long long longestStallMs = -1;
     int paints = 0;
-    QTimer heartbeat;
-    heartbeat.setInterval(10);
-    connect(&heartbeat, &QTimer::timeout, [&] {
-      const auto now = Clock::now();
-      if (watching) longestGap = std::max(longestGap, now - lastTick);
-      lastTick = now;
-      Form10->update();
-    });
+    QTimer repaint;
+    repaint.setInterval(10);
+    connect(&repaint, &QTimer::timeout, [] { Form10->update(); });
     PaintCounter counter(Form10, [&] { paints += watching; });
     // Message windows are read and closed as they come.
     QTimer catcher;
     catcher.setInterval(20);
     connect(&catcher, &QTimer::timeout, [&] {
       if (!Form20->isVisible()) return;
-      if (watching) longestGap = std::max(longestGap, Clock::now() - lastTick);
+      if (watching) longestStallMs = watchdog.LongestStallMs();
       watching = false;
       told_ << Form20->Label1->text();
       Form20->close();
@@ -419,10 +415,10 @@ class NewUserTest : public QObject {
     std::string fileAfterBusy;
     Show([&] {
       QTest::keyClicks(Form10->Edit1, "Ewa");
-      heartbeat.start();
+      repaint.start();
       catcher.start();
       QTest::qWait(50);
-      lastTick = Clock::now();
+      watchdog.ResetStalls();
       watching = true;
       const auto start = Clock::now();
       Click(Form10->B_OK);
@@ -451,14 +447,14 @@ class NewUserTest : public QObject {
       killAtEnd.pid = 0;
       QTRY_VERIFY_WITH_TIMEOUT(!Form10->isVisible(), 5000);
     });
-    heartbeat.stop();
+    repaint.stop();
     catcher.stop();
+    if (watching) longestStallMs = watchdog.LongestStallMs();
 
     QVERIFY2(clickTook < std::chrono::milliseconds(200), "the click waited for the lock");
     QVERIFY(addingAfterClick);
-    QVERIFY2(longestGap < std::chrono::milliseconds(500),
-             qPrintable(QStringLiteral("the GUI thread stood still for %1 ms")
-                            .arg(std::chrono::duration_cast<std::chrono::milliseconds>(longestGap).count())));
+    QVERIFY2(longestStallMs < 500,
+             qPrintable(QStringLiteral("the GUI thread stood still for %1 ms").arg(longestStallMs)));
     QVERIFY2(paints >= 10, qPrintable(QStringLiteral("%1 repaints while waiting").arg(paints)));
     QCOMPARE(textDuring, QStringLiteral("Ewa"));
     QVERIFY(openDuring);

@@ -38,8 +38,6 @@ namespace {
 // The longest the GUI thread may go without handling an event.
 constexpr long long kStallLimitMs = 500;
 
-std::string Tone(int ms) { return test::ToneWave(ms); }
-
 // Opens the file afresh and plays it, as the programs play every sound.
 void PlaySound(MediaPlayer& player, const std::string& file, bool wait) {
   player.Close();
@@ -115,8 +113,8 @@ class ServerScenarios : public QObject {
   // The process then ends with the server stopped again under a sound.
   void stalledThenKilledServer() {
     GuiWatchdog watchdog(std::chrono::seconds(10));
-    const std::string longTone = dir_.Write("long.wav", Tone(10000));
-    const std::string shortTone = dir_.Write("short.wav", Tone(400));
+    const std::string longTone = dir_.Write("long.wav", test::ToneWave(10000));
+    const std::string shortTone = dir_.Write("short.wav", test::ToneWave(400));
     QVERIFY(server_.Start());
     MediaPlayer player;
     player.Prepare();
@@ -162,7 +160,7 @@ class ServerScenarios : public QObject {
   // starts later is used by the next sound and the next recording.
   void serverStartedLater() {
     GuiWatchdog watchdog(std::chrono::seconds(10));
-    const std::string shortTone = dir_.Write("short.wav", Tone(400));
+    const std::string shortTone = dir_.Write("short.wav", test::ToneWave(400));
     MediaPlayer player;
     bool success = true;
     watchdog.Step("play and wait with no server");
@@ -248,7 +246,7 @@ class TstSoundFaults : public QObject {
     QFETCH(QString, name);
     QFETCH(bool, opens);
     const std::string path = dir_ / (name.toStdString() + ".wav");
-    const std::string tone = Tone(300);
+    const std::string tone = test::ToneWave(300);
     std::string header = tone.substr(0, 44);
     if (name == "hz34") {
       std::string bytes = tone;
@@ -314,7 +312,7 @@ class TstSoundFaults : public QObject {
   // A waited sound ends when the server has played it, not a while after.
   void aWaitedSoundEndsWhenItHasPlayed() {
     if (!MediaPlayer::HasOutputDevice()) QSKIP("no audio output device (tools/start-audio)");
-    const std::string tone = dir_.Write("tone680.wav", Tone(680));
+    const std::string tone = dir_.Write("tone680.wav", test::ToneWave(680));
     MediaPlayer player;
     player.Prepare();
     for (int i = 0; i < 5; ++i) {
