@@ -144,4 +144,25 @@ std::optional<std::string> FromCodePageBytes(std::string_view bytes, int codePag
   return text;
 }
 
+LetterCase CaseOfLetter(char byte, int codePage) {
+  const auto b = static_cast<unsigned char>(byte);
+  if (b >= 'A' && b <= 'Z') return LetterCase::Capital;
+  if (b >= 'a' && b <= 'z') return LetterCase::Small;
+  const CodePageTable* table = TableOf(codePage);
+  if (b < 0x80 || table == nullptr) return LetterCase::None;
+  const char32_t c = (*table)[b - 0x80];
+  // Latin-1's letters: capitals up to Þ, small letters from ß; × and ÷ are
+  // signs.
+  if (c >= 0xC0 && c <= 0xFF && c != 0xD7 && c != 0xF7)
+    return c < 0xDF ? LetterCase::Capital : LetterCase::Small;
+  // Latin Extended-A pairs a capital with the small letter after it, from an
+  // even code point, but from an odd one in Ĺ..ň and Ź..ž (ĸ and ŉ stand
+  // alone and are in neither page).
+  if (c >= 0x100 && c <= 0x17E && c != 0x138 && c != 0x149) {
+    const bool oddPairs = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+    return ((c % 2 == 0) != oddPairs) ? LetterCase::Capital : LetterCase::Small;
+  }
+  return LetterCase::None;
+}
+
 }  // namespace zv

@@ -35,4 +35,11 @@ std::optional<std::string> ToCodePageBytes(std::u32string_view text, int codePag
 // undefined.
 std::optional<std::string> FromCodePageBytes(std::string_view bytes, int codePage);
 
+// Whether a byte of the code page is a letter, and of which case: A-Z and a-z,
+// and the accented Latin letters of the page (Ó, Ł, ß...). Symbols, digits,
+// the micro sign and bytes the page leaves undefined are no letters; ß is a
+// small letter.
+enum class LetterCase { None, Capital, Small };
+LetterCase CaseOfLetter(char byte, int codePage);
+
 }  // namespace zv

@@ -89,6 +89,56 @@ QaFileText Utf8InCodePage(std::string_view text, const std::string& path) {
   return result;
 }
 
+// Windows-1250 text may pass for UTF-8: "STÓŁ" is D3 A3, which UTF-8 reads as
+// U+04E3. Such text is told from UTF-8 by what each reading makes of it.
+//   - Windows-1250 text passes for UTF-8 only through its capitals Ó, Ę, Ć
+//     and Ń followed by letters such as Ł, Ż, Ą, Ś, Ź or ł, ą, ż; read as
+//     the code page it is letters only. UTF-8 read as the code page brings
+//     signs: "→" is "â†’", "ł" is "Ĺ‚", "ñ" is "Ă±".
+//   - Those capitals lead UTF-8 into Cyrillic, IPA and Latin Extended-B, never
+//     to the accented letters of Western languages (U+00C0 to U+017F), which
+//     UTF-8 text brings most often: "naïve" and "crêpe" are letters only in
+//     the code page ("naĂŻve", "crĂŞpe").
+//   - Read as the code page, a word of such text keeps one case, as words do
+//     ("STÓŁ", "Ółko", "mężczyzna"); UTF-8 Cyrillic alternates
+//     ("кой" is "ĐşĐľĐą") and a Western letter stands as two capitals
+//     among small letters.
+// So the text is the code page's only when its UTF-8 reading holds a
+// character the code page lacks and all three hold; otherwise it is taken
+// as UTF-8 and converted, or refused naming the character.
+bool CodePageTextPassingForUtf8(std::string_view text, std::u32string_view utf8Reading) {
+  bool lacking = false;
+  for (char32_t c : utf8Reading) {
+    if (CodePageByte(c, kWindows1250)) continue;
+    if (c >= 0xC0 && c <= 0x17F) return false;
+    lacking = true;
+  }
+  if (!lacking) return false;
+  // Each word of letters that holds a byte beyond ASCII: all capitals, all
+  // small letters, or a capital and then small letters.
+  size_t capitals = 0, smalls = 0, length = 0;
+  bool beyondAscii = false, firstCapital = false;
+  const auto wordKeepsItsCase = [&] {
+    return !beyondAscii || capitals == length || smalls == length ||
+           (firstCapital && capitals == 1);
+  };
+  for (char b : text) {
+    const LetterCase letter = CaseOfLetter(b, kWindows1250);
+    if (static_cast<unsigned char>(b) >= 0x80 && letter == LetterCase::None) return false;
+    if (letter == LetterCase::None) {
+      if (!wordKeepsItsCase()) return false;
+      capitals = smalls = length = 0;
+      beyondAscii = firstCapital = false;
+      continue;
+    }
+    if (length == 0) firstCapital = letter == LetterCase::Capital;
+    ++length;
+    (letter == LetterCase::Capital ? capitals : smalls) += 1;
+    beyondAscii = beyondAscii || static_cast<unsigned char>(b) >= 0x80;
+  }
+  return wordKeepsItsCase();
+}
+
 }  // namespace
 
 QaFileText QaFileInCodePage(std::string_view bytes, const std::string& path) {
@@ -97,15 +147,12 @@ QaFileText QaFileInCodePage(std::string_view bytes, const std::string& path) {
                          "lub Windows-1250).");
   const bool bom = bytes.starts_with(kUtf8Bom);
   const std::string_view text = bom ? bytes.substr(kUtf8Bom.size()) : bytes;
-  if (!bom && (IsAscii(text) || !DecodeUtf8(text))) return {true, std::string(bytes), {}};
-  QaFileText converted = Utf8InCodePage(text, path);
-  // Windows-1250 text may pass for UTF-8 ("ÓŁ" is D3 A3, which UTF-8 reads as
-  // U+04E3): without the byte order mark to say so, text whose UTF-8 reading
-  // the code page cannot hold is read as the code page when every byte is one
-  // of its characters.
-  if (!converted.ok && !bom && FromCodePageBytes(text, kWindows1250))
-    return {true, std::string(bytes), {}};
-  return converted;
+  if (!bom) {
+    if (IsAscii(text)) return {true, std::string(bytes), {}};
+    const std::optional<std::u32string> chars = DecodeUtf8(text);
+    if (!chars || CodePageTextPassingForUtf8(text, *chars)) return {true, std::string(bytes), {}};
+  }
+  return Utf8InCodePage(text, path);
 }
 
 QaParseResult ParseQaFile(std::string_view bytes) {

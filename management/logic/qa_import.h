@@ -47,20 +47,26 @@ struct QaParseResult {
 
 // A chosen file's bytes as the text of the base: Windows-1250, the code page
 // of the foreign and the Polish texts of the English and German bases, the
-// only ones that offer the import.
+// only ones that offer the import. A file is never taken garbled: when its
+// code page is in doubt it is read as UTF-8, and refused when that reading
+// holds a character the code page lacks.
 //   - A file in UTF-8 (with or without the byte order mark) that holds a
 //     character beyond ASCII is converted, when every character has a byte in
-//     Windows-1250.
+//     Windows-1250 ("stół").
 //   - A file without the byte order mark whose UTF-8 reading holds a
 //     character Windows-1250 lacks is Windows-1250 text that passes for UTF-8
-//     ("STÓŁ": "ÓŁ" is D3 A3, U+04E3 in UTF-8) when every byte of it is a
-//     character of Windows-1250, and is taken byte for byte.
-//   - Any other file is Windows-1250 already and is taken byte for byte.
+//     ("STÓŁ": "ÓŁ" is D3 A3, U+04E3 in UTF-8) only when, read as
+//     Windows-1250, every byte beyond ASCII is a letter and each word keeps
+//     one case ("KÓŁKO", "Ółko"), and none of the characters lacking is an
+//     accented Latin letter of U+00C0 to U+017F ("crème", "naïve"); it is
+//     then taken byte for byte.
+//   - Any other file without the byte order mark that is not UTF-8 is
+//     Windows-1250 already and is taken byte for byte.
 // Refused, with why (UTF-8, naming the file and, where there is one, the
 // first line at fault): a file holding a NUL byte (not text: a recording, a
-// picture, UTF-16 text); UTF-8 text with a character Windows-1250 lacks,
-// after the byte order mark or with a byte Windows-1250 leaves undefined; a
-// file that begins with the byte order mark and is not UTF-8 after it.
+// picture, UTF-16 text); UTF-8 text with a character Windows-1250 lacks
+// ("go → went", "кот"), after the byte order mark or not; a file that begins
+// with the byte order mark and is not UTF-8 after it.
 struct QaFileText {
   bool ok = false;
   std::string bytes;  // the text in Windows-1250 when ok

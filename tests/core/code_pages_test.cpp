@@ -49,5 +49,46 @@ TEST(CodePages, CharactersToBytesAndBack) {
   EXPECT_EQ(CodePageByte(U'a', 1251), std::nullopt);
 }
 
+// Every byte of both pages: Polish letters such as Ó Ł Ż and ó ł ż have their
+// case, signs such as † ’ ± ¨ µ × are no letters.
+TEST(CodePages, LettersAndTheirCase) {
+  struct Page {
+    int codePage;
+    std::string capitals, smalls;  // beyond ASCII
+  };
+  const std::string latin1Capitals = [] {
+    std::string s;
+    for (int b = 0xC0; b <= 0xDE; ++b)
+      if (b != 0xD7) s += static_cast<char>(b);
+    return s;
+  }();
+  const std::string latin1Smalls = [] {
+    std::string s;
+    for (int b = 0xDF; b <= 0xFE; ++b)
+      if (b != 0xF7) s += static_cast<char>(b);
+    return s;
+  }();
+  const Page pages[] = {
+      {kWindows1250, "\x8A\x8C\x8D\x8E\x8F\xA3\xA5\xAA\xAF\xBC" + latin1Capitals,
+       "\x9A\x9C\x9D\x9E\x9F\xB3\xB9\xBA\xBE\xBF" + latin1Smalls},
+      {kWindows1252, "\x8A\x8C\x8E\x9F" + latin1Capitals, "\x9A\x9C\x9E" + latin1Smalls + "\xFF"},
+  };
+  for (const Page& page : pages) {
+    SCOPED_TRACE(page.codePage);
+    for (int b = 0; b <= 0xFF; ++b) {
+      SCOPED_TRACE(b);
+      const char byte = static_cast<char>(b);
+      const bool ascii = b < 0x80;
+      LetterCase expected = LetterCase::None;
+      if ((ascii && b >= 'A' && b <= 'Z') || (!ascii && page.capitals.find(byte) != std::string::npos))
+        expected = LetterCase::Capital;
+      if ((ascii && b >= 'a' && b <= 'z') || (!ascii && page.smalls.find(byte) != std::string::npos))
+        expected = LetterCase::Small;
+      EXPECT_EQ(CaseOfLetter(byte, page.codePage), expected);
+    }
+  }
+  EXPECT_EQ(CaseOfLetter('\xD3', 1251), LetterCase::None);
+}
+
 }  // namespace
 }  // namespace zv

@@ -328,6 +328,59 @@ TEST(QaImportText, Windows1250IsTakenByteForByte) {
   }
 }
 
+// A file is never taken garbled. Windows-1250 that passes for UTF-8 is
+// letters, each word in one case; UTF-8 read as Windows-1250 brings signs
+// (→ is "â†’"), accented Western letters (è, ï) or words of mixed case (кой is
+// "ĐşĐľĐą"). When the code page is in doubt the file is read as UTF-8, and
+// refused naming the character the base cannot hold.
+TEST(QaImportText, NeverTakenGarbled) {
+  enum Outcome { kRefused, kAsItIs, kConverted };
+  struct Case {
+    const char* name;
+    std::string bytes;
+    Outcome outcome;
+    std::string expected;  // kRefused: the character named; kConverted: the bytes
+  };
+  const std::vector<Case> cases = {
+      {"an arrow beside Polish letters", "Q: go → went\nA: iść\n", kRefused, "„→” (U+2192)"},
+      {"a Western letter beside Polish letters", "Q: żółw\nA: crème\n", kRefused, "„è” (U+00E8)"},
+      {"Spanish", "Q: ñandú\n", kRefused, "„ñ” (U+00F1)"},
+      {"Cyrillic", "Q: кот\n", kRefused, "„к” (U+043A)"},
+      // Cases whose every byte is a Windows-1250 letter.
+      {"Western letters that are letters in windows-1250 too", "Q: naïve\nA: crêpe\n", kRefused,
+       "„ï” (U+00EF)"},
+      {"the same in capitals", "Q: CRÊPE\n", kRefused, "„Ê” (U+00CA)"},
+      {"Cyrillic that is letters in windows-1250", "Q: мой\n", kRefused, "„м” (U+043C)"},
+      // Windows-1250 text that passes for UTF-8.
+      {"STÓŁ (D3 A3)", "Q: ST\xD3\xA3\r\nA: TABLE\r\n", kAsItIs, {}},
+      {"MĘŻCZYZNA (CA AF)", "Q: M\xCA\xAF\x43ZYZNA\r\n", kAsItIs, {}},
+      {"KÓŁKO / Ółko (D3 A3, D3 B3)", "Q: K\xD3\xA3KO\r\nA: \xD3\xB3ko\r\n", kAsItIs, {}},
+      {"utf-8 that windows-1250 holds", "Q: stół\n", kConverted, "Q: st\xF3\xB3\n"},
+      {"utf-8 after a byte order mark", "\xEF\xBB\xBFQ: STÓŁ\r\n", kConverted, "Q: ST\xD3\xA3\n"},
+      {"windows-1250 after a byte order mark", "\xEF\xBB\xBFQ: ST\xD3\xA3\r\n", kRefused,
+       "„ӣ” (U+04E3)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QaFileText text = QaFileInCodePage(c.bytes, "qa.txt");
+    switch (c.outcome) {
+      case kRefused:
+        EXPECT_FALSE(text.ok);
+        EXPECT_THAT(text.why, HasSubstr("qa.txt"));
+        EXPECT_THAT(text.why, HasSubstr("zawiera znak " + c.expected));
+        break;
+      case kAsItIs:
+        EXPECT_TRUE(text.ok) << text.why;
+        EXPECT_EQ(text.bytes, c.bytes);
+        break;
+      case kConverted:
+        EXPECT_TRUE(text.ok) << text.why;
+        EXPECT_EQ(text.bytes, c.expected);
+        break;
+    }
+  }
+}
+
 TEST_F(QaImportTest, StopsWhenTheBaseIsFull) {
   WordBase.WordCount = kMaxEntries - 1;
   const QaImportResult r =

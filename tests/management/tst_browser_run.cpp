@@ -179,6 +179,57 @@ class BrowserRunTest : public QObject {
     QCOMPARE(newTitle, QString::fromUtf8("Nowe słówko"));
   }
 
+  // A UTF-8 file whose text the base cannot hold comes in neither garbled nor
+  // at all: the import names the character, and neither the browser nor the
+  // user entry file gets an entry of it.
+  void aUtf8FileTheBaseCannotHoldIsRefused() {
+    EndOfRunSaving = BaseEndOfRunSteps();
+    const std::string folder = dir_ / "utf8";
+    dir_.Write("utf8/go.txt", "Q: go \u2192 went\nA: i\u015B\u0107\n");
+    const std::string entriesBefore = test::TempDir::Read(dir_ / "db/eng_34/sbusr.txt");
+    QStringList messages;
+    int before = -1, after = -1;
+    Script script(AfterNewUser("Iza", {
+        {[] { return Showing(Form1) && !Showing(Form20); }, [] { Form1->L_PrzegladajClick(); }},
+        {[] { return Showing(Form2); },
+         [&] {
+           before = WordBase.WordCount;
+           Click(Form2->K_import_qa);
+         }},
+        {[] { return Showing(Form34); },
+         [&] {
+           test::ClickChooserFolder(folder);
+           QTRY_COMPARE(test::ChooserFiles(), QStringList({"go.txt"}));
+           test::ClickChooserFile(QStringLiteral("go.txt"));
+           Click(Form34->K_OK);
+         }},
+        {[] { return Showing(Form20); },
+         [&] {
+           messages << test::PlainText(Form20->Label1);
+           Form20->close();
+         }},
+        {[] { return Showing(Form20); },
+         [&] {
+           messages << test::PlainText(Form20->Label1);
+           Form20->close();
+         }},
+        {[] { return Showing(Form2) && !Showing(Form20) && !Showing(Form34); },
+         [&] {
+           after = WordBase.WordCount;
+           QTest::keyClick(Form2, Qt::Key_Escape);
+         }},
+        {[] { return Showing(Form1) && !Showing(Form2); }, [] { Form1->B_ZamknijClick(); }},
+        {[] { return Showing(Form24); }, [] { Click(Form24->B_OK); }},
+    }));
+    QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
+    QVERIFY(script.Finished());
+    QCOMPARE(messages.size(), 2);
+    QVERIFY2(messages[0].contains(QString::fromUtf8("zawiera znak „→” (U+2192)")), qPrintable(messages[0]));
+    QCOMPARE(messages[1], QStringLiteral("Zaimportowano: 0 jednostek!"));
+    QCOMPARE(after, before);
+    QCOMPARE(test::TempDir::Read(dir_ / "db/eng_34/sbusr.txt"), entriesBefore);
+  }
+
   // A user without a mouse: from the chooser's opening, the keys alone take
   // a question file, the first time from the program directory down, the
   // next time from a sibling of that file's folder; the imported entries are
