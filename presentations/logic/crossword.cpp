@@ -46,12 +46,15 @@ std::string LineProblem(int line, size_t answerLength, size_t clueLength) {
   return {};
 }
 
+// Where a line's top lies: line 1's Y + 100 + 21 × line.
+constexpr long long LineTop(int line, long long y1) { return y1 + 100 + kCrosswordLineStep * line; }
+
 }  // namespace
 
 TCrosswordLine CrosswordLinePlace(int line, int x, int y1, int length) {
   TCrosswordLine place;
   place.Left = x + 10;
-  place.Top = y1 + 100 + kCrosswordLineStep * line;
+  place.Top = static_cast<int>(LineTop(line, y1));
   place.Length = length;
   place.Width = length * kCrosswordCellWidth + 1;
   place.NumberLeft = place.Left - kCrosswordNumberBeforeLine;
@@ -63,17 +66,20 @@ std::string CrosswordPositionProblem(int line, int x, int y1, int length) {
   const std::string where = "położenie hasła " + std::to_string(line);
   const std::string what = "hasło " + std::to_string(line);
   if (!OnWindowX(x)) return where + ": X = " + OffWindowText(x);
-  if (!OnWindowY(y1)) return "położenie hasła 1: Y = " + OffWindowText(y1);
-  // Both lie on the window now, and a line holds at most 255 cells: nothing
-  // below leaves the range of an int.
-  const TCrosswordLine place = CrosswordLinePlace(line, x, y1, std::clamp(length, 0, 255));
-  if (place.NumberLeft < 0)
+  // X lies on the window now, and a line holds at most 255 cells: nothing
+  // across leaves the range of an int.
+  const TCrosswordLine across = CrosswordLinePlace(line, x, 0, std::clamp(length, 0, 255));
+  if (across.NumberLeft < 0)
     return where + ": X = " +
-           PutsOffWindowText(x, "numer hasła " + std::to_string(line), place.NumberLeft);
-  if (const int right = place.Left + place.Width; !SpanOnWindowX(place.Left, right))
+           PutsOffWindowText(x, "numer hasła " + std::to_string(line), across.NumberLeft);
+  if (const int right = across.Left + across.Width; !SpanOnWindowX(across.Left, right))
     return where + ": X = " + PutsOffWindowText(x, what, right);
-  if (const int bottom = place.Top + kCrosswordLineHeight; !SpanOnWindowY(place.Top, bottom))
-    return "położenie hasła 1: Y = " + PutsOffWindowText(y1, what, bottom);
+  // Line 1's Y is an offset: the lines stand well below it, and a Y above the
+  // window may still put them on it. It is judged by where this line lands,
+  // reckoned wide so that no Y leaves the range of the sum.
+  const long long top = LineTop(line, y1);
+  if (const long long bottom = top + kCrosswordLineHeight; !SpanOnWindowY(top, bottom))
+    return "położenie hasła 1: Y = " + PutsOffWindowText(y1, what, top < 0 ? top : bottom);
   return {};
 }
 
@@ -159,8 +165,8 @@ std::string CrosswordRecordProblem(const TCrosswordFile& crossword) {
 bool WriteCrosswordFile(const std::string& path, const TCrosswordFile& crossword,
                         std::string& message) {
   if (std::string why = CrosswordRecordProblem(crossword); !why.empty()) {
-    message = "Nie zapisano pliku " + DisplayPath(path) + ": krzyżówka jest niepoprawna (" + why +
-              ").";
+    message =
+        "Nie zapisano pliku " + DisplayPath(path) + ", bo krzyżówka jest niepoprawna: " + why + ".";
     return false;
   }
   std::string error;

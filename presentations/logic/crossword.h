@@ -16,9 +16,10 @@
 //   447  Clue of lines 1..15: short strings of 30 characters (31 bytes each)
 // A record whose Count is not 1..15, whose answer or clue of a line in use is
 // longer than its field, whose answer of a line in use is empty, whose X of a
-// line in use (or Y of line 1) lies off the window (window_area.h), or that
-// puts a line in use, with its cells and its number, past an edge of the
-// window, is refused with a message. Only the lines in use are laid out. The
+// line in use lies off the window (window_area.h), or that puts a line in
+// use, with its cells and its number, past an edge of the window (line 1's Y
+// is judged only so: the lines stand 121 pixels and more below it), is
+// refused with a message. Only the lines in use are laid out. The
 // writer refuses a crossword by the same rules, so every file it writes reads
 // back.
 //
@@ -97,9 +98,9 @@ TCrosswordLoadResult DecodeCrosswordRecord(std::string_view bytes, const std::st
 TCrosswordLoadResult ReadCrosswordFile(const std::string& path, TCrosswordFile& crossword);
 
 // Why a line's position cannot be laid out (UTF-8: the reason alone); empty
-// when it can. Its X, and line 1's Y (y1), must lie on the window, and the
-// line laid out from them with `length` cells, its number label included,
-// must lie on it whole.
+// when it can. Its X must lie on the window, and the line laid out from it
+// and line 1's Y (y1) with `length` cells, its number label included, must
+// lie on it whole; y1 itself may lie above the window.
 std::string CrosswordPositionProblem(int line, int x, int y1, int length);
 
 // Why the crossword cannot be written as a record (UTF-8: the reason alone,

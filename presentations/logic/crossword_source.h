@@ -16,9 +16,9 @@
 // than 15 characters or holds a character the learner cannot type into a
 // cell as it stands (a small letter, a blank, a digit: the line could never
 // be solved), a clue is longer than 30 characters, or a number is not a whole
-// number (the key cell must lie in its answer, the X, and line 1's Y, on the
-// window, and the line laid out from them, its number included, on the
-// window whole).
+// number (the key cell must lie in its answer, the X on the window, and the
+// line laid out from it and line 1's Y, its number included, on the window
+// whole).
 #pragma once
 
 #include <string>

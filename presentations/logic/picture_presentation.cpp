@@ -37,6 +37,17 @@ TRect TabUnderline(const TRect& tab, int mode) {
   return {tab.Left + (mode == 1 ? 3 : 5), tab.Top + tab.Height - 3, tab.Width - 8, 0};
 }
 
+TRect TranslationPlace(int wordLeft, int wordTop, int width, int height) {
+  int top = wordTop + kTranslationBelowLabel;
+  if (top + height > kExerciseWindowHeight) {
+    const int plateTop = wordTop + kWordPlateTop;
+    const int gap = kTranslationBelowLabel - (kWordPlateTop + kWordPlateHeight);
+    top = plateTop - gap - height;
+  }
+  return {KeptOnWindow(wordLeft, width, kExerciseWindowWidth),
+          KeptOnWindow(top, height, kExerciseWindowHeight), width, height};
+}
+
 int ScorePercent(int correctCount, int errorCount, int itemCount) {
   return RoundedPercent(correctCount, static_cast<long long>(errorCount) + itemCount);
 }
@@ -423,8 +434,11 @@ TPresentationActions TPicturePresentation::ChangeMode(int mode) {
 void TPicturePresentation::PointerOverLabel(int item) {
   if (CurrentMode != 1 || !File.HoverTranslation || item < 1 || item > ItemCount) return;
   View.Translation = Item(item).Translation;
-  View.TranslationLeft = View.Items[item].LabelLeft;
-  View.TranslationTop = View.Items[item].LabelTop + kTranslationBelowLabel;
+  const TRect size = TranslationSize ? TranslationSize(View.Translation) : TRect{};
+  const TRect place = TranslationPlace(View.Items[item].LabelLeft, View.Items[item].LabelTop,
+                                       size.Width, size.Height);
+  View.TranslationLeft = place.Left;
+  View.TranslationTop = place.Top;
   View.TranslationVisible = true;
 }
 

@@ -115,6 +115,15 @@ struct TRect {
 };
 TRect TabUnderline(const TRect& tab, int mode);
 
+// Where the Polish meaning, `width` by `height` pixels, shows for the word
+// standing at (wordLeft, wordTop) on its plate: at the word's left and
+// kTranslationBelowLabel below its top, kept whole on the window. It moves
+// left as far as it must to end on the window; when it would reach below
+// the window it stands above the word's plate instead, as far from it as it
+// stands below, so that it hides neither the word nor its plate. (A meaning
+// wider than the window starts at its left edge.)
+TRect TranslationPlace(int wordLeft, int wordTop, int width, int height);
+
 // Round(correct / (errors + items) x 100), halves to the even neighbour; 0
 // when errors + items is 0 or less.
 int ScorePercent(int correctCount, int errorCount, int itemCount);
@@ -198,7 +207,7 @@ struct TPresentationView {
   std::array<TItemView, kMaxPresentationItems + 1> Items;  // 1..ItemCount
   bool TranslationVisible = false;  // lbl_Tlumacz, in front of everything
   std::string Translation;
-  int TranslationLeft = 0, TranslationTop = 0;
+  int TranslationLeft = 0, TranslationTop = 0;  // whole on the window (TranslationPlace)
   bool PanelVisible = false;        // img_Panel
   std::string PanelPicture;         // empty: no picture
   int PanelLeft = 0;
@@ -227,6 +236,9 @@ class TPicturePresentation {
   // Width in pixels of a word label showing the text; none: every label is
   // narrow.
   std::function<int(std::string_view text)> LabelWidth;
+  // Size in pixels (Width, Height) of the meaning's label lbl_Tlumacz showing
+  // the text; none: the meaning is placed as a point.
+  std::function<TRect(std::string_view translation)> TranslationSize;
   // Size of the marker picture.
   int MarkerWidth = 16, MarkerHeight = 16;
   // The source of the random orders (the program's own by default).
@@ -264,7 +276,8 @@ class TPicturePresentation {
 
   // ---- mode 1, show and read
   // Pointer over word label k: the Polish meaning shows under it when the
-  // file asks for it; over the picture or the background it hides.
+  // file asks for it (TranslationPlace); over the picture or the background
+  // it hides.
   void PointerOverLabel(int item);
   void PointerOverPicture();
   TPresentationActions LabelClicked(int item);

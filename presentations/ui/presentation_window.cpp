@@ -153,6 +153,12 @@ TPrezentacje_Form::TPrezentacje_Form(QWidget* parent) : ZForm(parent) {
   lbl_Tlumacz->setStyleSheet(QStringLiteral("color: red; background: white;"));
   lbl_Tlumacz->setAttribute(Qt::WA_TransparentForMouseEvents);
   lbl_Tlumacz->hide();
+  // The model keeps the meaning whole on the window by the size it takes.
+  Model.TranslationSize = [this](std::string_view translation) {
+    lbl_Tlumacz->setText(FromPolish(translation));
+    lbl_Tlumacz->adjustSize();
+    return TRect{0, 0, lbl_Tlumacz->width(), lbl_Tlumacz->height()};
+  };
 
   Edit1 = new QLineEdit(this);
   Edit1->setFont(PixelFont(14));

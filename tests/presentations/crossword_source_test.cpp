@@ -111,14 +111,18 @@ TEST(CrosswordSourceTest, BadSourcesAreRefusedNamingTheFileAndLine) {
       {"Y past the range", "DOM | 1 | 10 | 2147483648 | dom\n", "wiersz 1", "Y „2147483648”"},
       {"X off the window", "DOM | 1 | 10 | 0 | dom\nOKNO | 1 | 801 | 0 | okno\n", "wiersz 2",
        "hasła 2: X = 801 leży poza oknem"},
-      {"line 1's Y off the window", "DOM | 1 | 10 | 2147483647 | dom\n", "wiersz 1",
-       "hasła 1: Y = 2147483647 leży poza oknem"},
+      {"line 1's Y far below the window", "DOM | 1 | 10 | 2147483647 | dom\n", "wiersz 1",
+       "hasła 1: Y = 2147483647 wyprowadza hasło 1 poza okno o wymiarach 800 × 600 pikseli, aż do "
+       "piksela 2147483791"},
+      {"line 1 above the window", "DOM | 1 | 10 | -122 | dom\n", "wiersz 1",
+       "hasła 1: Y = -122 wyprowadza hasło 1 poza okno o wymiarach 800 × 600 pikseli, aż do "
+       "piksela -1"},
       {"a number left of the window", "DOM | 1 | 9 | 0 | dom\n", "wiersz 1",
        "hasła 1: X = 9 wyprowadza numer hasła 1 poza okno"},
       {"cells right of the window", "DOM | 1 | 10 | 0 | dom\nOKNO | 1 | 706 | 0 | okno\n",
-       "wiersz 2", "hasła 2: X = 706 wyprowadza hasło 2 poza okno (800 × 600 pikseli), aż do piksela 801"},
+       "wiersz 2", "hasła 2: X = 706 wyprowadza hasło 2 poza okno o wymiarach 800 × 600 pikseli, aż do piksela 801"},
       {"a line below the window", "A | 1 | 10 | 394 | a\nB | 1 | 10 | 0 | b\nC | 1 | 10 | 0 | c\n"
-       "D | 1 | 10 | 0 | d\n", "wiersz 4", "hasła 1: Y = 394 wyprowadza hasło 4 poza okno (800 × 600 pikseli), aż do piksela 601"},
+       "D | 1 | 10 | 0 | d\n", "wiersz 4", "hasła 1: Y = 394 wyprowadza hasło 4 poza okno o wymiarach 800 × 600 pikseli, aż do piksela 601"},
       {"clue of 31 characters", "DOM | 1 | 10 | 0 | " + longClue + "\n", "wiersz 1", "dłuższy niż 30 znaków"},
       {"clue outside 1250", "DOM | 1 | 10 | 0 | niño\n", "wiersz 1", "polskiej strony kodowej"},
       {"not UTF-8", "DOM | 1 | 10 | 0 | \xB3\xF3\xBFko\n", "wiersz 1", "nie jest zapisany w UTF-8"},

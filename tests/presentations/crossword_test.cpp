@@ -165,49 +165,60 @@ TEST(CrosswordFileTest, WrittenFileReadsBackAsOneRecord) {
   EXPECT_EQ(back.Clue, crossword.Clue);
 }
 
-// Every X of a line in use and line 1's Y are window pixels of the 800 by 600
-// window: a value off it refuses the record. So does one that puts a line in
-// use past an edge: its number label 20 pixels left of the line (X + 10), its
-// cells 21 pixels each to the right (X + 10 + 21 × length + 1), and the last
-// line 23 pixels high from Y + 100 + 21 × Count. The fixture's lines hold 3,
-// 4 and 4 letters: X runs from 10 to 726 (line 1) or 705, Y from 0 to 414.
-// Near the ends of an int nothing added to a value taken may leave its range
-// (the sanitizers watch the sums).
+// Every X of a line in use is a window pixel of the 800 by 600 window: a
+// value off it refuses the record. So does an X, or line 1's Y, that puts a
+// line in use past an edge: its number label 20 pixels left of the line
+// (X + 10), its cells 21 pixels each to the right (X + 10 + 21 × length + 1),
+// its top at Y + 100 + 21 × line and its bottom 23 pixels lower. Line 1's Y
+// is judged only by where the lines land, so it may lie above the window.
+// The fixture's lines hold 3, 4 and 4 letters: X runs from 10 to 726 (line 1)
+// or 705, Y from -121 (line 1 at the top edge) to 414 (line 3 at the bottom
+// edge). Near the ends of an int nothing added to a value taken may leave its
+// range (the sanitizers watch the sums).
 TEST(CrosswordFileTest, PositionsOffTheWindowAreRefused) {
   constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
   struct Case {
     int line;
     bool y;  // else X
     int value;
-    const char* why;  // the end of the reason; empty: taken
+    std::string why;  // the end of the reason; empty: taken
   };
-  const char* const kOff = " leży poza oknem (800 × 600 pikseli)";
+  const std::string kOff = " leży poza oknem o wymiarach 800 × 600 pikseli";
+  // Puts `thing` past an edge, as far as the pixel `reach`.
+  auto past = [](const std::string& thing, long long reach) {
+    return " wyprowadza " + thing + " poza okno o wymiarach 800 × 600 pikseli, aż do piksela " +
+           std::to_string(reach);
+  };
   const std::vector<Case> cases = {
       {1, false, kMin, kOff},
       {1, false, -1, kOff},
-      {1, false, 0, " wyprowadza numer hasła 1 poza okno (800 × 600 pikseli), aż do piksela -10"},
-      {2, false, 9, " wyprowadza numer hasła 2 poza okno (800 × 600 pikseli), aż do piksela -1"},
+      {1, false, 0, past("numer hasła 1", -10)},
+      {2, false, 9, past("numer hasła 2", -1)},
       {2, false, 10, ""},
       {1, false, 726, ""},
-      {1, false, 727, " wyprowadza hasło 1 poza okno (800 × 600 pikseli), aż do piksela 801"},
+      {1, false, 727, past("hasło 1", 801)},
       {3, false, 705, ""},
-      {3, false, 706, " wyprowadza hasło 3 poza okno (800 × 600 pikseli), aż do piksela 801"},
-      {3, false, 800, " wyprowadza hasło 3 poza okno (800 × 600 pikseli), aż do piksela 895"},
+      {3, false, 706, past("hasło 3", 801)},
+      {3, false, 800, past("hasło 3", 895)},
       {3, false, 801, kOff},
       {3, false, kMax, kOff},
       {2, false, kMin + 1, kOff},
       {2, false, kMax - 1, kOff},
-      {1, true, kMin, kOff},
-      {1, true, kMin + 1, kOff},
-      {1, true, -1, kOff},
+      {1, true, kMin, past("hasło 1", kMin + 121LL)},
+      {1, true, kMin + 1, past("hasło 1", kMin + 122LL)},
+      {1, true, -600, past("hasło 1", -479)},
+      {1, true, -122, past("hasło 1", -1)},
+      {1, true, -121, ""},  // line 1 at the top edge
+      {1, true, -50, ""},
+      {1, true, -1, ""},
       {1, true, 0, ""},
       {1, true, 414, ""},
-      {1, true, 415, " wyprowadza hasło 3 poza okno (800 × 600 pikseli), aż do piksela 601"},
-      {1, true, 460, " wyprowadza hasło 1 poza okno (800 × 600 pikseli), aż do piksela 604"},
-      {1, true, 600, " wyprowadza hasło 1 poza okno (800 × 600 pikseli), aż do piksela 744"},
-      {1, true, 601, kOff},
-      {1, true, kMax - 1, kOff},
-      {1, true, kMax, kOff},
+      {1, true, 415, past("hasło 3", 601)},
+      {1, true, 460, past("hasło 1", 604)},
+      {1, true, 600, past("hasło 1", 744)},
+      {1, true, 601, past("hasło 1", 745)},
+      {1, true, kMax - 1, past("hasło 1", kMax + 143LL)},
+      {1, true, kMax, past("hasło 1", kMax + 144LL)},
       {2, true, kMin, ""},   // Ys of other lines are not used
       {3, true, kMax, ""},
       {4, false, kMax, ""},  // slots past the count are not read
@@ -221,14 +232,15 @@ TEST(CrosswordFileTest, PositionsOffTheWindowAreRefused) {
     const std::string path = dir.Write("Krzyzowki_prez/k.fc3", EncodeCrosswordRecord(changed));
     TCrosswordExercise crossword;
     const TCrosswordLoadResult result = crossword.LoadCrossword(path);
-    if (*c.why != 0) {
+    if (!c.why.empty()) {
       const std::string why = "położenie hasła " + std::to_string(c.line) +
                               (c.y ? ": Y = " : ": X = ") + std::to_string(c.value) + c.why;
       EXPECT_EQ(result.Outcome, CrosswordLoad::Refused);
-      EXPECT_NE(result.Message.find(why), std::string::npos) << result.Message;
+      EXPECT_EQ(result.Message, "Plik " + path + " nie jest poprawną krzyżówką: " + why + ".");
       std::string message;
       EXPECT_FALSE(WriteCrosswordFile(path, changed, message));  // nor written
-      EXPECT_NE(message.find(why), std::string::npos) << message;
+      EXPECT_EQ(message,
+                "Nie zapisano pliku " + path + ", bo krzyżówka jest niepoprawna: " + why + ".");
       continue;
     }
     ASSERT_EQ(result.Outcome, CrosswordLoad::Loaded) << result.Message;
@@ -236,12 +248,17 @@ TEST(CrosswordFileTest, PositionsOffTheWindowAreRefused) {
     for (int k = 1; k <= crossword.Count(); ++k) {
       const TCrosswordLine line = crossword.Line(k);
       EXPECT_EQ(line.NumberLeft, line.Left - 20);
+      EXPECT_EQ(line.Top, crossword.Crossword().Y[1] + 100 + 21 * k);
       EXPECT_GE(line.NumberLeft, 0);
       EXPECT_LE(line.Left + line.Width, 800);
+      EXPECT_GE(line.Top, 0);
       EXPECT_LE(line.Top + kCrosswordLineHeight, 600);
       EXPECT_TRUE(crossword.ClickLine(k));
       EXPECT_TRUE(crossword.EditBox().Visible);
+      EXPECT_EQ(crossword.EditBox().Top, line.Top);
     }
+    std::string message;
+    EXPECT_TRUE(WriteCrosswordFile(path, changed, message)) << message;
   }
 }
 

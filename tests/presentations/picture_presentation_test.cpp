@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <tuple>
@@ -229,13 +230,16 @@ TEST_F(PicturePresentationTest, PlacesAndSizesOffTheWindowAreSkipped) {
     ASSERT_EQ(f.Items.size(), c.taken ? 1u : 0u);
     if (!c.taken) {
       ASSERT_EQ(told.size(), 1u);
+      // The reason stands in the message's one pair of parentheses.
       const std::string why =
-          c.reach == kRaw ? " leży poza oknem"
-                          : " wyprowadza napis słowa i pole do wpisywania poza okno (800 × 600 "
-                            "pikseli), aż do piksela " + std::to_string(c.reach);
-      EXPECT_NE(told[0].find("pole " + std::to_string(c.field) + ": " + std::to_string(c.value) + why),
-                std::string::npos)
-          << told[0];
+          c.reach == kRaw ? " leży poza oknem o wymiarach 800 × 600 pikseli"
+                          : " wyprowadza napis słowa i pole do wpisywania poza okno o wymiarach "
+                            "800 × 600 pikseli, aż do piksela " + std::to_string(c.reach);
+      const std::string reason =
+          "(pole " + std::to_string(c.field) + ": " + std::to_string(c.value) + why + ")";
+      EXPECT_NE(told[0].find(reason), std::string::npos) << told[0];
+      EXPECT_EQ(std::count(told[0].begin(), told[0].end(), '('), 1) << told[0];
+      EXPECT_EQ(std::count(told[0].begin(), told[0].end(), ')'), 1) << told[0];
       continue;
     }
     EXPECT_TRUE(told.empty());
@@ -409,6 +413,70 @@ TEST_F(PicturePresentationTest, HoverShowsTheMeaningUnderTheLabel) {
   Open(2, "TTTT", /*hover=*/false);
   p_.PointerOverLabel(2);
   EXPECT_FALSE(p_.View.TranslationVisible);
+}
+
+// The meaning stands at the word's left, 28 pixels below its top, kept whole
+// on the window: moved left just as far as it must, and, when it would reach
+// below the window, standing above the word's plate (3 pixels above the
+// word, 28 high) as far from it as it stands below: its bottom 6 pixels
+// above the word's top.
+TEST(PresentationMeaning, PlaceKeptWholeOnTheWindow) {
+  struct Case {
+    const char* what;
+    int left, top, width, height;
+    int placedLeft, placedTop;
+  };
+  const std::vector<Case> cases = {
+      {"room enough", 109, 149, 80, 17, 109, 177},
+      {"ending at the right edge", 670, 149, 130, 17, 670, 177},
+      {"one pixel too wide", 670, 149, 131, 17, 669, 177},
+      {"long, at the last place a word takes", 670, 149, 225, 17, 575, 177},
+      {"wider than the window", 5, 149, 900, 17, 0, 177},
+      {"ending at the bottom edge", 109, 555, 80, 17, 109, 583},
+      {"one pixel too low", 109, 556, 80, 17, 109, 533},
+      {"at the lowest place a word takes", 109, 575, 80, 17, 109, 552},
+      {"in the bottom right corner", 670, 575, 225, 17, 575, 552},
+      {"at the top left corner", 4, 3, 80, 17, 4, 31},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const TRect placed = TranslationPlace(c.left, c.top, c.width, c.height);
+    EXPECT_EQ(placed.Left, c.placedLeft);
+    EXPECT_EQ(placed.Top, c.placedTop);
+    EXPECT_EQ(placed.Width, c.width);
+    EXPECT_EQ(placed.Height, c.height);
+  }
+}
+
+// Words at the right and the bottom edge (X 661 and Y 526 are the last
+// places an item takes): each one's meaning shows whole on the window, clear
+// of the word's plate.
+TEST_F(PicturePresentationTest, MeaningsOfWordsAtTheEdgesShowWholeOnTheWindow) {
+  std::vector<std::string> lines = Header(true, true, true, true);
+  for (const char* place : {"661=100", "100=526", "661=526", "-5=-46"})
+    lines.push_back(Key(static_cast<int>(lines.size()) - 6) + "=a=b=" + place + "=0=0=10=10=");
+  words_ = Words(4);
+  for (TPresentationWord& w : words_) w.Translation = "drzwi wej\x9C" "ciowe do sklepu";
+  p_.TranslationSize = [](std::string_view text) {
+    return TRect{0, 0, 9 * static_cast<int>(text.size()), 17};
+  };
+  p_.SetPresentation(ParsePresentationFile(Lines(lines), "p"), LookupIn(words_));
+  ASSERT_EQ(p_.ItemCount, 4);
+  p_.StartPresentationMode(1);
+  for (int k = 1; k <= 4; ++k) {
+    SCOPED_TRACE(k);
+    p_.PointerOverLabel(k);
+    ASSERT_TRUE(p_.View.TranslationVisible);
+    const int left = p_.View.TranslationLeft, top = p_.View.TranslationTop;
+    const TItemView& word = p_.View.Items[k];
+    EXPECT_GE(left, 0);
+    EXPECT_LE(left + 225, 800);
+    EXPECT_GE(top, 0);
+    EXPECT_LE(top + 17, 600);
+    EXPECT_TRUE(top + 17 <= word.LabelTop + kWordPlateTop ||
+                top >= word.LabelTop + kWordPlateTop + kWordPlateHeight);
+    EXPECT_EQ(left, std::min(word.LabelLeft, 800 - 225));
+  }
 }
 
 TEST_F(PicturePresentationTest, ReadAllChainsThroughTheWords) {

@@ -176,11 +176,38 @@ class TstCrosswordWindow : public QObject {
 
   // The three lines stand from line 1's Y + 121, 21 pixels apart, each 23
   // high: from Y = 414 the last one ends at the window's bottom edge; from
-  // 430 it would be cut off, and the crossword is refused.
+  // 430 it would be cut off, and the crossword is refused. Line 1's Y may lie
+  // above the window: from -50 the first line stands at 71, and is played
+  // there; from -122 it would start above the window.
   void aCrosswordPastTheWindowsEdgeDoesNotOpen() {
     TCrosswordFile crossword;
     QCOMPARE(ReadCrosswordFile(program_->dir.Path() + "Krzyzowki_prez/dom.fc3", crossword).Outcome,
              CrosswordLoad::Loaded);
+    crossword.Y[1] = -50;
+    program_->dir.Write("Krzyzowki_prez/wysoko.fc3", EncodeCrosswordRecord(crossword));
+    QVERIFY(W()->Open("wysoko"));
+    QVERIFY(W()->isVisible());
+    QCOMPARE(W()->Line[1]->geometry().topLeft(), QPoint(110, 71));
+    QCOMPARE(W()->Cyfra[1]->pos(), QPoint(90, 71));
+    QCOMPARE(W()->Line[3]->geometry().top(), 113);
+    test::Click(W()->Line[1]);
+    QCOMPARE(W()->Edit_Krz->pos(), QPoint(110, 71));
+    Type("dom");
+    QCOMPARE(W()->Model.SolvedCount(), 1);
+    QCOMPARE(W()->Edit_Krz->pos(), QPoint(89, 92));  // line 2 goes on
+    W()->close();
+    QVERIFY(program_->Messages.isEmpty());
+
+    crossword.Y[1] = -122;
+    program_->dir.Write("Krzyzowki_prez/wysoko.fc3", EncodeCrosswordRecord(crossword));
+    QVERIFY(!W()->Open("wysoko"));
+    QVERIFY(!W()->isVisible());
+    QCOMPARE(program_->Messages.size(), 1);
+    QVERIFY2(program_->Messages[0].contains("Y = -122 wyprowadza hasło 1 poza okno o wymiarach 800 × "
+                                            "600 pikseli, aż do piksela -1."),
+             qPrintable(program_->Messages[0]));
+    program_->Messages.clear();
+
     crossword.Y[1] = 414;
     program_->dir.Write("Krzyzowki_prez/nisko.fc3", EncodeCrosswordRecord(crossword));
     QVERIFY(W()->Open("nisko"));
@@ -197,7 +224,8 @@ class TstCrosswordWindow : public QObject {
     QVERIFY(!W()->isVisible());
     QCOMPARE(program_->Messages.size(), 1);
     QVERIFY2(program_->Messages[0].contains("Krzyzowki_prez/nisko.fc3") &&
-                 program_->Messages[0].contains("Y = 430 wyprowadza hasło 3 poza okno (800 × 600 pikseli), aż do piksela 616"),
+                 program_->Messages[0].contains("Y = 430 wyprowadza hasło 3 poza okno o wymiarach 800 × 600 "
+                                                "pikseli, aż do piksela 616"),
              qPrintable(program_->Messages[0]));
   }
 

@@ -153,6 +153,41 @@ class TstPresentationWindow : public QObject {
     }
   }
 
+  // A word at the last place on the right (X 661) with a long meaning, and
+  // one at the last place down (Y 526): each meaning shows whole on the
+  // window, the one at the bottom above its word's plate, clear of the word.
+  void aMeaningAtTheWindowsEdgeShowsWhole() {
+    std::string file = test::TempDir::Read((program_->dir.Path() + "Prezentacje_prez/kuchnia"));
+    file += "100004=drzwi=d=661=100=600=80=60=100=\r\n";
+    file += "100005=okno=o=100=526=90=500=50=20=\r\n";
+    program_->dir.Write("Prezentacje_prez/kuchnia", file);
+    program_->Words.push_back({"100004", "door", "door", "drzwi wej\x9C" "ciowe do sklepu"});
+    program_->Words.push_back({"100005", "window", "window", "okno na podw\xF3rko"});
+    QVERIFY(W()->Open("kuchnia"));
+    QCOMPARE(W()->Model.ItemCount, 5);
+    struct Case {
+      int item;
+      QString meaning;
+    };
+    for (const Case& c : {Case{4, QString::fromUtf8("drzwi wejściowe do sklepu")},
+                          Case{5, QString::fromUtf8("okno na podwórko")}}) {
+      QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+      QApplication::sendEvent(W()->wyr[c.item], &enter);
+      QLabel* meaning = W()->lbl_Tlumacz;
+      QVERIFY(meaning->isVisible());
+      QCOMPARE(meaning->text(), c.meaning);
+      QVERIFY(meaning->width() >= meaning->sizeHint().width());  // the whole text
+      QVERIFY2(W()->rect().contains(meaning->geometry()),
+               qPrintable(QString("%1: %2,%3 %4x%5").arg(c.item).arg(meaning->x()).arg(meaning->y())
+                              .arg(meaning->width()).arg(meaning->height())));
+      QVERIFY(!meaning->geometry().intersects(W()->wyr[c.item]->geometry()));
+      QEvent leave(QEvent::Leave);
+      QApplication::sendEvent(W()->wyr[c.item], &leave);
+      QVERIFY(!meaning->isVisible());
+    }
+    QVERIFY2(program_->Messages.isEmpty(), qPrintable(program_->Messages.join('\n')));
+  }
+
   void readAllFollowsTheEndsOfPlayback() {
     QVERIFY(W()->Open("kuchnia"));
     // Without recordings nothing plays by itself: each end is reported here.

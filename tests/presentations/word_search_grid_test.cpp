@@ -168,12 +168,13 @@ TEST_F(WordSearchFileTest, PositionsOffTheWindowRefuseTheHeader) {
       EXPECT_EQ(result.Outcome, WordSearchLoad::BadHeader);
       const std::string thing = c.field <= 3 ? "siatkę" : c.help ? "przycisk pomocy" : "napisy";
       const std::string why =
-          c.reach == kRaw ? " leży poza oknem"
-                          : " wyprowadza " + thing + " poza okno (800 × 600 pikseli), aż do piksela " +
+          c.reach == kRaw ? " leży poza oknem o wymiarach 800 × 600 pikseli."
+                          : " wyprowadza " + thing +
+                                " poza okno o wymiarach 800 × 600 pikseli, aż do piksela " +
                                 std::to_string(c.reach) + ".";
-      EXPECT_NE(result.Message.find(std::string(names[c.field]) + " " + std::to_string(c.value) + why),
-                std::string::npos)
-          << result.Message;
+      EXPECT_EQ(result.Message, "Błędny nagłówek pliku " + dir_.Path() + "Pseudo_prez/g.txt: " +
+                                    names[c.field] + " " +
+                                    std::to_string(c.value) + why);
       EXPECT_EQ(grid_.ColumnCount, 0);
       continue;
     }
