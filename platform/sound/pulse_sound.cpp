@@ -105,9 +105,15 @@ struct InputShared {
 };
 
 // The thread's lists: playbacks and recordings, each owned by the list.
+// Work that runs later names an item by its serial number, never by its
+// address alone: a new item is often made where an ended one was, and must
+// not be taken for it.
 template <typename T>
-bool Holds(const std::vector<std::unique_ptr<T>>& list, const T* item) {
-  return std::any_of(list.begin(), list.end(), [item](auto& held) { return held.get() == item; });
+T* WithSerial(const std::vector<std::unique_ptr<T>>& list, std::uint64_t serial) {
+  for (auto& held : list) {
+    if (held->serial == serial) return held.get();
+  }
+  return nullptr;
 }
 
 template <typename T>
@@ -139,6 +145,7 @@ class Engine;
 struct Playback {
   enum class Phase { Linking, Connecting, Playing, Draining };
   Engine* engine = nullptr;
+  std::uint64_t serial = 0;  // unique in the run
   std::shared_ptr<PlayerShared> owner;
   std::uint64_t id = 0;
   std::unique_ptr<Source> source;  // until all of it is handed over
@@ -153,6 +160,7 @@ struct Playback {
 struct Recording {
   enum class Phase { Linking, Asking, Connecting, Running };
   Engine* engine = nullptr;
+  std::uint64_t serial = 0;  // unique in the run
   std::shared_ptr<InputShared> owner;
   Phase phase = Phase::Linking;
   pa_stream* stream = nullptr;
@@ -217,13 +225,15 @@ class Engine {
     EndPlayback(owner.get());
     auto playback = std::make_unique<Playback>();
     playback->engine = this;
+    playback->serial = ++serials_;
     playback->owner = owner;
     playback->id = id;
     playback->source = std::move(source);
-    Playback* p = playback.get();
+    const std::uint64_t serial = playback->serial;
     playbacks_.push_back(std::move(playback));
-    WhenLinked([this, p](bool linked) {
-      if (!IsPlayback(p)) return;
+    WhenLinked([this, serial](bool linked) {
+      Playback* p = WithSerial(playbacks_, serial);
+      if (!p) return;
       if (linked) {
         ConnectPlayback(p);
       } else {
@@ -244,12 +254,14 @@ class Engine {
     owner->Clear();  // of what the ended recording handed over since the start
     auto recording = std::make_unique<Recording>();
     recording->engine = this;
+    recording->serial = ++serials_;
     recording->owner = owner;
     recording->deadline = Clock::now() + kAnswerLimit;
-    Recording* r = recording.get();
+    const std::uint64_t serial = recording->serial;
     recordings_.push_back(std::move(recording));
-    WhenLinked([this, r](bool linked) {
-      if (!IsRecording(r)) return;
+    WhenLinked([this, serial](bool linked) {
+      Recording* r = WithSerial(recordings_, serial);
+      if (!r) return;
       if (linked) {
         AskForInput(r);
       } else {
@@ -378,30 +390,30 @@ class Engine {
   void LinkLost() {
     // The streams that were on the connection end with it, each reporting as
     // it does; those still waiting for a connection hear of it below.
-    std::vector<Playback*> playing;
+    std::vector<std::uint64_t> playing;
     for (auto& p : playbacks_) {
-      if (p->phase != Playback::Phase::Linking) playing.push_back(p.get());
+      if (p->phase != Playback::Phase::Linking) playing.push_back(p->serial);
     }
-    std::vector<Recording*> opening;
-    std::vector<Recording*> running;
+    std::vector<std::uint64_t> opening;
+    std::vector<std::uint64_t> running;
     for (auto& r : recordings_) {
       if (r->phase == Recording::Phase::Running) {
-        running.push_back(r.get());
+        running.push_back(r->serial);
       } else if (r->phase != Recording::Phase::Linking) {
-        opening.push_back(r.get());
+        opening.push_back(r->serial);
       }
     }
     DropContext();
     devices_ = 0;
     AnswerProbes();
-    for (Playback* p : playing) {
-      if (IsPlayback(p)) FinishPlayback(p, false);
+    for (std::uint64_t serial : playing) {
+      if (Playback* p = WithSerial(playbacks_, serial)) FinishPlayback(p, false);
     }
-    for (Recording* r : opening) {
-      if (IsRecording(r)) FailRecording(r, kInputNotAnswering);
+    for (std::uint64_t serial : opening) {
+      if (Recording* r = WithSerial(recordings_, serial)) FailRecording(r, kInputNotAnswering);
     }
-    for (Recording* r : running) {
-      if (IsRecording(r)) RemoveRecording(r);
+    for (std::uint64_t serial : running) {
+      if (Recording* r = WithSerial(recordings_, serial)) RemoveRecording(r);
     }
     RunLinkWaiters(false);
   }
@@ -461,8 +473,6 @@ class Engine {
   }
 
   // --- Playback ---------------------------------------------------------
-
-  bool IsPlayback(Playback* p) const { return Holds(playbacks_, p); }
 
   void ConnectPlayback(Playback* p) {
     const SoundFormat format = p->source->Format();
@@ -601,8 +611,6 @@ class Engine {
   }
 
   // --- Recording --------------------------------------------------------
-
-  bool IsRecording(Recording* r) const { return Holds(recordings_, r); }
 
   // The format of the default input decides the recording's: its rate and
   // at most two of its channels, in 16-bit samples.
@@ -795,6 +803,7 @@ class Engine {
   std::vector<std::function<void(bool)>> linkWaiters_;
   std::vector<std::unique_ptr<Playback>> playbacks_;
   std::vector<std::unique_ptr<Recording>> recordings_;
+  std::uint64_t serials_ = 0;  // the last serial number given
 };
 
 class PulsePlayer final : public Player {

@@ -4,6 +4,7 @@
 // process, since a process loads the module once.
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -74,6 +75,34 @@ int RunChild(int argc, char** argv) {
   return 0;
 }
 
+// Child mode "replace": on the module as built, the first sound is replaced by
+// the next before the connection to the server is ready. Reports how the
+// second ended and how many streams the server still holds for this process
+// once it has played; the end of the process follows.
+int RunReplaceChild(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  zv::MediaPlayer player;
+  int played = 0;
+  QObject::connect(&player, &zv::MediaPlayer::Notify, [&](bool success) { played += success; });
+  for (int i = 0; i < 2; ++i) {
+    player.Close();
+    player.SetFileName(qEnvironmentVariable("ZV_SOUND_CHILD_WAVE").toStdString());
+    if (player.Open()) player.Play(false);
+  }
+  QElapsedTimer waited;
+  waited.start();
+  while (played == 0 && waited.elapsed() < 10000) QTest::qWait(20);
+  QTest::qWait(300);
+  QProcess pactl;
+  pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("sink-inputs")});
+  pactl.waitForFinished(5000);
+  const qsizetype streams = QString::fromUtf8(pactl.readAllStandardOutput())
+                                .count(QStringLiteral("application.process.id = \"%1\"")
+                                           .arg(QCoreApplication::applicationPid()));
+  std::printf("played=%d streams=%lld\n", played, qlonglong(streams));
+  return 0;
+}
+
 }  // namespace
 
 class TstSoundModule : public QObject {
@@ -83,6 +112,7 @@ class TstSoundModule : public QObject {
   void withoutTheModuleNothingPlays_data();
   void withoutTheModuleNothingPlays();
   void theBuiltModuleIsFound();
+  void aSoundReplacedWhileConnectingLeavesNoStream();
 
  private:
   QString Run(const QString& module, QString* message);
@@ -147,7 +177,31 @@ void TstSoundModule::theBuiltModuleIsFound() {
            qPrintable(report));
 }
 
+// The connection is made in the background as the first sound is asked for;
+// a sound replaced meanwhile is connected for no newer one made in its
+// place, plays nothing, and leaves the server no stream nobody feeds. The
+// process ends cleanly afterwards.
+void TstSoundModule::aSoundReplacedWhileConnectingLeavesNoStream() {
+  if (!zv::MediaPlayer::HasOutputDevice()) QSKIP("no sound server with a speaker");
+  const QString wave = dir_.filePath("cisza.wav");
+  QVERIFY(WriteFile(wave, SilentWave()));
+  for (int run = 0; run < 3; ++run) {
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("ZV_SOUND_CHILD", "replace");
+    env.insert("ZV_SOUND_CHILD_WAVE", wave);
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForFinished(60000));
+    const QString out = QString::fromUtf8(child.readAllStandardOutput()).trimmed();
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+             qPrintable(out + " / " + QString::fromUtf8(child.readAllStandardError())));
+    QCOMPARE(out, QStringLiteral("played=1 streams=0"));
+  }
+}
+
 int main(int argc, char** argv) {
+  if (qgetenv("ZV_SOUND_CHILD") == "replace") return RunReplaceChild(argc, argv);
   if (qEnvironmentVariableIsSet("ZV_SOUND_CHILD")) return RunChild(argc, argv);
   QCoreApplication app(argc, argv);
   TstSoundModule test;
