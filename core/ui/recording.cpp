@@ -57,18 +57,31 @@ void StartRecording(std::function<void()> failed) {
   Recording = true;
 }
 
-bool StopRecording(const std::string& fileName) {
-  FailedListener() = {};
-  bool saved = false;
-  if (Recording) {
-    // The player must not hold the file the recording replaces.
-    if (MediaPlayer* player = SharedMediaPlayer()) player->Close();
-    RecorderError error;
-    saved = SharedRecorder().StopAndSave(fileName.empty() ? RecordingTempFile() : fileName, &error);
-    if (!saved) CheckMci(error);
+void StopRecording(const std::string& fileName, std::function<void(bool saved)> done) {
+  if (!Recording) return;
+  if (!SharedRecorder().IsRecording()) {  // never left behind, but never stuck either
+    Recording = false;
+    return;
   }
+  if (SharedRecorder().IsFinishing()) return;
+  // The stop tells of a failure of the input from now on.
+  FailedListener() = {};
+  // The player must not hold the file the recording replaces.
+  if (MediaPlayer* player = SharedMediaPlayer()) player->Close();
+  SharedRecorder().Finish(fileName.empty() ? RecordingTempFile() : fileName,
+                          [done = std::move(done)](bool saved, const RecorderError& error) {
+                            Recording = false;
+                            if (!saved) CheckMci(error);
+                            if (done) done(saved);
+                          });
+}
+
+bool RecordingStopping() { return Recording && SharedRecorder().IsFinishing(); }
+
+void CancelRecording() {
+  FailedListener() = {};
+  if (Recording) SharedRecorder().Cancel();
   Recording = false;
-  return saved;
 }
 
 long long SavedRecordingLengthMs(const std::string& file) {

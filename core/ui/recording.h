@@ -28,10 +28,24 @@ std::string RecordingTempFile();
 void StartRecording(std::function<void()> failed = {});
 
 // Ends the recording in progress and saves it to the file (RecordingTempFile
-// when the name is empty). True when a file was saved; when saving fails the
-// file holds no older recording either. Without a recording in progress it only
-// clears Recording and returns false.
-bool StopRecording(const std::string& fileName = {});
+// when the name is empty), then calls done(saved): true when the file was
+// saved; false when the input failed to start or saving failed, which has
+// been shown then (the file holds no older recording either). An input that
+// has not answered the start yet is waited for without blocking: Recording
+// stays true and RecordingStopping() is true until its answer, and done
+// follows from the event loop; once the input has answered, done is called
+// before StopRecording returns. Without a recording in progress, or while a
+// stop waits, it does nothing, and done is not called.
+void StopRecording(const std::string& fileName = {}, std::function<void(bool saved)> done = {});
+
+// A stop waits for the input's answer.
+bool RecordingStopping();
+
+// Ends the recording in progress, or the stop that waits, and drops it:
+// nothing is saved or told, the input is let go, and neither the failed
+// function of StartRecording nor the done of StopRecording is called. For a
+// window that closes while it records.
+void CancelRecording();
 
 // The length in milliseconds of a saved recording as the shared media player
 // reads it (from the wave header when there is no player yet); 0 when it

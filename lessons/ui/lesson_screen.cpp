@@ -368,6 +368,9 @@ void TForm4::StartLesson() {
 }
 
 void TForm4::done(int result) {
+  // A recording running, or a stop waiting for the input, ends first and is
+  // dropped: nothing of it plays or stays behind the summary.
+  CancelLessonRecording();
   if (!ending_) {
     ending_ = true;
     EndLesson();
@@ -377,7 +380,6 @@ void TForm4::done(int result) {
       return;
     }
   }
-  if (Recording) StopRecording();
   ZForm::done(result);
 }
 
@@ -1033,12 +1035,27 @@ void TForm4::StartLessonRecording() {
 void TForm4::StopLessonRecording() {
   Timer1->stop();
   K_nagraj->SetPicture(RecordButtonPicture(K_nagraj->size(), false));
-  if (!Recording) return;
+  if (!Recording || RecordingStopping()) return;
   DelayWithMessages(20);
+  // The lesson may have ended meanwhile, or another stop begun.
+  if (!Recording || RecordingStopping()) return;
   // The new recording is kept beside the last good one until it is known to
-  // be long enough.
+  // be long enough. An input that has not answered yet is waited for, so that
+  // its failure is told rather than a take too short.
   const std::string fresh = Paths.ProgramDir + "tmp1_nowe.wav";
-  if (!StopRecording(fresh)) return;  // the failure was shown; the last good one stays
+  StopRecording(fresh, [this, fresh](bool saved) {
+    if (saved) KeepLessonTake(fresh);  // else the failure was shown; the last good one stays
+  });
+}
+
+void TForm4::CancelLessonRecording() {
+  if (!Recording) return;
+  Timer1->stop();
+  K_nagraj->SetPicture(RecordButtonPicture(K_nagraj->size(), false));
+  CancelRecording();
+}
+
+void TForm4::KeepLessonTake(const std::string& fresh) {
   const long long length = SavedRecordingLengthMs(fresh);
   std::error_code ec;
   if (length >= kShortestRecordingMs) {

@@ -136,7 +136,11 @@ class TForm4 : public ZForm {
 
   // Recording.
   void StartLessonRecording();
+  // Ends the recording and keeps the take (once the input has answered; the
+  // stop may end after this returns).
   void StopLessonRecording();
+  // Ends the recording without keeping or playing anything.
+  void CancelLessonRecording();
   void PlayRecordingAndLector();
   bool RecordingStopped = false;
 
@@ -180,6 +184,8 @@ class TForm4 : public ZForm {
   QFont PanelFont(const TPanelFont& font) const;
   QString PanelText(std::string_view bytes, const TPanelFont& font) const;
   TPanelLayout LayOutPanel(int firstLine) const;
+  // A take saved as fresh: kept and played back when long enough.
+  void KeepLessonTake(const std::string& fresh);
   void ShowTypedAnswer();
   // The typed text in the base's code page; false (the learner is told) when
   // it holds a character the code page lacks.

@@ -325,6 +325,8 @@ void TForm13::K_zapisz_i_noweClick() {
 }
 
 void TForm13::B_ZamknijClick() {
+  // Before the question: nothing of a recording running is kept.
+  CancelEditorRecording();
   if (editor_.EditorChanged) {
     if (AskYesNo(FromPolish(kEditorAskSave))) {
       if (!ReadFields()) return;
@@ -411,17 +413,36 @@ void TForm13::StartEditorRecording() {
 void TForm13::StopEditorRecording() {
   Timer1->stop();
   K_nagraj->SetPicture(RecordButtonPicture(K_nagraj->size(), false));
-  if (!Recording) return;
+  if (!Recording || RecordingStopping()) return;
   DelayWithMessages(20);
+  // The window may have closed meanwhile, or another stop begun.
+  if (!Recording || RecordingStopping()) return;
   // A take of its own: the recording before it stays until this one is good.
+  // An input that has not answered yet is waited for, so that its failure is
+  // told rather than a take too short.
   const std::string take = RecordingTake(editor_);
-  if (!StopRecording(take)) return;  // the failure was shown
-  const long long length = SavedRecordingLengthMs(take);
-  EditorMessages messages;
-  RecordingStopped = AcceptEditorRecording(editor_, static_cast<int>(length), messages);
-  ShowMessages(messages);
-  ShowRecordingControls();
-  if (RecordingStopped) K_zapisz_i_nowe->show();
+  StopRecording(take, [this, take](bool saved) {
+    if (!saved) return;  // the failure was shown
+    const long long length = SavedRecordingLengthMs(take);
+    EditorMessages messages;
+    RecordingStopped = AcceptEditorRecording(editor_, static_cast<int>(length), messages);
+    ShowMessages(messages);
+    ShowRecordingControls();
+    if (RecordingStopped) K_zapisz_i_nowe->show();
+  });
+}
+
+void TForm13::CancelEditorRecording() {
+  if (!Recording) return;
+  Timer1->stop();
+  K_nagraj->SetPicture(RecordButtonPicture(K_nagraj->size(), false));
+  CancelRecording();
+}
+
+void TForm13::done(int result) {
+  // Closed while it records: the recording ends first and is dropped.
+  CancelEditorRecording();
+  ZForm::done(result);
 }
 
 bool TForm13::PreviewKey(QKeyEvent* event) {

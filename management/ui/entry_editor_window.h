@@ -71,7 +71,13 @@ class TForm13 : public ZForm {
   void K_nowa_g_temClick();
   void K_Zapisz_cwClick();
   void StartEditorRecording();
+  // Ends the recording and takes it (once the input has answered; the stop
+  // may end after this returns).
   void StopEditorRecording();
+  // Ends the recording without taking it.
+  void CancelEditorRecording();
+  // Every way of closing the window ends here.
+  void done(int result) override;
   void ShowMoreOptions(bool more);
 
  protected:

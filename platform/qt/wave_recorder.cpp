@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #include "platform/atomic_file.h"
 #include "platform/file_paths.h"
@@ -67,13 +68,29 @@ struct WaveRecorder::Impl {
   SoundFormat format;
   std::string recorded;
   bool recording = false;
+  // The input of the recording running has started.
+  bool started = false;
   // Counts recordings, so that a late failure of an older one is ignored.
   quint64 session = 0;
+  // A Finish waiting for the input's answer: where to save, and whom to tell.
+  bool finishing = false;
+  std::string finishPath;
+  Finished finished;
+
+  // Forgets a Finish that waits; its done, for calling.
+  Finished DropFinish() {
+    finishing = false;
+    finishPath.clear();
+    return std::exchange(finished, {});
+  }
 };
 
 WaveRecorder::WaveRecorder(QObject* parent) : QObject(parent), impl_(std::make_unique<Impl>()) {
   impl_->poll.setInterval(kReadIntervalMs);
-  connect(&impl_->poll, &QTimer::timeout, this, &WaveRecorder::ReadAvailable);
+  connect(&impl_->poll, &QTimer::timeout, this, [this] {
+    ReadAvailable();
+    if (impl_->finishing && impl_->started) FinishNow();
+  });
 }
 
 WaveRecorder::~WaveRecorder() {
@@ -85,6 +102,7 @@ WaveRecorder::~WaveRecorder() {
 bool WaveRecorder::Start(RecorderError* error) {
   if (impl_->recording) return true;
   impl_->recorded.clear();
+  impl_->started = false;
 
   if (!impl_->input) {
     const sound::Module* module = sound::LoadedModule();
@@ -112,6 +130,10 @@ void WaveRecorder::StartFailed(quint64 session, const RecorderError& error) {
   impl_->recording = false;
   impl_->poll.stop();
   impl_->recorded.clear();
+  if (impl_->finishing) {
+    if (const Finished done = impl_->DropFinish()) done(false, error);
+    return;
+  }
   emit Failed(error);
 }
 
@@ -120,12 +142,16 @@ bool WaveRecorder::IsRecording() const { return impl_->recording; }
 void WaveRecorder::ReadAvailable() {
   if (!impl_->recording) return;
   const SoundFormat format = impl_->input->Take(&impl_->recorded);
-  if (format.sampleRate > 0) impl_->format = format;
+  if (format.sampleRate > 0) {
+    impl_->format = format;
+    impl_->started = true;
+  }
   if (qint64(impl_->recorded.size()) > kMaxRecordedBytes) impl_->recorded.resize(size_t(kMaxRecordedBytes));
 }
 
 void WaveRecorder::Stop() {
   ReadAvailable();
+  impl_->DropFinish();
   impl_->recording = false;
   ++impl_->session;
   impl_->poll.stop();
@@ -158,7 +184,29 @@ bool WaveRecorder::StopAndSave(const std::string& programPath, RecorderError* er
   return false;
 }
 
+void WaveRecorder::Finish(const std::string& programPath, Finished done) {
+  if (!impl_->recording || impl_->finishing) return;
+  ReadAvailable();
+  impl_->finishing = true;
+  impl_->finishPath = programPath;
+  impl_->finished = std::move(done);
+  // Otherwise the poll finishes once the input has started, or the input's
+  // failure does.
+  if (impl_->started) FinishNow();
+}
+
+void WaveRecorder::FinishNow() {
+  const std::string path = impl_->finishPath;
+  const Finished done = impl_->DropFinish();
+  RecorderError error;
+  const bool saved = StopAndSave(path, &error);
+  if (done) done(saved, error);
+}
+
+bool WaveRecorder::IsFinishing() const { return impl_->finishing; }
+
 void WaveRecorder::Cancel() {
+  impl_->DropFinish();
   if (impl_->recording) Stop();
   impl_->recorded.clear();
 }

@@ -154,15 +154,63 @@ class StartupWindowsTest : public QObject {
     StartRecording();
     QVERIFY(Recording);
     QTest::qWait(700);
-    QVERIFY(StopRecording());
+    int stops = 0;
+    bool saved = false;
+    // The input has started: the stop saves before it returns.
+    StopRecording({}, [&](bool ok) {
+      ++stops;
+      saved = ok;
+    });
+    QCOMPARE(stops, 1);
+    QVERIFY(saved);
     QVERIFY(!Recording);
     QVERIFY(messages_.isEmpty());
     const std::string file = dir / "tmp1.wav";
     QVERIFY(std::filesystem::exists(file));
     QVERIFY(std::filesystem::file_size(file) > 44 + 8000);
     // Nothing recording: nothing saved, nothing said, the file stays.
-    QVERIFY(!StopRecording());
+    StopRecording({}, [&](bool) { ++stops; });
+    QCOMPARE(stops, 1);
     QVERIFY(std::filesystem::exists(file));
+    QVERIFY(messages_.isEmpty());
+  }
+
+  // A stop asked for before the input has started waits for it: the
+  // recording counts as running meanwhile, so a start does nothing and a
+  // second stop is not made; then the take is saved. A cancel drops a stop
+  // that waits: nothing is saved, told or called back.
+  void stopBeforeTheInputStarted() {
+    if (!WaveRecorder::HasInputDevice()) QSKIP("no audio input: ./test starts a PulseAudio server with a microphone");
+    test::TempDir dir;
+    Paths.ProgramDir = dir.Path();
+    int failed = 0, stops = 0;
+    bool saved = false;
+    StartRecording([&] { ++failed; });
+    StopRecording({}, [&](bool ok) {
+      ++stops;
+      saved = ok;
+    });
+    QVERIFY(RecordingStopping());
+    QVERIFY(Recording);
+    StartRecording([&] { ++failed; });
+    StopRecording(dir / "second.wav", [&](bool) { stops += 10; });
+    QTRY_VERIFY_WITH_TIMEOUT(!Recording, 5000);
+    QCOMPARE(stops, 1);
+    QVERIFY(saved);
+    QVERIFY(!RecordingStopping());
+    QVERIFY(std::filesystem::exists(dir / "tmp1.wav"));
+    QVERIFY(!std::filesystem::exists(dir / "second.wav"));
+
+    StartRecording([&] { ++failed; });
+    StopRecording(dir / "cancelled.wav", [&](bool) { ++stops; });
+    QVERIFY(RecordingStopping());
+    CancelRecording();
+    QVERIFY(!Recording);
+    QVERIFY(!RecordingStopping());
+    QTest::qWait(500);
+    QCOMPARE(stops, 1);
+    QCOMPARE(failed, 0);
+    QVERIFY(!std::filesystem::exists(dir / "cancelled.wav"));
     QVERIFY(messages_.isEmpty());
   }
 };

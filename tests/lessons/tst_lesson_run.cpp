@@ -5,6 +5,8 @@
 // exercise-info table on disk, and closing the exercise-type window scheduled
 // the words: the one answered wrong first comes back tomorrow. Also the
 // learner's own recording: too short, it never replaces the last good one;
+// ended with the lesson when it closes while the button is held; a release
+// on a stopped sound server told as the server's failure, not as too short;
 // and the wrong-answer sound, waited for with the screen laid out, and
 // refused when damaged.
 #include <QElapsedTimer>
@@ -38,13 +40,17 @@
 #include "lessons/logic/practice_table.h"
 #include "lessons/ui/exercise_type_window.h"
 #include "lessons/ui/lesson_screen.h"
+#include "core/ui/message_box.h"
 #include "core/ui/recording.h"
+#include "lessons/ui/lesson_summary_window.h"
 #include "platform/dates.h"
 #include "platform/qt/media_player.h"
 #include "platform/qt/application_setup.h"
 #include "platform/qt/wave_recorder.h"
 #include "tests/support/chooser_steps.h"
 #include "tests/support/demo_copy.h"
+#include "tests/support/gui_watchdog.h"
+#include "tests/support/own_sound_server.h"
 #include "tests/support/qt_clicks.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/lernavo_steps.h"
@@ -55,6 +61,8 @@ using namespace zv;
 using zv::test::AfterNewUser;
 using zv::test::Click;
 using zv::test::ClickThroughWindow;
+using zv::test::GuiWatchdog;
+using zv::test::KeyThroughWindow;
 using zv::test::RecordsOnDisk;
 using zv::test::Script;
 using zv::test::SelectExerciseType;
@@ -93,6 +101,41 @@ std::vector<Script::Step> TypingLesson(const char* user, const char* exercise, s
   steps.push_back({[] { return Showing(Form1) && !Showing(Form8); }, [] { Form1->B_ZamknijClick(); }});
   steps.push_back({[] { return Showing(Form24); }, [] { Click(Form24->B_OK); }});
   return AfterNewUser(user, std::move(steps));
+}
+
+// A new user's way to a lesson of the saved exercise (the first type
+// offered), with or without the lesson summary at its end; then `lesson`,
+// and the exercise-type window and the program closed.
+std::vector<Script::Step> LessonOfTheExercise(const char* user, bool summary, std::vector<Script::Step> lesson) {
+  std::vector<Script::Step> steps = {
+      {[] { return Showing(Form1) && !Showing(Form20); },
+       [summary] {
+         UserSettings.ShowStatsAfterExercise = summary;
+         UserSettings.BonusEnabled.fill(false);
+         LoadExercise(kExercise);
+         ResultCode.clear();
+         ResolveExercise();
+         Form8->Wypeln_Tab_Cw();
+         Form8->ShowModal();
+       }},
+      {[] { return Showing(Form8); }, [] { QTest::keyClick(Form8, Qt::Key_Return); }},
+  };
+  for (Script::Step& step : lesson) steps.push_back(std::move(step));
+  steps.push_back({[] { return Showing(Form8) && !Showing(Form4); }, [] { QTest::keyClick(Form8, Qt::Key_Escape); }});
+  steps.push_back({[] { return Showing(Form1) && !Showing(Form8); }, [] { Form1->B_ZamknijClick(); }});
+  steps.push_back({[] { return Showing(Form24); }, [] { Click(Form24->B_OK); }});
+  return AfterNewUser(user, std::move(steps));
+}
+
+// The record button pressed or released as the user does it, through the
+// lesson's window.
+void PressRecordButton(bool press) {
+  const QPoint at = Form4->K_nagraj->mapTo(Form4, Form4->K_nagraj->rect().center());
+  if (press) {
+    QTest::mousePress(Form4->windowHandle(), Qt::LeftButton, {}, at);
+  } else {
+    QTest::mouseRelease(Form4->windowHandle(), Qt::LeftButton, {}, at);
+  }
 }
 
 
@@ -489,6 +532,7 @@ class LessonRunTest : public QObject {
              if (Form20->isVisible()) Form20->close();
            });
            Form4->StopLessonRecording();
+           QTRY_VERIFY_WITH_TIMEOUT(!Recording, 5000);
            afterShort = test::TempDir::Read(wav);
            leftover = std::filesystem::exists(dir_ / "tmp1_nowe.wav");
            kept = Form4->RecordingStopped;
@@ -496,6 +540,7 @@ class LessonRunTest : public QObject {
            Form4->StartLessonRecording();
            QTest::qWait(900);
            Form4->StopLessonRecording();
+           QTRY_VERIFY_WITH_TIMEOUT(!Recording, 5000);
            WaveInfo info;
            if (ReadWaveHeader(wav, &info)) length = info.LengthMs();
            compareShown = !Form4->k_play_nagrane->isHidden() && Form4->RecordingStopped;
@@ -514,10 +559,137 @@ class LessonRunTest : public QObject {
     QVERIFY2(length >= 480, qPrintable(QString::number(length)));
     QVERIFY(compareShown);
   }
+
+  // Esc while "Nagraj" is held ends the recording before the lesson summary
+  // shows: the input is let go and the time limit stopped, and the take is
+  // neither played nor kept, when the button is released behind the summary
+  // or later; the summary's OK then ends the lesson at once.
+  void escWhileRecordingDropsTheTake() {
+    if (!zv::WaveRecorder::HasInputDevice()) QSKIP("no microphone (./test starts a PulseAudio sine source)");
+    EndOfRunSaving = BaseEndOfRunSteps();
+    const long pid = long(QCoreApplication::applicationPid());
+    const std::string wav = dir_.Write("tmp1.wav", "earlier recording");
+    GuiWatchdog watchdog(std::chrono::seconds(20));
+    int inputsWhileHeld = -1, inputsBehindSummary = -1, playbacks = -1;
+    bool recordingBehindSummary = true, limitBehindSummary = true, played = false;
+    long long stall = -1;
+    QElapsedTimer okClock;
+    qint64 okMs = -1;
+    QTimer listen;
+    listen.setInterval(10);
+    QObject::connect(&listen, &QTimer::timeout, [&] {
+      if (SharedMediaPlayer() && SharedMediaPlayer()->IsPlaying()) played = true;
+    });
+    Script script(LessonOfTheExercise("Hold", true, {
+        {[] { return Showing(Form4); },
+         [&] {
+           // The 15 s limit made short, so that a take left running would
+           // be stopped and played while the summary shows.
+           Form4->Timer1->setInterval(1500);
+           PressRecordButton(true);
+           QTest::qWait(500);
+           inputsWhileHeld = test::StreamsOfProcess("source-outputs", pid);
+           listen.start();
+           KeyThroughWindow(Form4, Qt::Key_Escape);  // the summary runs in here
+         }},
+        {[] { return Showing(Form25); },
+         [&] {
+           recordingBehindSummary = Recording;
+           limitBehindSummary = Form4->Timer1->isActive();
+           PressRecordButton(false);
+           QTimer::singleShot(300, [&] { inputsBehindSummary = test::StreamsOfProcess("source-outputs", pid); });
+           // Past the limit, while a take left running would play.
+           QTimer::singleShot(1400, [&] {
+             playbacks = test::StreamsOfProcess("sink-inputs", pid);
+             stall = watchdog.LongestStallMs();
+             watchdog.Step("the summary's OK");
+             okClock.start();
+             ClickThroughWindow(Form25->B_OK);
+           });
+         }},
+        {[] { return !Showing(Form4) && !Showing(Form25); },
+         [&] {
+           okMs = okClock.elapsed();
+           listen.stop();
+           Form4->Timer1->setInterval(15000);
+         }},
+    }));
+    QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
+    QVERIFY(script.Finished());
+    QCOMPARE(inputsWhileHeld, 1);
+    QVERIFY(!recordingBehindSummary);
+    QVERIFY(!limitBehindSummary);
+    QCOMPARE(inputsBehindSummary, 0);
+    QVERIFY(!played);
+    QCOMPARE(playbacks, 0);
+    QVERIFY2(stall >= 0 && stall < 500, qPrintable(QString::number(stall)));
+    QVERIFY2(okMs >= 0 && okMs < 300, qPrintable(QString::number(okMs)));
+    QCOMPARE(test::TempDir::Read(wav), std::string("earlier recording"));
+    QVERIFY(!std::filesystem::exists(dir_ / "tmp1_nowe.wav"));
+  }
+
+  // A short hold on a sound server that has stopped answering: the release
+  // waits for the input's answer with the window painting, a press meanwhile
+  // starts nothing, and the server's failure is told, not that the button
+  // was let go too soon.
+  void shortHoldOnAStoppedServer() {
+    if (!test::OnOwnSoundServer()) return test::RunCaseOnOwnSoundServer("shortHoldOnAStoppedServer");
+    QVERIFY(test::OwnSoundServer().Start());
+    EndOfRunSaving = BaseEndOfRunSteps();
+    QStringList told, shown;
+    bool waitedAfterRelease = false, endedWithin = false, limitAfter = true;
+    long long stall = -1;
+    Script script(LessonOfTheExercise("Stopped", false, {
+        {[] { return Showing(Form4); },
+         [&] {
+           SetMessageBoxHook([&](const QString& text) { told << text; });
+           QTimer watch;
+           QObject::connect(&watch, &QTimer::timeout, [&] {
+             if (!Showing(Form20)) return;
+             shown << test::PlainText(Form20->Label1);
+             Form20->close();
+           });
+           watch.start(20);
+           GuiWatchdog watchdog(std::chrono::seconds(15));
+           test::OwnSoundServer().Pause();
+           watchdog.ResetStalls();
+           watchdog.Step("a hold of one second");
+           PressRecordButton(true);
+           QTest::qWait(1000);
+           PressRecordButton(false);
+           waitedAfterRelease = RecordingStopping() && told.isEmpty() && shown.isEmpty();
+           watchdog.Step("a press and release while the release waits");
+           QTest::qWait(100);
+           PressRecordButton(true);
+           QTest::qWait(100);
+           PressRecordButton(false);
+           watchdog.Step("the answer");
+           QElapsedTimer clock;
+           clock.start();
+           while (Recording && clock.elapsed() < 6000) QTest::qWait(20);
+           QTest::qWait(300);
+           endedWithin = !Recording && !SharedRecorder().IsRecording();
+           limitAfter = Form4->Timer1->isActive();
+           stall = watchdog.LongestStallMs();
+           SetMessageBoxHook({});
+           KeyThroughWindow(Form4, Qt::Key_Escape);
+         }},
+    }));
+    QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
+    QVERIFY(script.Finished());
+    QVERIFY(waitedAfterRelease);
+    QVERIFY(endedWithin);
+    QCOMPARE(told, QStringList{QString::fromUtf8("Urządzenie nagrywające nie odpowiada Open")});
+    QVERIFY2(shown.isEmpty(), qPrintable(shown.join('\n')));
+    QVERIFY(!limitAfter);
+    QVERIFY2(stall >= 0 && stall < 500, qPrintable(QString::number(stall)));
+    QVERIFY(!std::filesystem::exists(dir_ / "tmp1_nowe.wav"));
+  }
 };
 
 int main(int argc, char** argv) {
   PrepareQtEnvironment();
+  test::UseOwnSoundServer();
   QApplication app(argc, argv);
   SetUpApplication(kLernavoTitle);
   LessonRunTest test;

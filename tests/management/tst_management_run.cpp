@@ -4,7 +4,11 @@
 // that recording), found in the base browser by a search, selected with two
 // other entries and saved as a user exercise. The next run finds the word, its
 // recording and the exercise, and the user's entry file has the word's line.
+// Also the editor closed while its record button is held, and a short hold on
+// a sound server that has stopped answering.
 #include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -12,6 +16,7 @@
 #include <QtTest>
 
 #include <filesystem>
+#include <functional>
 
 #include "apps/lernavo/lernavo_startup.h"
 #include "core/logic/exercise_info.h"
@@ -21,8 +26,10 @@
 #include "core/logic/word_base.h"
 #include "core/ui/common_windows.h"
 #include "core/ui/exit_confirmation.h"
+#include "core/ui/holder_window.h"
 #include "core/ui/image_widgets.h"
 #include "core/ui/main_window.h"
+#include "core/ui/message_box.h"
 #include "core/ui/new_user_dialog.h"
 #include "core/ui/recording.h"
 #include "core/ui/startup_dialog.h"
@@ -35,8 +42,11 @@
 #include "management/ui/search_options_dialog.h"
 #include "platform/file_paths.h"
 #include "platform/qt/application_setup.h"
+#include "platform/qt/media_player.h"
 #include "platform/qt/wave_recorder.h"
 #include "tests/support/demo_copy.h"
+#include "tests/support/gui_watchdog.h"
+#include "tests/support/own_sound_server.h"
 #include "tests/support/qt_clicks.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/lernavo_steps.h"
@@ -45,8 +55,49 @@
 using namespace zv;
 using zv::test::AfterNewUser;
 using zv::test::Click;
+using zv::test::GuiWatchdog;
+using zv::test::KeyThroughWindow;
 using zv::test::Script;
 using zv::test::Showing;
+
+namespace {
+
+// The record button pressed or released as the user does it, through the
+// editor's window.
+void PressRecordButton(bool press) {
+  const QPoint at = Form13->K_nagraj->mapTo(Form13, Form13->K_nagraj->rect().center());
+  if (press) {
+    QTest::mousePress(Form13->windowHandle(), Qt::LeftButton, {}, at);
+  } else {
+    QTest::mouseRelease(Form13->windowHandle(), Qt::LeftButton, {}, at);
+  }
+}
+
+// The recordings the editor has left in the base's wave folder: takes and
+// recordings waiting for their entry.
+QStringList EditorTakesLeft() {
+  return QDir(QString::fromStdString(ResolvePath(EditorWaveDir())))
+      .entryList({QStringLiteral("*.take.wav"), QStringLiteral("*.tmp.wav")}, QDir::Files);
+}
+
+// A new user's way to the entry editor for a new word, with a foreign text
+// typed (the record button shows then); `editor` acts in it, and the
+// program is closed once the editor has.
+std::vector<Script::Step> NewWordSteps(const char* user, std::function<void()> editor) {
+  return zv::test::AfterNewUser(user, {
+      {[] { return Showing(Form1) && !Showing(Form20); }, [] { Form1->k_nowe_slowkoClick(); }},
+      {[] { return Showing(Form13); },
+       [editor] {
+         QTest::keyClicks(Form13->E_Ang, "wombat");
+         QVERIFY(Form13->K_nagraj->isVisible());
+         editor();
+       }},
+      {[] { return Showing(Form1) && !Showing(Form13) && !Showing(Form29); }, [] { Form1->B_ZamknijClick(); }},
+      {[] { return Showing(Form24); }, [] { Click(Form24->B_OK); }},
+  });
+}
+
+}  // namespace
 
 class ManagementRunTest : public QObject {
   Q_OBJECT
@@ -78,6 +129,7 @@ class ManagementRunTest : public QObject {
            QVERIFY(Recording);
            QTest::qWait(800);
            Form13->StopEditorRecording();
+           QTRY_VERIFY_WITH_TIMEOUT(!Recording, 5000);
            recorded = Form13->RecordingStopped && Form13->k_graj->isVisible();
            const QString name = Form13->L_Wav_Ang->text();
            const std::string waiting = ResolvePath(RecordingTemporary(Form13->Editor()));
@@ -93,6 +145,7 @@ class ManagementRunTest : public QObject {
            watch.start(20);
            Form13->StartEditorRecording();
            Form13->StopEditorRecording();
+           QTRY_VERIFY_WITH_TIMEOUT(!Recording, 5000);
            keptAfterClick = Form13->L_Wav_Ang->text() == name && Form13->k_graj->isVisible() &&
                             std::filesystem::exists(waiting) &&
                             std::filesystem::file_size(waiting) == goodTakeBytes_;
@@ -187,10 +240,124 @@ class ManagementRunTest : public QObject {
     QVERIFY2(exercises.find("Na ulicy") != std::string::npos, exercises.c_str());
     QVERIFY(exercises.find(std::to_string(newId_)) != std::string::npos);
   }
+
+  // Esc while the record button is held: the recording ends before the
+  // question about unsaved changes shows, the input let go and the time limit
+  // stopped, and the take is neither kept nor played, when the button is
+  // released behind the question or after the window has closed.
+  void closedWhileRecording() {
+    if (!zv::WaveRecorder::HasInputDevice()) QSKIP("no microphone (./test starts a PulseAudio sine source)");
+    EndOfRunSaving = BaseEndOfRunSteps();
+    const long pid = long(QCoreApplication::applicationPid());
+    int inputsWhileHeld = -1, inputsAtQuestion = -1;
+    bool recordingAtQuestion = true, limitAtQuestion = true, played = false;
+    QString recordingName = QStringLiteral("unread");
+    QStringList takesLeft = {QStringLiteral("unread")};
+    QTimer listen;
+    QObject::connect(&listen, &QTimer::timeout, [&] {
+      if (SharedMediaPlayer() && SharedMediaPlayer()->IsPlaying()) played = true;
+    });
+    Script script(NewWordSteps("Ewa", [&] {
+      // The 15 s limit made short, so that a take left running would be
+      // stopped and kept while the test looks.
+      Form13->Timer1->setInterval(1500);
+      QTimer::singleShot(800, [&] {
+        QTRY_VERIFY(Showing(Form29));
+        recordingAtQuestion = Recording;
+        limitAtQuestion = Form13->Timer1->isActive();
+        QTest::qWait(300);
+        inputsAtQuestion = test::StreamsOfProcess("source-outputs", pid);
+        PressRecordButton(false);
+        Click(Form29->B_Zamknij);  // not saved
+      });
+      PressRecordButton(true);
+      QTest::qWait(500);
+      inputsWhileHeld = test::StreamsOfProcess("source-outputs", pid);
+      listen.start(10);
+      KeyThroughWindow(Form13, Qt::Key_Escape);  // the question runs in here
+      QTest::qWait(1500);  // past the limit
+      listen.stop();
+      recordingName = Form13->L_Wav_Ang->text();
+      takesLeft = EditorTakesLeft();
+      Form13->Timer1->setInterval(15000);
+    }));
+    QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
+    QVERIFY(script.Finished());
+    QCOMPARE(inputsWhileHeld, 1);
+    QVERIFY(!recordingAtQuestion);
+    QVERIFY(!limitAtQuestion);
+    QCOMPARE(inputsAtQuestion, 0);
+    QVERIFY(!played);
+    QCOMPARE(recordingName, QString());
+    QVERIFY2(takesLeft.isEmpty(), qPrintable(takesLeft.join(' ')));
+  }
+
+  // A short hold on a sound server that has stopped answering: the release
+  // waits for the input's answer with the window painting, a press meanwhile
+  // starts nothing, and the server's failure is told, not that the button
+  // was let go too soon; no recording is taken.
+  void shortHoldOnAStoppedServer() {
+    if (!test::OnOwnSoundServer()) return test::RunCaseOnOwnSoundServer("shortHoldOnAStoppedServer");
+    QVERIFY(test::OwnSoundServer().Start());
+    EndOfRunSaving = BaseEndOfRunSteps();
+    QStringList told, shown;
+    bool waitedAfterRelease = false, endedWithin = false, limitAfter = true;
+    QString recordingName = QStringLiteral("unread");
+    QStringList takesLeft = {QStringLiteral("unread")};
+    long long stall = -1;
+    Script script(NewWordSteps("Ewa", [&] {
+      SetMessageBoxHook([&](const QString& text) { told << text; });
+      QTimer watch;
+      QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (Showing(Form20)) {
+          shown << test::PlainText(Form20->Label1);
+          Form20->close();
+        }
+        if (Showing(Form29)) Click(Form29->B_Zamknij);
+      });
+      watch.start(20);
+      GuiWatchdog watchdog(std::chrono::seconds(15));
+      test::OwnSoundServer().Pause();
+      watchdog.ResetStalls();
+      watchdog.Step("a hold of one second");
+      PressRecordButton(true);
+      QTest::qWait(1000);
+      PressRecordButton(false);
+      waitedAfterRelease = RecordingStopping() && told.isEmpty() && shown.isEmpty();
+      watchdog.Step("a press and release while the release waits");
+      QTest::qWait(100);
+      PressRecordButton(true);
+      QTest::qWait(100);
+      PressRecordButton(false);
+      watchdog.Step("the answer");
+      QElapsedTimer clock;
+      clock.start();
+      while (Recording && clock.elapsed() < 6000) QTest::qWait(20);
+      QTest::qWait(300);
+      endedWithin = !Recording && !SharedRecorder().IsRecording();
+      limitAfter = Form13->Timer1->isActive();
+      stall = watchdog.LongestStallMs();
+      recordingName = Form13->L_Wav_Ang->text();
+      takesLeft = EditorTakesLeft();
+      SetMessageBoxHook({});
+      KeyThroughWindow(Form13, Qt::Key_Escape);
+    }));
+    QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
+    QVERIFY(script.Finished());
+    QVERIFY(waitedAfterRelease);
+    QVERIFY(endedWithin);
+    QCOMPARE(told, QStringList{QString::fromUtf8("Urządzenie nagrywające nie odpowiada Open")});
+    QVERIFY2(shown.isEmpty(), qPrintable(shown.join('\n')));
+    QVERIFY(!limitAfter);
+    QVERIFY2(stall >= 0 && stall < 500, qPrintable(QString::number(stall)));
+    QCOMPARE(recordingName, QString());
+    QVERIFY2(takesLeft.isEmpty(), qPrintable(takesLeft.join(' ')));
+  }
 };
 
 int main(int argc, char** argv) {
   PrepareQtEnvironment();
+  test::UseOwnSoundServer();
   QApplication app(argc, argv);
   SetUpApplication(kLernavoTitle);
   ManagementRunTest test;

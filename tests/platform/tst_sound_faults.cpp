@@ -156,6 +156,73 @@ class ServerScenarios : public QObject {
     QTest::qWait(100);
   }
 
+  // A stop asked for before the input has answered waits for the answer,
+  // with the GUI thread free: on a stopped server, for its failure, which is
+  // told; on a new server, for the start, and the take is saved. A stop
+  // that waits is dropped by Cancel.
+  void aStopWaitsForTheInputsAnswer() {
+    GuiWatchdog watchdog(std::chrono::seconds(10));
+    QVERIFY(server_.Start());
+    MediaPlayer player;
+    player.Prepare();
+    QVERIFY(WaveRecorder::HasInputDevice());
+    server_.Pause();
+    watchdog.ResetStalls();
+
+    watchdog.Step("a stop one second into a recording on a stopped server");
+    WaveRecorder recorder;
+    QString failed;
+    QObject::connect(&recorder, &WaveRecorder::Failed, [&](const RecorderError& e) { failed = e.text; });
+    RecorderError error;
+    QVERIFY(recorder.Start(&error));
+    QTest::qWait(1000);
+    const std::string take = dir_ / "late.wav";
+    int calls = 0;
+    bool saved = true;
+    QElapsedTimer clock;
+    clock.start();
+    recorder.Finish(take, [&](bool ok, const RecorderError& e) {
+      ++calls;
+      saved = ok;
+      error = e;
+    });
+    QVERIFY(recorder.IsFinishing());
+    QTRY_VERIFY_WITH_TIMEOUT(calls > 0, 5000);
+    const qint64 waited = clock.elapsed();
+    QCOMPARE(calls, 1);
+    QVERIFY(!saved);
+    QCOMPARE(error.step + ": " + error.text, QString::fromUtf8("Open: Urządzenie nagrywające nie odpowiada"));
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));  // told once, to the stop
+    QVERIFY2(waited < 3000, qPrintable(QString::number(waited)));
+    QVERIFY(!recorder.IsRecording());
+    QVERIFY(!std::filesystem::exists(take));
+
+    watchdog.Step("a stop that waits, cancelled");
+    QVERIFY(recorder.Start(&error));
+    recorder.Finish(take, [&](bool, const RecorderError&) { ++calls; });
+    recorder.Cancel();
+    QTest::qWait(3000);  // past the time the server had to answer
+    QCOMPARE(calls, 1);
+    QVERIFY(failed.isEmpty());
+    QVERIFY(!std::filesystem::exists(take));
+    VERIFY_NO_STALL(watchdog);
+
+    watchdog.Step("a stop at once on a new server");
+    server_.Kill();
+    QVERIFY(server_.Start());
+    watchdog.ResetStalls();
+    QVERIFY(recorder.Start(&error));
+    recorder.Finish(take, [&](bool ok, const RecorderError&) {
+      ++calls;
+      saved = ok;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(calls > 1, 5000);
+    QVERIFY(saved);
+    WaveInfo info;
+    QVERIFY(ReadWaveHeader(take, &info));
+    VERIFY_NO_STALL(watchdog);
+  }
+
   // No server at the start: sounds and recordings fail at once; one that
   // starts later is used by the next sound and the next recording.
   void serverStartedLater() {
@@ -227,6 +294,7 @@ class TstSoundFaults : public QObject {
  private slots:
   void stalledThenKilledServer() { Scenario("stalledThenKilledServer"); }
   void serverStartedLater() { Scenario("serverStartedLater"); }
+  void aStopWaitsForTheInputsAnswer() { Scenario("aStopWaitsForTheInputsAnswer"); }
 
   // Damaged and outsized waves are refused, or read a piece at a time off the
   // GUI thread: none of them holds it, and a 128 MB one takes no copy of itself.

@@ -15,6 +15,7 @@
 
 #include "platform/qt/media_player.h"
 #include "platform/qt/wave_recorder.h"
+#include "tests/support/sound_server.h"
 
 using zv::RecorderError;
 using zv::WaveRecorder;
@@ -140,6 +141,9 @@ class TstWaveRecorder : public QObject {
   void failedSaveLeavesNoOlderFile_data();
   void failedSaveLeavesNoOlderFile();
   void cancelDropsTheRecording();
+  void finishWaitsForTheInputToStart();
+  void finishAfterTheStartSavesAtOnce();
+  void cancelDropsAFinishThatWaits();
   void noInputDeviceFailsAtOpen();
 
  private:
@@ -325,6 +329,91 @@ void TstWaveRecorder::cancelDropsTheRecording() {
   QTest::qWait(100);
   QVERIFY(recorder.StopAndSave(Path("after-cancel.wav").toStdString(), &error));
   QVERIFY(QFileInfo(Path("after-cancel.wav")).size() >= 44);
+}
+
+// A stop asked for before the input has started waits for it without
+// blocking, and then saves: the recording goes on meanwhile, and a start
+// asked for then changes nothing.
+void TstWaveRecorder::finishWaitsForTheInputToStart() {
+  REQUIRE_INPUT();
+  WaveRecorder recorder;
+  RecorderError error;
+  QVERIFY(recorder.Start(&error));
+  int calls = 0;
+  bool saved = false;
+  recorder.Finish(Path("early.wav").toStdString(), [&](bool ok, const RecorderError& e) {
+    ++calls;
+    saved = ok;
+    error = e;
+  });
+  // The server has not had the time to start the input yet.
+  QCOMPARE(calls, 0);
+  QVERIFY(recorder.IsFinishing());
+  QVERIFY(recorder.IsRecording());
+  QVERIFY(recorder.Start(&error));
+  recorder.Finish(Path("second.wav").toStdString(), [&](bool, const RecorderError&) { calls += 10; });
+  QTRY_VERIFY_WITH_TIMEOUT(calls > 0, 5000);
+  QTest::qWait(100);
+  QCOMPARE(calls, 1);
+  QVERIFY2(saved, qPrintable(error.step + ": " + error.text));
+  QVERIFY(!recorder.IsRecording());
+  QVERIFY(!recorder.IsFinishing());
+  Wave w;
+  CheckCanonical(ReadAll(Path("early.wav")), &w);
+  if (QTest::currentTestFailed()) return;
+  // Stopped as soon as it started: next to nothing.
+  QVERIFY2(w.Seconds() < 0.3, qPrintable(QString::number(w.Seconds())));
+  QVERIFY(!QFile::exists(Path("second.wav")));
+}
+
+// Once the input has started, a stop saves before it returns.
+void TstWaveRecorder::finishAfterTheStartSavesAtOnce() {
+  REQUIRE_INPUT();
+  WaveRecorder recorder;
+  RecorderError error;
+  QVERIFY(recorder.Start(&error));
+  QTest::qWait(600);
+  bool called = false, saved = false;
+  recorder.Finish(Path("held.wav").toStdString(), [&](bool ok, const RecorderError&) {
+    called = true;
+    saved = ok;
+  });
+  QVERIFY(called);
+  QVERIFY(saved);
+  QVERIFY(!recorder.IsRecording());
+  Wave w;
+  CheckCanonical(ReadAll(Path("held.wav")), &w);
+  if (QTest::currentTestFailed()) return;
+  QVERIFY2(w.Seconds() > 0.4, qPrintable(QString::number(w.Seconds())));
+  // Nothing recording: nothing happens.
+  recorder.Finish(Path("nothing.wav").toStdString(), [&](bool, const RecorderError&) { called = false; });
+  QVERIFY(called);
+  QVERIFY(!QFile::exists(Path("nothing.wav")));
+}
+
+// A stop that waits is dropped by Cancel: nothing saved or told, and the
+// input let go on the server.
+void TstWaveRecorder::cancelDropsAFinishThatWaits() {
+  REQUIRE_INPUT();
+  const long pid = long(QCoreApplication::applicationPid());
+  WaveRecorder recorder;
+  RecorderError error;
+  QVERIFY(recorder.Start(&error));
+  bool called = false;
+  recorder.Finish(Path("dropped.wav").toStdString(), [&](bool, const RecorderError&) { called = true; });
+  QVERIFY(recorder.IsFinishing());
+  recorder.Cancel();
+  QVERIFY(!recorder.IsFinishing());
+  QVERIFY(!recorder.IsRecording());
+  QTest::qWait(500);
+  QVERIFY(!called);
+  QVERIFY(!QFile::exists(Path("dropped.wav")));
+  QTRY_COMPARE_WITH_TIMEOUT(zv::test::StreamsOfProcess("source-outputs", pid), 0, 2000);
+  // It records again afterwards.
+  QVERIFY(recorder.Start(&error));
+  QTest::qWait(300);
+  QVERIFY(recorder.StopAndSave(Path("after-dropped.wav").toStdString(), &error));
+  QVERIFY(QFileInfo(Path("after-dropped.wav")).size() > 44);
 }
 
 void TstWaveRecorder::noInputDeviceFailsAtOpen() {

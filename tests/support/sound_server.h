@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -98,5 +99,24 @@ class SoundServer {
   std::string dir_;
   pid_t pid_ = -1;
 };
+
+// The streams that a process has open on the sound server (the one of the
+// environment, or the one at the address given): kind "source-outputs" for
+// its recordings, "sink-inputs" for its playbacks, as pactl lists them. -1
+// when pactl does not answer.
+inline int StreamsOfProcess(const std::string& kind, long pid, const std::string& address = {}) {
+  const std::string command =
+      "timeout 3 pactl " + (address.empty() ? std::string() : "-s '" + address + "' ") + "list " + kind + " 2>/dev/null";
+  FILE* pactl = ::popen(command.c_str(), "r");
+  if (!pactl) return -1;
+  std::string listed;
+  char buffer[4096];
+  for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, pactl)) > 0;) listed.append(buffer, got);
+  if (::pclose(pactl) != 0) return -1;
+  const std::string mark = "application.process.id = \"" + std::to_string(pid) + "\"";
+  int count = 0;
+  for (size_t at = listed.find(mark); at != std::string::npos; at = listed.find(mark, at + mark.size())) ++count;
+  return count;
+}
 
 }  // namespace zv::test
