@@ -14,6 +14,7 @@
 #include "platform/qt/media_player.h"
 #include "platform/qt/sound_module.h"
 #include "platform/qt/wave_recorder.h"
+#include "tests/support/sound_server.h"
 
 namespace {
 
@@ -93,13 +94,8 @@ int RunReplaceChild(int argc, char** argv) {
   waited.start();
   while (played == 0 && waited.elapsed() < 10000) QTest::qWait(20);
   QTest::qWait(300);
-  QProcess pactl;
-  pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("sink-inputs")});
-  pactl.waitForFinished(5000);
-  const qsizetype streams = QString::fromUtf8(pactl.readAllStandardOutput())
-                                .count(QStringLiteral("application.process.id = \"%1\"")
-                                           .arg(QCoreApplication::applicationPid()));
-  std::printf("played=%d streams=%lld\n", played, qlonglong(streams));
+  const int streams = zv::test::StreamsOfProcess("sink-inputs", long(QCoreApplication::applicationPid()));
+  std::printf("played=%d streams=%d\n", played, streams);
   return 0;
 }
 
