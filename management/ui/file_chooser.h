@@ -5,13 +5,14 @@
 // played.
 //
 // Keys: the keyboard starts in the tree; Tab goes through the places, the
-// tree, the files and the buttons (Space or Enter clicks a button). Where the
-// keyboard is shows: the tree and the files are framed in dark blue, their
-// highlighted row too, and pale while the keyboard is elsewhere; a button is
-// framed. In the
+// tree, the files and the buttons (Space or Enter clicks a button). In the
 // tree the files follow the highlight, and Enter opens the folder as a click
 // does (unfolded); in the files Enter chooses the highlighted one as a double
 // click does. Esc closes without choosing.
+//
+// Where the keyboard is shows plainly: the tree and the files are framed in
+// dark blue, with their highlighted row, and pale while the keyboard is
+// elsewhere; a button is framed.
 #pragma once
 
 #include <QString>
