@@ -48,6 +48,7 @@ bool CreateDikteronWindows() {
   Form23->DictionaryLook = true;
   Form10 = new TForm10();
   Form10->HelpOnF1 = false;
+  Form10->Tell = ShowPlainMessage;  // the dictionary has no message window
   dikteron::Form9 = new dikteron::TForm9();
   // The holder window: the five strips the buttons draw from, and the player.
   Form5 = new TForm5(dikteron::kDictionaryStripNames);

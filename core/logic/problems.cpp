@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <utility>
 
 #include "platform/atomic_file.h"
 #include "platform/file_paths.h"
@@ -131,8 +132,9 @@ int SkippedLines(const std::string& file) {
   return it == g_skipped.end() ? 0 : it->second;
 }
 
-void SetTellUserHandler(std::function<void(const std::string&)> handler) {
-  g_handler = std::move(handler);
+std::function<void(const std::string&)> SetTellUserHandler(std::function<void(const std::string&)> handler) {
+  std::swap(g_handler, handler);
+  return handler;
 }
 
 std::vector<std::string> TakeMessages() {

@@ -76,7 +76,10 @@ void ResetFileReports();
 // Lines (records) skipped in a file since the last reset.
 int SkippedLines(const std::string& file);
 
-void SetTellUserHandler(std::function<void(const std::string& message)> handler);
+// Binds the handler; returns the one it replaces (empty when none was bound),
+// so that a window may take the messages for a while and give them back.
+std::function<void(const std::string& message)> SetTellUserHandler(
+    std::function<void(const std::string& message)> handler);
 // The messages given since the last call, when no handler is bound.
 std::vector<std::string> TakeMessages();
 

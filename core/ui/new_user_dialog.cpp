@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include "core/logic/problems.h"
 #include "core/logic/program_paths.h"
 #include "core/logic/text_helpers.h"
 #include "core/logic/user_list.h"
@@ -15,6 +16,24 @@
 namespace zv {
 
 TForm10* Form10 = nullptr;
+
+namespace {
+
+// While it lives, what the data units tell the user is kept in `into`; then
+// the program's handler takes the messages again.
+class MessagesKept {
+ public:
+  explicit MessagesKept(std::vector<std::string>& into)
+      : previous_(SetTellUserHandler([&into](const std::string& message) { into.push_back(message); })) {}
+  ~MessagesKept() { SetTellUserHandler(std::move(previous_)); }
+  MessagesKept(const MessagesKept&) = delete;
+  MessagesKept& operator=(const MessagesKept&) = delete;
+
+ private:
+  std::function<void(const std::string&)> previous_;
+};
+
+}  // namespace
 
 TForm10::TForm10(QWidget* parent) : ZForm(parent) {
   SetClientSize(320, 150);
@@ -33,6 +52,7 @@ TForm10::TForm10(QWidget* parent) : ZForm(parent) {
   B_OK = AddButton(2, 115, 104, [this] { B_OKClick(); });
   B_OK->hide();
   B_Zamknij = AddButton(18, 294, 4, [this] { close(); });
+  Tell = ShowMessageWindow;
   connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
   retry_ = new QTimer(this);
   retry_->setSingleShot(true);
@@ -66,10 +86,11 @@ void TForm10::B_OKClick() {
   if (Adding()) return;
   std::string name;
   if (!ToCodePage(Edit1->text(), kPolishCodePage, name)) {
-    ShowMessageWindow(UnsupportedCharacterMessage("na liście użytkowników"));
+    Say(UnsupportedCharacterMessage("na liście użytkowników"));
     return;
   }
   pendingName_ = std::move(name);
+  listSaid_.clear();
   giveUpAt_ = std::chrono::steady_clock::now() + kUserListLockWait;
   TryToAdd();
 }
@@ -77,7 +98,12 @@ void TForm10::B_OKClick() {
 bool TForm10::Adding() const { return retry_->isActive(); }
 
 void TForm10::TryToAdd() {
-  const AddUserResult result = AddUser(pendingName_);
+  AddUserResult result;
+  {
+    // What the list has to say while the name is added is the dialog's to tell.
+    const MessagesKept kept(listSaid_);
+    result = AddUser(pendingName_);
+  }
   if (result == AddUserResult::ListBusy && std::chrono::steady_clock::now() < giveUpAt_) {
     HoldUserInput(true);
     retry_->start();
@@ -87,7 +113,15 @@ void TForm10::TryToAdd() {
   Finish(result);
 }
 
+void TForm10::Say(const QString& text) {
+  if (Tell) Tell(text);
+  else ShowMessageWindow(text);
+}
+
 void TForm10::Finish(AddUserResult result) {
+  std::vector<std::string> said;
+  said.swap(listSaid_);
+  for (const std::string& message : said) Say(QString::fromUtf8(message.c_str()));
   switch (result) {
     case AddUserResult::Added:
       added_ = UserList.UserNumbers[static_cast<size_t>(UserList.UserCount - 1)];
@@ -97,20 +131,20 @@ void TForm10::Finish(AddUserResult result) {
     case AddUserResult::NotSaved:  // the reason has been told; the name stays for another try
       return;
     case AddUserResult::ListBusy:  // the name is kept for another try
-      ShowMessageWindow(QString::fromStdString(AddUserRefusal(result)));
+      Say(QString::fromStdString(AddUserRefusal(result)));
       return;
     case AddUserResult::ListFull:
     case AddUserResult::NoFreeNumber:
     case AddUserResult::ListUnreadable:
       // No name would do: say so and leave.
-      ShowMessageWindow(QString::fromStdString(AddUserRefusal(result)));
+      Say(QString::fromStdString(AddUserRefusal(result)));
       close();
       return;
     case AddUserResult::NameTaken:
     case AddUserResult::NameTooShort:
     case AddUserResult::NameTooLong:
     case AddUserResult::NameNotAllowed:
-      ShowMessageWindow(QString::fromStdString(AddUserRefusal(result)));
+      Say(QString::fromStdString(AddUserRefusal(result)));
       Edit1->clear();
       Edit1->setFocus();
       return;

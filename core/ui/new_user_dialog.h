@@ -14,10 +14,19 @@
 // meanwhile, and what the user types or clicks then is dropped, so the name
 // is not added twice. When the lock cannot be had at all, the user is told
 // why and the name stays typed.
+//
+// Everything the dialog has to say goes one way, the program's (Tell): a
+// name refused, a character the list cannot hold, the list busy or full, and
+// what the user list tells while the name is being added (its lock file, a
+// failed save).
 #pragma once
 
+#include <QString>
+
 #include <chrono>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/logic/user_list.h"
 #include "core/ui/zform.h"
@@ -52,6 +61,11 @@ class TForm10 : public ZForm {
   // help and switches it off.
   bool HelpOnF1 = true;
 
+  // Shows one message of the dialog and returns when the user has read it:
+  // the trainer's message window unless the program gives its own (the
+  // dictionary the plain message box, Prezentacje its message window).
+  std::function<void(const QString& text)> Tell;
+
  protected:
   bool PreviewKey(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -64,10 +78,13 @@ class TForm10 : public ZForm {
   // list is busy and there is time left.
   void TryToAdd();
   // Acts on the outcome: closes, or says why not and keeps the dialog open.
+  // What the user list said while the name was being added is told first.
   void Finish(AddUserResult result);
+  void Say(const QString& text);
 
   int added_ = 0;
   std::string pendingName_;  // Windows-1250
+  std::vector<std::string> listSaid_;  // by the user list while adding (UTF-8)
   std::chrono::steady_clock::time_point giveUpAt_;
   QTimer* retry_;
 };

@@ -10,6 +10,15 @@
 
 namespace zv {
 
+namespace {
+
+// The focus frame's two tones and the length of their dashes (pixels).
+const QColor kFocusDark(Qt::black);
+const QColor kFocusLight(Qt::white);
+constexpr qreal kFocusDash = 2;
+
+}  // namespace
+
 TTransparentButton::TTransparentButton(QWidget* parent) : QWidget(parent) {
   // No background of its own: the parent is painted under the button and
   // shows through the key-coloured pixels.
@@ -75,9 +84,17 @@ void TTransparentButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (frame >= 0 && imageList_) imageList_->DrawFrame(painter, bitmapNormal_, frame);
   if (hasFocus()) {
-    painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+    // Dark and light dashes in turn: whatever lies under the frame (a dark
+    // title band, a light window, the button's own picture), one of the two
+    // stands out from it.
+    const QRect frame = rect().adjusted(0, 0, -1, -1);
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.setPen(QPen(kFocusLight, 1));
+    painter.drawRect(frame);
+    QPen dashes(kFocusDark, 1, Qt::CustomDashLine);
+    dashes.setDashPattern({kFocusDash, kFocusDash});
+    painter.setPen(dashes);
+    painter.drawRect(frame);
   }
 }
 

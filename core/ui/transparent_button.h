@@ -4,7 +4,8 @@
 //
 // Like the programs' graphic buttons it takes no keyboard focus. A window
 // that lets Tab reach it gives it a focus policy (Qt::TabFocus): while it has
-// the focus it is framed, and Space or Enter clicks it.
+// the focus it is framed by dark and light dashes in turn, which show on any
+// background, and Space or Enter clicks it.
 #pragma once
 
 #include <QWidget>

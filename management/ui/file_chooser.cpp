@@ -33,12 +33,24 @@ namespace {
 
 constexpr int kPathRole = Qt::UserRole;
 
-// A list whose keys tell when they moved its current row (the highlight):
-// the arrows, the page keys, Home, End, a typed name.
+// How a list looks with the keyboard in it and elsewhere: a frame and a
+// highlighted row in the title's dark blue, or both pale. The frame keeps its
+// width, so the rows do not move.
+QString ListLook(bool hasKeyboard) {
+  return QStringLiteral("QAbstractItemView { background: white; border: 2px solid %1;"
+                        " selection-background-color: %2; selection-color: %3; }")
+      .arg(hasKeyboard ? QStringLiteral("#145a73") : QStringLiteral("#b3c7d0"),
+           hasKeyboard ? QStringLiteral("#145a73") : QStringLiteral("#cfdee5"),
+           hasKeyboard ? QStringLiteral("white") : QStringLiteral("#122b38"));
+}
+
+// A list of the chooser: it shows whether the keyboard is in it, and its
+// keys tell when they moved its current row (the highlight): the arrows, the
+// page keys, Home, End, a typed name.
 template <typename View>
-class KeyedView : public View {
+class ChooserList : public View {
  public:
-  using View::View;
+  explicit ChooserList(QWidget* parent) : View(parent) { this->setStyleSheet(ListLook(false)); }
   std::function<void(const QModelIndex&)> OnKeyMove;
 
  protected:
@@ -47,6 +59,14 @@ class KeyedView : public View {
     View::keyPressEvent(event);
     const QModelIndex now = this->currentIndex();
     if (now.isValid() && now != before && OnKeyMove) OnKeyMove(now);
+  }
+  void focusInEvent(QFocusEvent* event) override {
+    this->setStyleSheet(ListLook(true));
+    View::focusInEvent(event);
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    this->setStyleSheet(ListLook(false));
+    View::focusOutEvent(event);
   }
 };
 
@@ -80,14 +100,14 @@ TForm34::TForm34(QWidget* parent) : ZForm(parent) {
   folders_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
   // The model starts watching and reading folders once the window first
   // opens a folder (when it is shown), not while the program starts.
-  auto* tree = new KeyedView<QTreeView>(this);
+  auto* tree = new ChooserList<QTreeView>(this);
   DirectoryListBox1 = tree;
   DirectoryListBox1->setGeometry(10, 64, 250, 168);
   DirectoryListBox1->setModel(folders_);
   for (int column = 1; column < folders_->columnCount(); ++column) DirectoryListBox1->hideColumn(column);
   DirectoryListBox1->header()->hide();
 
-  auto* files = new KeyedView<QListWidget>(this);
+  auto* files = new ChooserList<QListWidget>(this);
   FileListBox1 = files;
   FileListBox1->setGeometry(270, 36, 260, 158);
 

@@ -11,6 +11,7 @@
 #include "platform/dates.h"
 #include "presentations/logic/presentation_data.h"
 #include "presentations/logic/results_table.h"
+#include "presentations/ui/prez_windows.h"
 
 namespace zv::prez {
 
@@ -83,6 +84,7 @@ void TForm9::TransparentButton1Click() {
 
 TForm10::TForm10(QWidget* parent) : zv::TForm10(parent) {
   HelpOnF1 = false;
+  Tell = [](const QString& text) { ShowMessage(text); };
   LoadBackground(Paths.ProgramDir + kNewUserPicture);
   B_OK->SetBitmapNormal(kOkStripNo);
   B_Zamknij->SetBitmapNormal(kCloseStripNo);

@@ -55,8 +55,9 @@ class TForm9 : public ZForm {
 
 // The new-user window of the trainer with Prezentacje's picture
 // "gfx_prez\logow_new.bmp" (loaded when made and at every showing), its
-// buttons from Prezentacje's strips, and no keys of its own. A name already
-// taken is told in the message window.
+// buttons from Prezentacje's strips, and no keys of its own. All it has to
+// say (a name taken, the list busy, full or not written...) is told in
+// Prezentacje's message window (TForm20).
 class TForm10 : public zv::TForm10 {
   Q_OBJECT
  public:

@@ -15,6 +15,7 @@
 #include "core/ui/zform.h"
 #include "presentations/logic/presentation_data.h"
 #include "presentations/logic/presentation_media.h"
+#include "presentations/ui/prez_windows.h"
 
 namespace zv::prez {
 
@@ -33,12 +34,12 @@ void LoadStandInStrips() {
   ReportStripProblems(g_standInStrips->Errors());
 }
 
-zv::TForm20* g_standInMessage = nullptr;
+TForm20* g_standInMessage = nullptr;
 zv::TForm28* g_standInHelp = nullptr;
 
 void MakeStandInMessageWindow() {
-  g_standInMessage = new zv::TForm20();
-  g_standInMessage->LoadBackground(Paths.ProgramDir + "gfx_prez\\komunikat.bmp");
+  g_standInMessage = new TForm20();
+  Form20 = g_standInMessage;
   zv::Form20 = g_standInMessage;
 }
 
@@ -49,6 +50,7 @@ void MakeStandInHelpWindow() {
 
 void DestroyStandIns() {
   if (zv::Form20 == g_standInMessage) zv::Form20 = nullptr;
+  if (Form20 == g_standInMessage) Form20 = nullptr;
   delete g_standInMessage;
   g_standInMessage = nullptr;
   if (zv::Form28 == g_standInHelp) zv::Form28 = nullptr;

@@ -15,8 +15,8 @@
 // a PresentationWindows: one maker per window at its place in the order, and
 // what the chooser and the main menu call to open them. The program gives
 // its own (ProgramWindows()); a test may give a set of its own, and where a
-// maker is empty StandInWindows() fills in (the strips alone, the shared
-// message and help windows, an exercise that does not open).
+// maker is empty StandInWindows() fills in (the strips alone, the program's
+// message window, the shared help window, an exercise that does not open).
 #pragma once
 
 #include <functional>
@@ -43,8 +43,9 @@ struct PresentationWindows {
   // TForm5: loads the 19 strips of "but_prez\" and makes them the strips
   // every image button draws from (SetSharedButtonStrips), and the player.
   std::function<void()> MakeHolderWindow;
-  // TForm20: also made zv::Form20, so that the shared dialogs (the new-user
-  // window's refusals) speak in it.
+  // TForm20: the message window the new-user window and the word-search help
+  // speak in (prez::Form20); also made zv::Form20, so that the shared windows
+  // speak in it too.
   std::function<void()> MakeMessageWindow;
   std::function<void()> MakeHelpWindow;  // TForm28
   // Deletes what the makers made (the end of the run).

@@ -313,18 +313,18 @@ class NewUserTest : public QObject {
     QCOMPARE(FileBytes(), file);
   }
 
-  // The file cannot be written: the user is told, nobody is added, and the
-  // name stays typed for another try.
+  // The file cannot be written: the user is told in the dialog's message
+  // window, nobody is added, and the name stays typed for another try.
   void failedWrite() {
     StartWith("1=Anna\r\nzly=wiersz\r\n");
     dir_.Write("usr.t.lock", "");  // left by an earlier addition
     plain_.clear();  // the unreadable line was reported
     bool open = false;
-    QString text;
+    QString text, message;
     Show([&] {
       QTest::keyClicks(Form10->Edit1, "Ewa");
       test::ReadOnlyDirectory readOnly(dir_.Path());
-      Click(Form10->B_OK);
+      message = OkAndReadMessage();
       open = Form10->isVisible();
       text = Form10->Edit1->text();
     });
@@ -333,20 +333,21 @@ class NewUserTest : public QObject {
     QCOMPARE(UserList.UserCount, 1);
     QCOMPARE(Form10->AddedUserNumber(), 0);
     QCOMPARE(FileBytes(), std::string("1=Anna\r\nzly=wiersz\r\n"));
-    QCOMPARE(plain_.size(), size_t(1));
-    QVERIFY2(plain_[0].find("usr.t") != std::string::npos, plain_[0].c_str());
+    QVERIFY2(message.startsWith(QString::fromUtf8("Nie zapisano pliku")) && message.contains("usr.t"),
+             qPrintable(message));
+    QCOMPARE(plain_.size(), size_t(0));
+    QVERIFY(told_.isEmpty());
   }
 
   // The list's lock file cannot be opened (here a directory holds its name):
-  // the message window names it and says why, nobody is added, and the name
+  // the dialog's message window names it and says why, whatever the program
+  // does with the other messages of the data; nobody is added, and the name
   // stays typed.
   void lockFileThatCannotBeOpened() {
     StartWith("1=Anna\r\n");
     const std::string lockFile = UserListLockFileName(ListFile());
     std::filesystem::remove_all(lockFile);
     std::filesystem::create_directory(lockFile);
-    // What the logic tells goes to the message window, as in the programs.
-    SetTellUserHandler([](const std::string& text) { ShowMessageWindow(QString::fromUtf8(text.c_str())); });
     QString message, text;
     bool open = false;
     Show([&] {
@@ -355,8 +356,12 @@ class NewUserTest : public QObject {
       open = Form10->isVisible();
       text = Form10->Edit1->text();
     });
-    SetTellUserHandler([this](const std::string& told) { plain_.push_back(told); });
     std::filesystem::remove(lockFile);
+    QCOMPARE(plain_.size(), size_t(0));  // not in the program's other way
+    QVERIFY(told_.isEmpty());
+    // Afterwards the program's handler has the data's messages again.
+    TellUser("po dodaniu");
+    QCOMPARE(plain_, std::vector<std::string>{"po dodaniu"});
     QCOMPARE(message, BindOneLetterWords(QString::fromUtf8(
                           "Nowy użytkownik nie został dopisany: nie można otworzyć pliku blokady listy "
                           "użytkowników %1 (w miejscu pliku jest katalog).")

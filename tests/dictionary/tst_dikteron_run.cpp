@@ -26,6 +26,7 @@
 #include "core/ui/exit_confirmation.h"
 #include "core/ui/image_widgets.h"
 #include "core/ui/main_window.h"
+#include "core/ui/message_box.h"
 #include "core/ui/new_user_dialog.h"
 #include "core/ui/startup_dialog.h"
 #include "core/ui/transparent_button.h"
@@ -271,7 +272,8 @@ class DikteronRunTest : public QObject {
   // While Dikteron runs, the trainer adds a second user, who practises. A
   // third user made in Dikteron then gets a number of their own: the second
   // stays on the list and keeps their records, and Dikteron's user choice
-  // lists everybody as they are now.
+  // lists everybody as they are now. A name taken is told in the plain
+  // message box, the dictionary's only one.
   void userMadeElsewhereMeanwhileIsKept() {
     QCOMPARE(test::TempDir::Read(dir_ / "usr.t"), std::string("1=Ola\r\n"));
     Paths.UserDir.clear();  // a new run of the dictionary: nobody chosen yet
@@ -287,7 +289,7 @@ class DikteronRunTest : public QObject {
         position = p;
     QVERIFY(position > 0);
     ClickPosition(position);
-    QStringList listed;
+    QStringList listed, boxed;
     Script choose({
         {[] { return Showing(dikteron::Form9); },
          [&listed] {
@@ -296,7 +298,11 @@ class DikteronRunTest : public QObject {
            Click(dikteron::Form9->TransparentButton1);
          }},
         {[] { return Showing(Form10); },
-         [] {
+         [&boxed] {
+           SetMessageBoxHook([&boxed](const QString& text) { boxed << text; });
+           Form10->Edit1->setText(QStringLiteral("piotr"));
+           QTest::keyClick(Form10->Edit1, Qt::Key_Return);
+           SetMessageBoxHook({});
            Form10->Edit1->setText(QStringLiteral("Ewa"));
            QTest::keyClick(Form10->Edit1, Qt::Key_Return);
          }},
@@ -305,6 +311,7 @@ class DikteronRunTest : public QObject {
     QTRY_VERIFY(choose.Finished());
     QTRY_VERIFY(!Showing(dikteron::Form9));
 
+    QCOMPARE(boxed, QStringList{QString::fromUtf8("Wpisany identyfikator już istnieje. Proszę wprowadzić inny.")});
     QCOMPARE(listed, (QStringList{"Ola", "Piotr"}));
     QCOMPARE(test::TempDir::Read(dir_ / "usr.t"), std::string("1=Ola\r\n2=Piotr\r\n3=Ewa\r\n"));
     QCOMPARE(Paths.UserName, std::string("Ewa"));

@@ -14,8 +14,17 @@
 #include <QTreeView>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "core/logic/program_paths.h"
 #include "core/logic/startup.h"
+#include "core/ui/holder_window.h"
 #include "core/ui/message_box.h"
 #include "core/ui/transparent_button.h"
 #include "core/ui/zform.h"
@@ -29,10 +38,66 @@
 
 using namespace zv;
 
+namespace {
+
+// The contrast ratio of two colours, from 1 (the same lightness) to 21
+// (black and white), as accessibility guidelines measure it.
+double Contrast(QRgb a, QRgb b) {
+  const auto luminance = [](QRgb c) {
+    const auto channel = [](int v) {
+      const double x = v / 255.0;
+      return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// What keeps a focus frame from showing plainly on a control, drawn with the
+// focus (`with`) and without (`without`); empty when nothing does. Along each
+// side, within `depth` pixels of the edge, every `run` pixels in a row must
+// hold one that stands out from what is there without the focus by a
+// contrast of at least `least` (4.5 is what text needs to be read easily),
+// wherever the frame lies: on a dark band, on a light window or on the
+// control's own picture.
+QString WhyFrameDoesNotShow(const QImage& with, const QImage& without, int depth, int run, double least) {
+  if (with.size() != without.size()) return QStringLiteral("the two pictures differ in size");
+  const int w = with.width(), h = with.height();
+  // The strongest change across the depth at position t of a side.
+  const auto strongest = [&](int side, int t) {
+    double best = 1;
+    for (int d = 0; d < depth; ++d) {
+      const QPoint p = side == 0 ? QPoint(t, d) : side == 1 ? QPoint(t, h - 1 - d)
+                     : side == 2 ? QPoint(d, t) : QPoint(w - 1 - d, t);
+      best = std::max(best, Contrast(with.pixel(p), without.pixel(p)));
+    }
+    return best;
+  };
+  const char* names[] = {"top", "bottom", "left", "right"};
+  for (int side = 0; side < 4; ++side) {
+    const int length = side < 2 ? w : h;
+    for (int start = 0; start + run <= length; ++start) {
+      double best = 1;
+      for (int t = start; t < start + run; ++t) best = std::max(best, strongest(side, t));
+      if (best < least)
+        return QStringLiteral("%1 side, pixels %2 to %3: contrast %4 at most")
+            .arg(QString::fromLatin1(names[side]))
+            .arg(start)
+            .arg(start + run - 1)
+            .arg(best, 0, 'f', 2);
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
 class SmallDialogsTest : public QObject {
   Q_OBJECT
 
   test::TempDir dir_;
+  std::unique_ptr<TForm5> holder_;
 
   // Shows the dialog and runs the step once it is on screen; the dialog is
   // closed afterwards also when a check of the step failed.
@@ -53,12 +118,18 @@ class SmallDialogsTest : public QObject {
     SetPathBase(dir_.Path());
     qunsetenv("ZAVROTEL_MEDIA");
     dir_.Write("media/nagrania/lektor.wav", "RIFF");  // the recordings medium
+    // The buttons drawn from the program's strips, read from the program
+    // directory made current.
+    std::filesystem::copy(std::filesystem::path(ZV_DEMO_DIR) / "but_s", dir_ / "but_s");
+    std::filesystem::current_path(dir_.Path());
+    holder_ = std::make_unique<TForm5>();
     Form23 = new TForm23();
     Form34 = new TForm34();
   }
   void cleanupTestCase() {
     delete Form23;
     delete Form34;
+    holder_.reset();
   }
 
   // Confirming stores the trimmed text and the four boxes; both search boxes
@@ -338,6 +409,47 @@ class SmallDialogsTest : public QObject {
     WhileShown(Form34, [&] { test::KeyThroughWindow(Form34, Qt::Key_Escape); });
     Form34->ShowModal();
     QCOMPARE(Form34->Tag, -1);
+  }
+
+  // Where the keyboard is shows plainly as Tab goes round: the tree and the
+  // files are framed, and so is a button, the close corner on the dark title
+  // band as well as OK on the light window.
+  void fileChooserShowsTheFocus() {
+    LastChosenFile = dir_.Write("fokus/a.txt", "");
+    Form34->Tag = -1;
+    std::vector<std::pair<QWidget*, QString>> controls;
+    std::map<QWidget*, QImage> focused, unfocused;
+    std::map<QWidget*, bool> reached;
+    WhileShown(Form34, [&] {
+      QTRY_VERIFY(Form34->isActiveWindow());
+      // From the tree, where the keyboard starts, round to the places.
+      controls = {{Form34->DirectoryListBox1, QStringLiteral("the tree")},
+                  {Form34->FileListBox1, QStringLiteral("the files")},
+                  {Form34->K_OK, QStringLiteral("OK")},
+                  {Form34->B_Zamknij, QStringLiteral("the close corner")}};
+      for (const auto& [control, name] : controls) {
+        reached[control] = control->hasFocus();
+        focused[control] = Form34->grab(control->geometry()).toImage();
+        test::KeyThroughWindow(Form34, Qt::Key_Tab);
+        unfocused[control] = Form34->grab(control->geometry()).toImage();
+      }
+      QCOMPARE(Form34->focusWidget(), Form34->DriveComboBox1);
+      test::KeyThroughWindow(Form34, Qt::Key_Escape);
+    });
+    Form34->ShowModal();
+    QCOMPARE(controls.size(), size_t(4));
+    QStringList failures;
+    for (const auto& [control, name] : controls) {
+      if (!reached[control]) failures << name + QStringLiteral(": Tab did not reach it");
+      // Lists: a frame that changes all round; buttons: a frame of dashes
+      // that stand out plainly from what they lie on, with no gap longer
+      // than a few pixels.
+      const bool list = control == Form34->DirectoryListBox1 || control == Form34->FileListBox1;
+      const QString why = list ? WhyFrameDoesNotShow(focused[control], unfocused[control], 2, 1, 3.0)
+                               : WhyFrameDoesNotShow(focused[control], unfocused[control], 3, 6, 4.5);
+      if (!why.isEmpty()) failures << name + QStringLiteral(": ") + why;
+    }
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("; "))));
   }
 };
 

@@ -1,26 +1,37 @@
 // The login window on its own: a user whose directory cannot be made stays
 // at the login with a message, a results file that ends in a part of a
 // record is read as far as it goes and left as it is, and users made by the
-// other programs meanwhile are listed and kept.
+// other programs meanwhile are listed and kept. And in the program, every
+// message of the new-user window in Prezentacje's message window.
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTimer>
 #include <QtTest>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 
 #include "core/logic/exercise_info.h"
 #include "core/logic/program_paths.h"
 #include "core/logic/user_list.h"
 #include "core/ui/message_box.h"
+#include "core/ui/polish_text.h"
 #include "core/ui/transparent_button.h"
+#include "platform/file_lock.h"
 #include "platform/file_paths.h"
 #include "presentations/logic/presentation_data.h"
 #include "presentations/logic/results_table.h"
 #include "presentations/ui/login_window.h"
+#include "presentations/ui/prez_windows.h"
 #include "presentations/ui/startup.h"
+#include "tests/presentations/prez_input.h"
+#include "tests/support/demo_copy.h"
+#include "tests/support/holder_process.h"
 #include "tests/support/qt_clicks.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/unreadable_file.h"
+#include "tests/support/window_script.h"
 
 using namespace zv;
 using zv::test::Click;
@@ -117,6 +128,114 @@ class LoginWindowTest : public QObject {
     QCOMPARE(Paths.UserDir, UserDirectoryOf(4));
     QVERIFY(std::filesystem::exists(dir / "4/zqw1_50_prez"));
     QCOMPARE(test::TempDir::Read(dir / "3/zqw1_50_prez"), std::string("results of a lost user"));
+  }
+
+  // The program on a copy of the demo: whatever the new-user window has to
+  // say (a name taken, a letter the list cannot hold, the list's lock file
+  // that cannot be opened, another program adding a user for the whole
+  // wait, a list that cannot be written, a full list) shows in Prezentacje's
+  // message window, never in the plain message box.
+  void newUserMessagesInTheProgramsMessageWindow() {
+    test::TempDir dir;
+    test::UseDemoCopy(dir);
+    dir.Write("usr.t", "1=Ola\r\n");
+    const std::string lockFile = dir / "usr.t.lock";
+    std::string fiftyUsers;
+    for (int n = 1; n <= 50; ++n) fiftyUsers += std::to_string(n) + "=U" + std::to_string(n) + "\r\n";
+
+    struct Case {
+      const char* name;
+      QString typed;
+      std::function<std::shared_ptr<void>()> obstacle;  // kept while the name is confirmed
+      QString expected;  // the message's beginning
+    };
+    const auto none = [] { return std::shared_ptr<void>(); };
+    const std::vector<Case> cases = {
+        {"name taken", QStringLiteral("oLA"), none,
+         QString::fromUtf8("Wpisany identyfikator już istnieje. Proszę wprowadzić inny.")},
+        {"letter outside the code page", QString::fromUtf8("Jan 中"), none,
+         QString::fromUtf8("Tekst zawiera znak, którego nie można zapisać na liście użytkowników.")},
+        {"lock file that cannot be opened", QStringLiteral("Ewa"),
+         [&] {
+           std::filesystem::remove_all(lockFile);
+           std::filesystem::create_directory(lockFile);
+           return std::shared_ptr<void>(nullptr, [&](void*) { std::filesystem::remove(lockFile); });
+         },
+         QString::fromUtf8("Nowy użytkownik nie został dopisany: nie można otworzyć pliku blokady listy")},
+        {"another program adding", QStringLiteral("Ewa"),
+         [&] {
+           const pid_t holder = test::StartHolder([lockFile] {
+             static FileLock lock;  // kept by the holder to its end
+             return lock.Acquire(lockFile, std::chrono::milliseconds(0)) == FileLock::Result::Acquired;
+           });
+           return std::shared_ptr<void>(nullptr, [holder](void*) {
+             if (holder > 0) test::KillHolder(holder);
+           });
+         },
+         QString::fromStdString(AddUserRefusal(AddUserResult::ListBusy))},
+        {"list that cannot be written", QStringLiteral("Ewa"),
+         [&] {
+           dir.Write("usr.t.lock", "");
+           return std::make_shared<test::ReadOnlyDirectory>(dir.Path());
+         },
+         QString::fromUtf8("Nie zapisano pliku")},
+        {"full list", QStringLiteral("Ewa"),
+         [&] {
+           dir.Write("usr.t", fiftyUsers);
+           return std::shared_ptr<void>();
+         },
+         QString::fromStdString(AddUserRefusal(AddUserResult::ListFull))},
+    };
+
+    struct Seen {
+      QString text;
+      bool inProgramWindow = false;
+    };
+    std::vector<Seen> seen(cases.size());
+    QStringList plainBox;
+    std::shared_ptr<void> obstacle;
+    std::vector<test::Script::Step> steps = {
+        {[] { return test::Showing(prez::Form9); }, [] { Click(prez::Form9->TransparentButton1); }}};
+    // The window stays open after each message but the last (the list is
+    // full: no name would do).
+    for (size_t i = 0; i < cases.size(); ++i) {
+      steps.push_back({[] { return test::Showing(prez::Form10) && !test::Showing(prez::Form20); },
+                       [&, i] {
+                         obstacle = cases[i].obstacle();
+                         prez::Form10->Edit1->setText(cases[i].typed);
+                         Click(prez::Form10->B_OK);
+                       }});
+      // Once the message shows, wherever it shows.
+      steps.push_back({[this] { return test::Showing(prez::Form20) || !messages_.isEmpty(); },
+                       [&, i] {
+                         QWidget* shown = QApplication::activeModalWidget();
+                         seen[i].inProgramWindow = shown != nullptr && shown == prez::Form20;
+                         if (prez::Form20 && prez::Form20->isVisible()) {
+                           seen[i].text = prez::Form20->Label1->text();
+                           prez::Form20->close();
+                         } else if (shown && shown != prez::Form10) {
+                           shown->close();
+                         }
+                         plainBox << messages_;  // shown elsewhere: kept for the report
+                         messages_.clear();
+                         obstacle.reset();
+                       }});
+    }
+    steps.push_back({[] { return test::Showing(prez::Form9) && !test::Showing(prez::Form10) &&
+                                 !test::Showing(prez::Form20); },
+                     [] { Click(prez::Form9->B_Zamknij); }});
+    test::Script script(steps);
+    QCOMPARE(test::RunScripted({ProgramWindows(), {}}, script), 0);
+    obstacle.reset();
+    QVERIFY(script.Finished());
+    for (size_t i = 0; i < cases.size(); ++i) {
+      const Case& c = cases[i];
+      QVERIFY2(seen[i].inProgramWindow, c.name);
+      QVERIFY2(seen[i].text.startsWith(BindOneLetterWords(c.expected)),
+               qPrintable(QStringLiteral("%1: %2").arg(QString::fromUtf8(c.name), seen[i].text)));
+    }
+    QVERIFY2(plainBox.isEmpty(), qPrintable(plainBox.join(QLatin1Char('\n'))));
+    QCOMPARE(test::TempDir::Read(dir / "usr.t"), fiftyUsers);
   }
 };
 
