@@ -51,6 +51,7 @@
 #include "tests/support/demo_copy.h"
 #include "tests/support/gui_watchdog.h"
 #include "tests/support/own_sound_server.h"
+#include "tests/support/record_button.h"
 #include "tests/support/qt_clicks.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/lernavo_steps.h"
@@ -129,14 +130,7 @@ std::vector<Script::Step> LessonOfTheExercise(const char* user, bool summary, st
 
 // The record button pressed or released as the user does it, through the
 // lesson's window.
-void PressRecordButton(bool press) {
-  const QPoint at = Form4->K_nagraj->mapTo(Form4, Form4->K_nagraj->rect().center());
-  if (press) {
-    QTest::mousePress(Form4->windowHandle(), Qt::LeftButton, {}, at);
-  } else {
-    QTest::mouseRelease(Form4->windowHandle(), Qt::LeftButton, {}, at);
-  }
-}
+void PressRecordButton(bool press) { test::PressRecordButton(Form4, Form4->K_nagraj, press); }
 
 
 }  // namespace
@@ -636,53 +630,22 @@ class LessonRunTest : public QObject {
     if (!test::OnOwnSoundServer()) return test::RunCaseOnOwnSoundServer("shortHoldOnAStoppedServer");
     QVERIFY(test::OwnSoundServer().Start());
     EndOfRunSaving = BaseEndOfRunSteps();
-    QStringList told, shown;
-    bool waitedAfterRelease = false, endedWithin = false, limitAfter = true;
-    long long stall = -1;
+    test::StoppedServerHold hold;
     Script script(LessonOfTheExercise("Stopped", false, {
         {[] { return Showing(Form4); },
          [&] {
-           SetMessageBoxHook([&](const QString& text) { told << text; });
-           QTimer watch;
-           QObject::connect(&watch, &QTimer::timeout, [&] {
-             if (!Showing(Form20)) return;
-             shown << test::PlainText(Form20->Label1);
-             Form20->close();
-           });
-           watch.start(20);
-           GuiWatchdog watchdog(std::chrono::seconds(15));
-           test::OwnSoundServer().Pause();
-           watchdog.ResetStalls();
-           watchdog.Step("a hold of one second");
-           PressRecordButton(true);
-           QTest::qWait(1000);
-           PressRecordButton(false);
-           waitedAfterRelease = RecordingStopping() && told.isEmpty() && shown.isEmpty();
-           watchdog.Step("a press and release while the release waits");
-           QTest::qWait(100);
-           PressRecordButton(true);
-           QTest::qWait(100);
-           PressRecordButton(false);
-           watchdog.Step("the answer");
-           QElapsedTimer clock;
-           clock.start();
-           while (Recording && clock.elapsed() < 6000) QTest::qWait(20);
-           QTest::qWait(300);
-           endedWithin = !Recording && !SharedRecorder().IsRecording();
-           limitAfter = Form4->Timer1->isActive();
-           stall = watchdog.LongestStallMs();
-           SetMessageBoxHook({});
+           hold = test::HoldOnAStoppedServer(Form4, Form4->K_nagraj, Form4->Timer1);
            KeyThroughWindow(Form4, Qt::Key_Escape);
          }},
     }));
     QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
     QVERIFY(script.Finished());
-    QVERIFY(waitedAfterRelease);
-    QVERIFY(endedWithin);
-    QCOMPARE(told, QStringList{QString::fromUtf8("Urządzenie nagrywające nie odpowiada Open")});
-    QVERIFY2(shown.isEmpty(), qPrintable(shown.join('\n')));
-    QVERIFY(!limitAfter);
-    QVERIFY2(stall >= 0 && stall < 500, qPrintable(QString::number(stall)));
+    QVERIFY(hold.waitedAfterRelease);
+    QVERIFY(hold.ended);
+    QCOMPARE(hold.told, QStringList{QString::fromUtf8("Urządzenie nagrywające nie odpowiada Open")});
+    QVERIFY2(hold.shown.isEmpty(), qPrintable(hold.shown.join('\n')));
+    QVERIFY(!hold.limitRunning);
+    QVERIFY2(hold.stall >= 0 && hold.stall < 500, qPrintable(QString::number(hold.stall)));
     QVERIFY(!std::filesystem::exists(dir_ / "tmp1_nowe.wav"));
   }
 };

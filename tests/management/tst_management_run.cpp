@@ -47,6 +47,7 @@
 #include "tests/support/demo_copy.h"
 #include "tests/support/gui_watchdog.h"
 #include "tests/support/own_sound_server.h"
+#include "tests/support/record_button.h"
 #include "tests/support/qt_clicks.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/lernavo_steps.h"
@@ -64,14 +65,7 @@ namespace {
 
 // The record button pressed or released as the user does it, through the
 // editor's window.
-void PressRecordButton(bool press) {
-  const QPoint at = Form13->K_nagraj->mapTo(Form13, Form13->K_nagraj->rect().center());
-  if (press) {
-    QTest::mousePress(Form13->windowHandle(), Qt::LeftButton, {}, at);
-  } else {
-    QTest::mouseRelease(Form13->windowHandle(), Qt::LeftButton, {}, at);
-  }
-}
+void PressRecordButton(bool press) { test::PressRecordButton(Form13, Form13->K_nagraj, press); }
 
 // The recordings the editor has left in the base's wave folder: takes and
 // recordings waiting for their entry.
@@ -300,56 +294,30 @@ class ManagementRunTest : public QObject {
     if (!test::OnOwnSoundServer()) return test::RunCaseOnOwnSoundServer("shortHoldOnAStoppedServer");
     QVERIFY(test::OwnSoundServer().Start());
     EndOfRunSaving = BaseEndOfRunSteps();
-    QStringList told, shown;
-    bool waitedAfterRelease = false, endedWithin = false, limitAfter = true;
+    test::StoppedServerHold hold;
     QString recordingName = QStringLiteral("unread");
     QStringList takesLeft = {QStringLiteral("unread")};
-    long long stall = -1;
     Script script(NewWordSteps("Ewa", [&] {
-      SetMessageBoxHook([&](const QString& text) { told << text; });
-      QTimer watch;
-      QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (Showing(Form20)) {
-          shown << test::PlainText(Form20->Label1);
-          Form20->close();
-        }
+      const auto notSaved = [] {
         if (Showing(Form29)) Click(Form29->B_Zamknij);
-      });
-      watch.start(20);
-      GuiWatchdog watchdog(std::chrono::seconds(15));
-      test::OwnSoundServer().Pause();
-      watchdog.ResetStalls();
-      watchdog.Step("a hold of one second");
-      PressRecordButton(true);
-      QTest::qWait(1000);
-      PressRecordButton(false);
-      waitedAfterRelease = RecordingStopping() && told.isEmpty() && shown.isEmpty();
-      watchdog.Step("a press and release while the release waits");
-      QTest::qWait(100);
-      PressRecordButton(true);
-      QTest::qWait(100);
-      PressRecordButton(false);
-      watchdog.Step("the answer");
-      QElapsedTimer clock;
-      clock.start();
-      while (Recording && clock.elapsed() < 6000) QTest::qWait(20);
-      QTest::qWait(300);
-      endedWithin = !Recording && !SharedRecorder().IsRecording();
-      limitAfter = Form13->Timer1->isActive();
-      stall = watchdog.LongestStallMs();
+      };
+      hold = test::HoldOnAStoppedServer(Form13, Form13->K_nagraj, Form13->Timer1, notSaved);
       recordingName = Form13->L_Wav_Ang->text();
       takesLeft = EditorTakesLeft();
-      SetMessageBoxHook({});
+      // The new word is not saved when the editor closes.
+      QTimer answer;
+      QObject::connect(&answer, &QTimer::timeout, notSaved);
+      answer.start(20);
       KeyThroughWindow(Form13, Qt::Key_Escape);
     }));
     QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
     QVERIFY(script.Finished());
-    QVERIFY(waitedAfterRelease);
-    QVERIFY(endedWithin);
-    QCOMPARE(told, QStringList{QString::fromUtf8("Urządzenie nagrywające nie odpowiada Open")});
-    QVERIFY2(shown.isEmpty(), qPrintable(shown.join('\n')));
-    QVERIFY(!limitAfter);
-    QVERIFY2(stall >= 0 && stall < 500, qPrintable(QString::number(stall)));
+    QVERIFY(hold.waitedAfterRelease);
+    QVERIFY(hold.ended);
+    QCOMPARE(hold.told, QStringList{QString::fromUtf8("Urządzenie nagrywające nie odpowiada Open")});
+    QVERIFY2(hold.shown.isEmpty(), qPrintable(hold.shown.join('\n')));
+    QVERIFY(!hold.limitRunning);
+    QVERIFY2(hold.stall >= 0 && hold.stall < 500, qPrintable(QString::number(hold.stall)));
     QCOMPARE(recordingName, QString());
     QVERIFY2(takesLeft.isEmpty(), qPrintable(takesLeft.join(' ')));
   }
