@@ -86,7 +86,7 @@ void TForm10::B_OKClick() {
   if (Adding()) return;
   std::string name;
   if (!ToCodePage(Edit1->text(), kPolishCodePage, name)) {
-    Say(UnsupportedCharacterMessage("na liście użytkowników"));
+    Tell(UnsupportedCharacterMessage("na liście użytkowników"));
     return;
   }
   pendingName_ = std::move(name);
@@ -113,15 +113,10 @@ void TForm10::TryToAdd() {
   Finish(result);
 }
 
-void TForm10::Say(const QString& text) {
-  if (Tell) Tell(text);
-  else ShowMessageWindow(text);
-}
-
 void TForm10::Finish(AddUserResult result) {
   std::vector<std::string> said;
   said.swap(listSaid_);
-  for (const std::string& message : said) Say(QString::fromUtf8(message.c_str()));
+  for (const std::string& message : said) Tell(QString::fromUtf8(message.c_str()));
   switch (result) {
     case AddUserResult::Added:
       added_ = UserList.UserNumbers[static_cast<size_t>(UserList.UserCount - 1)];
@@ -131,20 +126,20 @@ void TForm10::Finish(AddUserResult result) {
     case AddUserResult::NotSaved:  // the reason has been told; the name stays for another try
       return;
     case AddUserResult::ListBusy:  // the name is kept for another try
-      Say(QString::fromStdString(AddUserRefusal(result)));
+      Tell(QString::fromStdString(AddUserRefusal(result)));
       return;
     case AddUserResult::ListFull:
     case AddUserResult::NoFreeNumber:
     case AddUserResult::ListUnreadable:
       // No name would do: say so and leave.
-      Say(QString::fromStdString(AddUserRefusal(result)));
+      Tell(QString::fromStdString(AddUserRefusal(result)));
       close();
       return;
     case AddUserResult::NameTaken:
     case AddUserResult::NameTooShort:
     case AddUserResult::NameTooLong:
     case AddUserResult::NameNotAllowed:
-      Say(QString::fromStdString(AddUserRefusal(result)));
+      Tell(QString::fromStdString(AddUserRefusal(result)));
       Edit1->clear();
       Edit1->setFocus();
       return;

@@ -80,7 +80,6 @@ class TForm10 : public ZForm {
   // Acts on the outcome: closes, or says why not and keeps the dialog open.
   // What the user list said while the name was being added is told first.
   void Finish(AddUserResult result);
-  void Say(const QString& text);
 
   int added_ = 0;
   std::string pendingName_;  // Windows-1250

@@ -1037,8 +1037,6 @@ void TForm4::StopLessonRecording() {
   K_nagraj->SetPicture(RecordButtonPicture(K_nagraj->size(), false));
   if (!Recording || RecordingStopping()) return;
   DelayWithMessages(20);
-  // The lesson may have ended meanwhile, or another stop begun.
-  if (!Recording || RecordingStopping()) return;
   // The new recording is kept beside the last good one until it is known to
   // be long enough. An input that has not answered yet is waited for, so that
   // its failure is told rather than a take too short.

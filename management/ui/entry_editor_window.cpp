@@ -415,8 +415,6 @@ void TForm13::StopEditorRecording() {
   K_nagraj->SetPicture(RecordButtonPicture(K_nagraj->size(), false));
   if (!Recording || RecordingStopping()) return;
   DelayWithMessages(20);
-  // The window may have closed meanwhile, or another stop begun.
-  if (!Recording || RecordingStopping()) return;
   // A take of its own: the recording before it stays until this one is good.
   // An input that has not answered yet is waited for, so that its failure is
   // told rather than a take too short.

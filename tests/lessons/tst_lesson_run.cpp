@@ -104,21 +104,24 @@ std::vector<Script::Step> TypingLesson(const char* user, const char* exercise, s
   return AfterNewUser(user, std::move(steps));
 }
 
+// The saved exercise opened in the exercise-type window, with or without the
+// lesson summary at a lesson's end, and no bonus breaks.
+void OpenTheExercise(bool summary) {
+  UserSettings.ShowStatsAfterExercise = summary;
+  UserSettings.BonusEnabled.fill(false);
+  LoadExercise(kExercise);
+  ResultCode.clear();
+  ResolveExercise();
+  Form8->Wypeln_Tab_Cw();
+  Form8->ShowModal();
+}
+
 // A new user's way to a lesson of the saved exercise (the first type
 // offered), with or without the lesson summary at its end; then `lesson`,
 // and the exercise-type window and the program closed.
 std::vector<Script::Step> LessonOfTheExercise(const char* user, bool summary, std::vector<Script::Step> lesson) {
   std::vector<Script::Step> steps = {
-      {[] { return Showing(Form1) && !Showing(Form20); },
-       [summary] {
-         UserSettings.ShowStatsAfterExercise = summary;
-         UserSettings.BonusEnabled.fill(false);
-         LoadExercise(kExercise);
-         ResultCode.clear();
-         ResolveExercise();
-         Form8->Wypeln_Tab_Cw();
-         Form8->ShowModal();
-       }},
+      {[] { return Showing(Form1) && !Showing(Form20); }, [summary] { OpenTheExercise(summary); }},
       {[] { return Showing(Form8); }, [] { QTest::keyClick(Form8, Qt::Key_Return); }},
   };
   for (Script::Step& step : lesson) steps.push_back(std::move(step));
@@ -506,15 +509,8 @@ class LessonRunTest : public QObject {
     Script script({
         {[] { return Showing(Form9); }, [] { QTest::keyClick(Form9, Qt::Key_Return); }},
         {[] { return Showing(Form1); },
-         [] {
-           UserSettings.ShowStatsAfterExercise = false;  // no lesson summary here
-           UserSettings.BonusEnabled.fill(false);  // nor bonus breaks (tst_bonus_run shows them)
-           LoadExercise(kExercise);
-           ResultCode.clear();
-           ResolveExercise();
-           Form8->Wypeln_Tab_Cw();
-           Form8->ShowModal();
-         }},
+         // No lesson summary here, nor bonus breaks (tst_bonus_run shows them).
+         [] { OpenTheExercise(false); }},
         {[] { return Showing(Form8); }, [] { QTest::keyClick(Form8, Qt::Key_Return); }},
         {[] { return Showing(Form4); },
          [&] {
@@ -640,12 +636,8 @@ class LessonRunTest : public QObject {
     }));
     QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
     QVERIFY(script.Finished());
-    QVERIFY(hold.waitedAfterRelease);
-    QVERIFY(hold.ended);
-    QCOMPARE(hold.told, QStringList{QString::fromUtf8("Urządzenie nagrywające nie odpowiada Open")});
-    QVERIFY2(hold.shown.isEmpty(), qPrintable(hold.shown.join('\n')));
-    QVERIFY(!hold.limitRunning);
-    QVERIFY2(hold.stall >= 0 && hold.stall < 500, qPrintable(QString::number(hold.stall)));
+    test::VerifyTheServersFailureTold(hold);
+    if (QTest::currentTestFailed()) return;
     QVERIFY(!std::filesystem::exists(dir_ / "tmp1_nowe.wav"));
   }
 };

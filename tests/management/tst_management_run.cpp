@@ -312,12 +312,8 @@ class ManagementRunTest : public QObject {
     }));
     QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
     QVERIFY(script.Finished());
-    QVERIFY(hold.waitedAfterRelease);
-    QVERIFY(hold.ended);
-    QCOMPARE(hold.told, QStringList{QString::fromUtf8("Urządzenie nagrywające nie odpowiada Open")});
-    QVERIFY2(hold.shown.isEmpty(), qPrintable(hold.shown.join('\n')));
-    QVERIFY(!hold.limitRunning);
-    QVERIFY2(hold.stall >= 0 && hold.stall < 500, qPrintable(QString::number(hold.stall)));
+    test::VerifyTheServersFailureTold(hold);
+    if (QTest::currentTestFailed()) return;
     QCOMPARE(recordingName, QString());
     QVERIFY2(takesLeft.isEmpty(), qPrintable(takesLeft.join(' ')));
   }

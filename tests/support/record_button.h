@@ -84,4 +84,17 @@ inline StoppedServerHold HoldOnAStoppedServer(QWidget* window, QWidget* button, 
   return hold;
 }
 
+// What a short hold on a stopped server must come to: the release waited for
+// the input without telling anything, the server's failure was told once in
+// the plain message box and nothing in the message window, the recording and
+// its time limit ended, and the window never stalled.
+inline void VerifyTheServersFailureTold(const StoppedServerHold& hold) {
+  QVERIFY(hold.waitedAfterRelease);
+  QVERIFY(hold.ended);
+  QCOMPARE(hold.told, QStringList{QString::fromUtf8("Urządzenie nagrywające nie odpowiada Open")});
+  QVERIFY2(hold.shown.isEmpty(), qPrintable(hold.shown.join('\n')));
+  QVERIFY(!hold.limitRunning);
+  QVERIFY2(hold.stall >= 0 && hold.stall < 500, qPrintable(QString::number(hold.stall)));
+}
+
 }  // namespace zv::test
