@@ -55,37 +55,62 @@ const CodePageTable* TableOf(int codePage) {
   }
 }
 
+// The byte of each character a page holds beyond ASCII, found at once rather
+// than by a search of the page (an import converts every character of a
+// file); 0 where the page has no byte for the character. Both pages end below
+// U+2200 (their last is "™", U+2122).
+constexpr char32_t kLastMapped = 0x2200;
+using ReverseTable = std::array<unsigned char, kLastMapped>;
+
+constexpr ReverseTable ReverseOf(const CodePageTable& table) {
+  ReverseTable reverse{};
+  for (size_t at = 0; at < table.size(); ++at)
+    if (table[at] != 0) reverse[table[at]] = static_cast<unsigned char>(0x80 + at);
+  return reverse;
+}
+
+constexpr ReverseTable kReverse1250 = ReverseOf(kTable1250);
+constexpr ReverseTable kReverse1252 = ReverseOf(kTable1252);
+
 }  // namespace
+
+std::optional<char32_t> DecodeUtf8Char(std::string_view text, size_t& length) {
+  length = 0;
+  if (text.empty()) return std::nullopt;
+  const auto lead = static_cast<unsigned char>(text[0]);
+  size_t extra = 0;
+  char32_t c = 0;
+  if (lead < 0x80) {
+    c = lead;
+  } else if (lead >= 0xC2 && lead <= 0xDF) {
+    extra = 1, c = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    extra = 2, c = lead & 0x0F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    extra = 3, c = lead & 0x07;
+  } else {
+    return std::nullopt;
+  }
+  if (extra >= text.size() && extra > 0) return std::nullopt;
+  for (size_t k = 1; k <= extra; ++k) {
+    const auto next = static_cast<unsigned char>(text[k]);
+    if ((next & 0xC0) != 0x80) return std::nullopt;
+    c = (c << 6) | (next & 0x3F);
+  }
+  const bool overlong = (extra == 2 && c < 0x800) || (extra == 3 && c < 0x10000);
+  if (overlong || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return std::nullopt;
+  length = 1 + extra;
+  return c;
+}
 
 std::optional<std::u32string> DecodeUtf8(std::string_view text) {
   std::u32string out;
   out.reserve(text.size());
-  size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    size_t extra = 0;
-    char32_t c = 0;
-    if (lead < 0x80) {
-      c = lead;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-      extra = 1, c = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      extra = 2, c = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      extra = 3, c = lead & 0x07;
-    } else {
-      return std::nullopt;
-    }
-    if (i + extra >= text.size() && extra > 0) return std::nullopt;
-    for (size_t k = 1; k <= extra; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xC0) != 0x80) return std::nullopt;
-      c = (c << 6) | (next & 0x3F);
-    }
-    const bool overlong = (extra == 2 && c < 0x800) || (extra == 3 && c < 0x10000);
-    if (overlong || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return std::nullopt;
-    out.push_back(c);
-    i += 1 + extra;
+  size_t length = 0;
+  for (size_t i = 0; i < text.size(); i += length) {
+    const std::optional<char32_t> c = DecodeUtf8Char(text.substr(i), length);
+    if (!c) return std::nullopt;
+    out.push_back(*c);
   }
   return out;
 }
@@ -109,12 +134,13 @@ void AppendUtf8(char32_t c, std::string& out) {
 }
 
 std::optional<char> CodePageByte(char32_t c, int codePage) {
-  const CodePageTable* table = TableOf(codePage);
-  if (table == nullptr) return std::nullopt;
+  const ReverseTable* reverse = codePage == kWindows1250   ? &kReverse1250
+                                : codePage == kWindows1252 ? &kReverse1252
+                                                           : nullptr;
+  if (reverse == nullptr) return std::nullopt;
   if (c < 0x80) return static_cast<char>(c);
-  for (size_t at = 0; at < table->size(); ++at)
-    if ((*table)[at] != 0 && (*table)[at] == c) return static_cast<char>(0x80 + at);
-  return std::nullopt;
+  if (c >= kLastMapped || (*reverse)[c] == 0) return std::nullopt;
+  return static_cast<char>((*reverse)[c]);
 }
 
 std::optional<std::string> ToCodePageBytes(std::u32string_view text, int codePage) {

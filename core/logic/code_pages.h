@@ -4,6 +4,7 @@
 // foreign text, Windows-1252 for the Western languages).
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,10 @@ inline constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 // The characters of UTF-8 text; nothing when the text is not UTF-8 (a stray or
 // missing continuation byte, an overlong form, a surrogate, past U+10FFFF).
 std::optional<std::u32string> DecodeUtf8(std::string_view text);
+
+// The character that begins UTF-8 text, and its length in bytes; nothing (and
+// length 0) when no well-formed character begins there.
+std::optional<char32_t> DecodeUtf8Char(std::string_view text, size_t& length);
 
 // A character appended to UTF-8 text.
 void AppendUtf8(char32_t c, std::string& out);

@@ -89,33 +89,138 @@ QaFileText Utf8InCodePage(std::string_view text, const std::string& path) {
   return result;
 }
 
-// Windows-1250 text may pass for UTF-8: "STÓŁ" is D3 A3, which UTF-8 reads as
-// U+04E3. Such text is told from UTF-8 by what each reading makes of it.
-//   - Windows-1250 text passes for UTF-8 only through its capitals Ó, Ę, Ć
-//     and Ń followed by letters such as Ł, Ż, Ą, Ś, Ź or ł, ą, ż; read as
-//     the code page it is letters only. UTF-8 read as the code page brings
-//     signs: "→" is "â†’", "ł" is "Ĺ‚", "ñ" is "Ă±".
-//   - Those capitals lead UTF-8 into Cyrillic, IPA and Latin Extended-B, never
-//     to the accented letters of Western languages (U+00C0 to U+017F), which
-//     UTF-8 text brings most often: "naïve" and "crêpe" are letters only in
-//     the code page ("naĂŻve", "crĂŞpe").
-//   - Read as the code page, a word of such text keeps one case, as words do
-//     ("STÓŁ", "Ółko", "mężczyzna"); UTF-8 Cyrillic alternates
-//     ("кой" is "ĐşĐľĐą") and a Western letter stands as two capitals
-//     among small letters.
-// So the text is the code page's only when its UTF-8 reading holds a
-// character the code page lacks and all three hold; otherwise it is taken
-// as UTF-8 and converted, or refused naming the character.
-bool CodePageTextPassingForUtf8(std::string_view text, std::u32string_view utf8Reading) {
-  bool lacking = false;
-  for (char32_t c : utf8Reading) {
-    if (CodePageByte(c, kWindows1250)) continue;
-    if (c >= 0xC0 && c <= 0x17F) return false;
-    lacking = true;
+// Telling Windows-1250 from UTF-8. Windows-1250 text may pass for UTF-8:
+// "STÓŁ" is D3 A3, which UTF-8 reads as U+04E3; and UTF-8 read as the code
+// page is made of its bytes too: "£" is "ÂŁ", "ó" is "Ăł", "я" is "ŃŹ".
+// Each reading is judged by what it makes of the text.
+
+// Ć Ę Ń Ó ć ę ń ó: the only letters of Polish text in the code page that can
+// begin a UTF-8 sequence (followed by Ł, Ż, Ą, Ś, Ź, ł, ż, ą, ś, ź or a sign
+// such as "…" or "–").
+bool IsPolishLead(unsigned char b) {
+  switch (b) {
+    case 0xC6: case 0xCA: case 0xD1: case 0xD3:
+    case 0xE6: case 0xEA: case 0xF1: case 0xF3:
+      return true;
+    default:
+      return false;
   }
-  if (!lacking) return false;
-  // Each word of letters that holds a byte beyond ASCII: all capitals, all
-  // small letters, or a capital and then small letters.
+}
+
+// Â Ă Ä Ĺ Č Đ â đ: letters that no Polish, English or German word holds
+// before a sign or a letter such as Ł. In UTF-8 they begin the Latin-1 signs
+// and letters (£ ¿ º, é ñ ü, ó), Latin Extended-A and B (ą ć ę ł ń ś ź ż,
+// č ř ů, ș ț), Cyrillic А to п, the punctuation (– „ ” … €) and emoji.
+bool IsLeadOfUtf8Only(unsigned char b) {
+  switch (b) {
+    case 0xC2: case 0xC3: case 0xC4: case 0xC5:
+    case 0xC8: case 0xD0: case 0xE2: case 0xF0:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// ˇ ± ¦ ¶ ¬ in the code page are Ą ą Ś ś Ź in ISO-8859-2; the letter each
+// stands for there, or 0.
+char32_t Iso88592LetterOf(unsigned char b) {
+  switch (b) {
+    case 0xA1: return U'\u0104';
+    case 0xB1: return U'\u0105';
+    case 0xA6: return U'\u015A';
+    case 0xB6: return U'\u015B';
+    case 0xAC: return U'\u0179';
+    default: return 0;
+  }
+}
+
+bool IsLetter(char b) { return CaseOfLetter(b, kWindows1250) != LetterCase::None; }
+
+// A byte of the code page as a refusal names it.
+std::string CodePageCharacter(unsigned char b) {
+  const std::string utf8 =
+      FromCodePageBytes(std::string(1, static_cast<char>(b)), kWindows1250).value_or("?");
+  size_t length = 0;
+  return NamedCharacter(DecodeUtf8Char(utf8, length).value_or(U'?'));
+}
+
+// Why the bytes cannot be Windows-1250 text, naming the first line at fault;
+// nothing when they can be.
+//   - A byte the code page leaves undefined (81 83 88 90 98): another code
+//     page, such as the DOS page 852, whose ł is 88 and ś is 98.
+//   - ˇ ± ¦ ¶ or ¬ beside a letter: ISO-8859-2, whose Ą ą Ś ś Ź they are
+//     ("z±b", "¦LˇSK").
+//   - A UTF-8 character that begins with a byte of IsLeadOfUtf8Only: UTF-8
+//     text joined to the code page's.
+std::optional<std::string> WhyNotCodePageText(std::string_view text) {
+  LineCursor lines(text);
+  std::string_view line;
+  int number = 0;
+  while (lines.Next(line)) {
+    ++number;
+    const std::string where = "wiersz " + std::to_string(number) + " ";
+    for (size_t at = 0; at < line.size(); ++at) {
+      const auto b = static_cast<unsigned char>(line[at]);
+      if (b < 0x80) continue;
+      if (!FromCodePageBytes(line.substr(at, 1), kWindows1250)) {
+        char code[8];
+        std::snprintf(code, sizeof code, "0x%02X", b);
+        return where + "zawiera bajt " + code +
+               ", który nie oznacza żadnego znaku w stronie kodowej Windows-1250; zapisz "
+               "plik w UTF-8 lub w Windows-1250.";
+      }
+      if (const char32_t iso = Iso88592LetterOf(b);
+          iso != 0 && ((at > 0 && IsLetter(line[at - 1])) ||
+                       (at + 1 < line.size() && IsLetter(line[at + 1])))) {
+        return where + "zawiera znak " + CodePageCharacter(b) +
+               " przy literze: to tekst zapisany w ISO-8859-2, gdzie ten bajt oznacza literę " +
+               NamedCharacter(iso) + "; zapisz plik w UTF-8 lub w Windows-1250.";
+      }
+      if (IsLeadOfUtf8Only(b)) {
+        size_t length = 0;
+        if (const std::optional<char32_t> c = DecodeUtf8Char(line.substr(at), length)) {
+          return where + "zawiera znak " + NamedCharacter(*c) +
+                 " zapisany w UTF-8, a reszta pliku nie jest tekstem w UTF-8; zapisz cały "
+                 "plik w UTF-8 lub w Windows-1250.";
+        }
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+// Whether text that is UTF-8 and holds a character the code page lacks is
+// nonetheless Windows-1250 text that passes for UTF-8. It is, when all three
+// hold:
+//   - every byte that begins a UTF-8 sequence is one of IsPolishLead;
+//   - in the UTF-8 reading, each run of characters the code page lacks comes
+//     right after a Latin letter of the same word ("STӣ" for "STÓŁ", "KOх"
+//     for "KOŃ…"): UTF-8 text does not mix alphabets inside a word, and a
+//     Cyrillic or Chinese word, or a sign, stands apart ("я", "期", "(£)");
+//   - read as the code page, each word that holds a byte beyond ASCII keeps
+//     one case: all capitals, all small letters, or a capital and then small
+//     letters ("KÓŁKO", "gęś"); words end at every byte that is no letter, a
+//     sign of the code page among them ("KOŃ…"). A Western or IPA character
+//     in UTF-8 reads as a capital among small letters ("kʌt" is "kĘŚt").
+// A word that begins with such a pair ("Ółko") is refused, as no Polish word
+// does.
+bool CodePageTextPassingForUtf8(std::string_view text, std::u32string_view utf8Reading) {
+  for (char b : text)
+    if (static_cast<unsigned char>(b) >= 0xC0 && !IsPolishLead(static_cast<unsigned char>(b)))
+      return false;
+
+  bool afterLetter = false, lackingRun = false;
+  for (char32_t c : utf8Reading) {
+    const std::optional<char> byte = CodePageByte(c, kWindows1250);
+    if (byte) {
+      afterLetter = IsLetter(*byte);
+      lackingRun = false;
+    } else {
+      if (!lackingRun && !afterLetter) return false;
+      lackingRun = true;
+    }
+  }
+
   size_t capitals = 0, smalls = 0, length = 0;
   bool beyondAscii = false, firstCapital = false;
   const auto wordKeepsItsCase = [&] {
@@ -124,7 +229,6 @@ bool CodePageTextPassingForUtf8(std::string_view text, std::u32string_view utf8R
   };
   for (char b : text) {
     const LetterCase letter = CaseOfLetter(b, kWindows1250);
-    if (static_cast<unsigned char>(b) >= 0x80 && letter == LetterCase::None) return false;
     if (letter == LetterCase::None) {
       if (!wordKeepsItsCase()) return false;
       capitals = smalls = length = 0;
@@ -136,7 +240,7 @@ bool CodePageTextPassingForUtf8(std::string_view text, std::u32string_view utf8R
     (letter == LetterCase::Capital ? capitals : smalls) += 1;
     beyondAscii = beyondAscii || static_cast<unsigned char>(b) >= 0x80;
   }
-  return wordKeepsItsCase();
+  return wordKeepsItsCase() && !WhyNotCodePageText(text);
 }
 
 }  // namespace
@@ -147,12 +251,27 @@ QaFileText QaFileInCodePage(std::string_view bytes, const std::string& path) {
                          "lub Windows-1250).");
   const bool bom = bytes.starts_with(kUtf8Bom);
   const std::string_view text = bom ? bytes.substr(kUtf8Bom.size()) : bytes;
-  if (!bom) {
-    if (IsAscii(text)) return {true, std::string(bytes), {}};
-    const std::optional<std::u32string> chars = DecodeUtf8(text);
-    if (!chars || CodePageTextPassingForUtf8(text, *chars)) return {true, std::string(bytes), {}};
+  if (bom) return Utf8InCodePage(text, path);
+  if (IsAscii(text)) return {true, std::string(bytes), {}};
+
+  const std::optional<std::u32string> chars = DecodeUtf8(text);
+  if (!chars) {
+    // Not UTF-8: Windows-1250, unless it is plainly not that either.
+    if (const std::optional<std::string> why = WhyNotCodePageText(text))
+      return Refusal(path, *why);
+    return {true, std::string(bytes), {}};
   }
-  return Utf8InCodePage(text, path);
+  const bool lacking = std::any_of(chars->begin(), chars->end(), [](char32_t c) {
+    return !CodePageByte(c, kWindows1250).has_value();
+  });
+  if (!lacking) return Utf8InCodePage(text, path);
+  if (CodePageTextPassingForUtf8(text, *chars)) return {true, std::string(bytes), {}};
+  // Both readings are possible; the UTF-8 one is told, with a word for the
+  // author of a Windows-1250 file that was taken for UTF-8.
+  QaFileText refused = Utf8InCodePage(text, path);
+  if (!WhyNotCodePageText(text))
+    refused.why += " Jeśli plik zapisano w Windows-1250, zapisz go w UTF-8.";
+  return refused;
 }
 
 QaParseResult ParseQaFile(std::string_view bytes) {

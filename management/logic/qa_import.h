@@ -47,26 +47,31 @@ struct QaParseResult {
 
 // A chosen file's bytes as the text of the base: Windows-1250, the code page
 // of the foreign and the Polish texts of the English and German bases, the
-// only ones that offer the import. A file is never taken garbled: when its
-// code page is in doubt it is read as UTF-8, and refused when that reading
-// holds a character the code page lacks.
-//   - A file in UTF-8 (with or without the byte order mark) that holds a
-//     character beyond ASCII is converted, when every character has a byte in
-//     Windows-1250 ("stół").
-//   - A file without the byte order mark whose UTF-8 reading holds a
-//     character Windows-1250 lacks is Windows-1250 text that passes for UTF-8
-//     ("STÓŁ": "ÓŁ" is D3 A3, U+04E3 in UTF-8) only when, read as
-//     Windows-1250, every byte beyond ASCII is a letter and each word keeps
-//     one case ("KÓŁKO", "Ółko"), and none of the characters lacking is an
-//     accented Latin letter of U+00C0 to U+017F ("crème", "naïve"); it is
-//     then taken byte for byte.
-//   - Any other file without the byte order mark that is not UTF-8 is
-//     Windows-1250 already and is taken byte for byte.
-// Refused, with why (UTF-8, naming the file and, where there is one, the
-// first line at fault): a file holding a NUL byte (not text: a recording, a
-// picture, UTF-16 text); UTF-8 text with a character Windows-1250 lacks
-// ("go → went", "кот"), after the byte order mark or not; a file that begins
-// with the byte order mark and is not UTF-8 after it.
+// only ones that offer the import. A file is never taken garbled: what is
+// taken is what its author wrote, and a file whose code page cannot be told
+// is refused, naming the line and the character.
+//   - With the UTF-8 byte order mark: UTF-8, converted when the code page
+//     holds every character.
+//   - ASCII: taken as it is.
+//   - Without the mark, and not UTF-8: Windows-1250, taken byte for byte,
+//     unless it is plainly not that either: a byte the code page leaves
+//     undefined (text in another code page), ˇ ± ¦ ¶ or ¬ beside a letter
+//     (ISO-8859-2, whose Ą ą Ś ś Ź they are), or a character written in UTF-8
+//     such as "ó", "£" or "–" (a file joined from UTF-8 and Windows-1250
+//     text).
+//   - Without the mark, UTF-8, and the code page holds every character:
+//     converted ("stół", "Mädchen", "kůň", "– „” …").
+//   - Without the mark, UTF-8, and the code page lacks a character: either
+//     UTF-8 the base cannot hold ("pound (£)", "я", "期"), refused, or
+//     Windows-1250 in capitals that passes for UTF-8 ("STÓŁ" is D3 A3, U+04E3
+//     in UTF-8), taken byte for byte. It is the latter only when every byte
+//     that begins a UTF-8 sequence is one of Ć Ę Ń Ó ć ę ń ó, each run of
+//     characters the code page lacks follows a Latin letter of the same
+//     word in the UTF-8 reading, and each word keeps one case in the code
+//     page's ("STÓŁ", "KOŃ…", "gęś…"); see qa_import.cpp.
+// Also refused: a file holding a NUL byte (not text: a recording, a picture,
+// UTF-16 text); a file that begins with the byte order mark and is not UTF-8
+// after it.
 struct QaFileText {
   bool ok = false;
   std::string bytes;  // the text in Windows-1250 when ok

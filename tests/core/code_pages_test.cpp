@@ -49,6 +49,52 @@ TEST(CodePages, CharactersToBytesAndBack) {
   EXPECT_EQ(CodePageByte(U'a', 1251), std::nullopt);
 }
 
+// Every character of a page goes back to its own byte, and no other
+// character beyond ASCII has one.
+TEST(CodePages, EveryCharacterOfAPageHasItsByte) {
+  for (const int page : {kWindows1250, kWindows1252}) {
+    int held = 0;
+    for (int b = 0x80; b <= 0xFF; ++b) {
+      const std::string byte(1, static_cast<char>(b));
+      const std::optional<std::string> utf8 = FromCodePageBytes(byte, page);
+      if (!utf8) continue;
+      const std::optional<std::u32string> c = DecodeUtf8(*utf8);
+      ASSERT_TRUE(c && c->size() == 1) << page << " " << b;
+      EXPECT_EQ(CodePageByte((*c)[0], page), byte[0]) << page << " " << b;
+      ++held;
+    }
+    int characters = 0;
+    for (char32_t c = 0x80; c < 0x30000; ++c) characters += CodePageByte(c, page).has_value();
+    EXPECT_EQ(characters, held) << page;
+  }
+}
+
+// The first character of UTF-8 text and its length, for a reader that goes
+// through bytes of which only a part may be UTF-8.
+TEST(CodePages, OneUtf8CharacterAtATime) {
+  struct Case {
+    std::string bytes;
+    std::optional<char32_t> c;
+    size_t length;
+  };
+  const Case cases[] = {
+      {"a\xC5", U'a', 1},
+      {"\xC5\x82x", U'\u0142', 2},
+      {"\xE2\x80\x9E", U'\u201E', 3},
+      {"\xF0\x9F\x9A\x9C!", U'\U0001F69C', 4},
+      {"\xC5", std::nullopt, 0},
+      {"\xC5x", std::nullopt, 0},
+      {"\x82", std::nullopt, 0},
+      {"\xE0\x80\xAF", std::nullopt, 0},
+      {"", std::nullopt, 0},
+  };
+  for (const Case& c : cases) {
+    size_t length = 99;
+    EXPECT_EQ(DecodeUtf8Char(c.bytes, length), c.c) << c.bytes;
+    EXPECT_EQ(length, c.length) << c.bytes;
+  }
+}
+
 // Every byte of both pages: Polish letters such as Ó Ł Ż and ó ł ż have their
 // case, signs such as † ’ ± ¨ µ × are no letters.
 TEST(CodePages, LettersAndTheirCase) {

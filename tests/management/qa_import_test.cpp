@@ -321,44 +321,86 @@ TEST_F(QaImportTest, FilesInWindows1250OrUtf8) {
 TEST(QaImportText, Windows1250IsTakenByteForByte) {
   for (const std::string& bytes :
        {std::string("Q: \xB3\xF3\x64\xBC \x9C\x9F\nA: \xA5\xCA\r\n"), std::string("Q: plain\r\n"),
-        std::string("Q: \xC5\xBC\xEA\n"), std::string()}) {
+        std::string("Q: \xBF\xF3\xB3w \x84\x9C\x6Dieszny\x94 \x96 \xB1\x35\n"), std::string()}) {
     const QaFileText text = QaFileInCodePage(bytes, "qa.txt");
-    EXPECT_TRUE(text.ok);
+    EXPECT_TRUE(text.ok) << text.why;
     EXPECT_EQ(text.bytes, bytes);
   }
 }
 
-// A file is never taken garbled. Windows-1250 that passes for UTF-8 is
-// letters, each word in one case; UTF-8 read as Windows-1250 brings signs
-// (→ is "â†’"), accented Western letters (è, ï) or words of mixed case (кой is
-// "ĐşĐľĐą"). When the code page is in doubt the file is read as UTF-8, and
-// refused naming the character the base cannot hold.
+// A file is never taken garbled: what is taken is what its author wrote, and
+// a file whose code page cannot be told is refused, naming the line and the
+// character. Windows-1250 in capitals may pass for UTF-8 ("STÓŁ" is D3 A3,
+// U+04E3); UTF-8 read as Windows-1250 is made of its bytes too ("£" is "ÂŁ",
+// "я" is "ŃŹ", "ó" is "Ăł").
 TEST(QaImportText, NeverTakenGarbled) {
   enum Outcome { kRefused, kAsItIs, kConverted };
   struct Case {
     const char* name;
     std::string bytes;
     Outcome outcome;
-    std::string expected;  // kRefused: the character named; kConverted: the bytes
+    std::string expected;  // kRefused: what the refusal says; kConverted: the bytes
   };
+  const std::string nbsp = "\xA0";  // a no-break space in Windows-1250
   const std::vector<Case> cases = {
+      // UTF-8 that the base cannot hold.
+      {"a pound sign", "Q: pound (£)\nA: funt\n", kRefused, "wiersz 1 zawiera znak „£” (U+00A3)"},
+      {"Spanish question mark", "Q: ¿vale?\nA: dobrze?\n", kRefused, "„¿” (U+00BF)"},
+      {"ordinal", "Q: el 1º de mayo\n", kRefused, "„º” (U+00BA)"},
+      {"Cyrillic я (D1 8F)", "Q: я\nA: ja\n", kRefused, "„я” (U+044F)"},
+      {"Cyrillic к", "Q: к\nA: do\n", kRefused, "„к” (U+043A)"},
+      {"Greek", "Q: ο\nA: the\n", kRefused, "„ο” (U+03BF)"},
+      {"Chinese (E6 9C 9F)", "Q: 期\nA: okres\n", kRefused, "„期” (U+671F)"},
+      {"emoji", "Q: tractor 🚜\nA: traktor\n", kRefused, "„🚜” (U+1F69C)"},
+      {"Polish letters with one the base lacks", "Q: Ślub\nA: ósmy\n\nQ: ten\nA: я\n", kRefused,
+       "wiersz 5 zawiera znak „я” (U+044F)"},
       {"an arrow beside Polish letters", "Q: go → went\nA: iść\n", kRefused, "„→” (U+2192)"},
       {"a Western letter beside Polish letters", "Q: żółw\nA: crème\n", kRefused, "„è” (U+00E8)"},
       {"Spanish", "Q: ñandú\n", kRefused, "„ñ” (U+00F1)"},
-      {"Cyrillic", "Q: кот\n", kRefused, "„к” (U+043A)"},
-      // Cases whose every byte is a Windows-1250 letter.
       {"Western letters that are letters in windows-1250 too", "Q: naïve\nA: crêpe\n", kRefused,
        "„ï” (U+00EF)"},
       {"the same in capitals", "Q: CRÊPE\n", kRefused, "„Ê” (U+00CA)"},
       {"Cyrillic that is letters in windows-1250", "Q: мой\n", kRefused, "„м” (U+043C)"},
-      // Windows-1250 text that passes for UTF-8.
+      {"IPA beside small letters (kĘŚt)", "Q: /kʌt/\nA: ciąć\n", kRefused, "„ʌ” (U+028C)"},
+      // Windows-1250 that passes for UTF-8.
       {"STÓŁ (D3 A3)", "Q: ST\xD3\xA3\r\nA: TABLE\r\n", kAsItIs, {}},
       {"MĘŻCZYZNA (CA AF)", "Q: M\xCA\xAF\x43ZYZNA\r\n", kAsItIs, {}},
-      {"KÓŁKO / Ółko (D3 A3, D3 B3)", "Q: K\xD3\xA3KO\r\nA: \xD3\xB3ko\r\n", kAsItIs, {}},
+      {"KÓŁKO / CIĘŻKI", "Q: K\xD3\xA3KO\r\nA: CI\xCA\xAFKI\r\n", kAsItIs, {}},
+      {"KOŃ… (D1 85)", "Q: KO\xD1\x85\r\nA: horse\r\n", kAsItIs, {}},
+      {"DZIEŃ–NOC (D1 96)", "Q: DZIE\xD1\x96NOC\r\n", kAsItIs, {}},
+      {"DZIEŃ, a no-break space, DOBRY", "Q: DZIE\xD1" + nbsp + "DOBRY\r\n", kAsItIs, {}},
+      {"WIĘŻĘ– (CA AF, CA 96)", "Q: WI\xCA\xAF\xCA\x96\r\n", kAsItIs, {}},
+      {"gęś… (EA 9C 85)", "Q: g\xEA\x9C\x85\r\n", kAsItIs, {}},
+      // Windows-1250 that cannot be told from UTF-8: a word that begins with
+      // such a pair; the refusal says what to do.
+      {"Ółko (D3 B3)", "Q: \xD3\xB3ko\r\n", kRefused,
+       "„ӳ” (U+04F3), którego nie można zapisać w tej bazie (strona kodowa Windows-1250). "
+       "Jeśli plik zapisano w Windows-1250, zapisz go w UTF-8."},
+      // UTF-8 that the base holds.
       {"utf-8 that windows-1250 holds", "Q: stół\n", kConverted, "Q: st\xF3\xB3\n"},
+      {"German", "Q: Mädchen\nA: dziewczynka\n", kConverted, "Q: M\xE4\x64\x63hen\nA: dziewczynka\n"},
+      {"Czech", "Q: kůň\n", kConverted, "Q: k\xF9\xF2\n"},
+      {"signs", "Q: – „” … € © °\n", kConverted, "Q: \x96 \x84\x94 \x85 \x80 \xA9 \xB0\n"},
       {"utf-8 after a byte order mark", "\xEF\xBB\xBFQ: STÓŁ\r\n", kConverted, "Q: ST\xD3\xA3\n"},
       {"windows-1250 after a byte order mark", "\xEF\xBB\xBFQ: ST\xD3\xA3\r\n", kRefused,
        "„ӣ” (U+04E3)"},
+      // Files joined from a UTF-8 list and a Windows-1250 list.
+      {"utf-8 stół, windows-1250 gęś: not utf-8", "Q: stół\nA: table\n\nQ: g\xEA\x9C\nA: goose\n",
+       kRefused, "wiersz 1 zawiera znak „ó” (U+00F3) zapisany w UTF-8"},
+      {"utf-8 stół, windows-1250 gęś…: all of it utf-8", "Q: stół\nA: g\xEA\x9C\x85\n", kRefused,
+       "wiersz 2 zawiera znak „꜅” (U+A705)"},
+      {"utf-8 pound sign, windows-1250 źle", "Q: wrong\nA: \x9Fle\n\nQ: pound (£)\nA: funt\n",
+       kRefused, "wiersz 4 zawiera znak „£” (U+00A3) zapisany w UTF-8"},
+      {"utf-8 dash, windows-1250 ósmy", "Q: eighth – ósmy\n\nQ: \xF3smy\n", kRefused,
+       "„–” (U+2013) zapisany w UTF-8"},
+      // Neither UTF-8 nor Windows-1250.
+      {"ISO-8859-2 ząb", "Q: tooth\nA: z\xB1\x62\n", kRefused,
+       "wiersz 2 zawiera znak „±” (U+00B1) przy literze: to tekst zapisany w ISO-8859-2, gdzie "
+       "ten bajt oznacza literę „ą” (U+0105); zapisz plik w UTF-8 lub w Windows-1250."},
+      {"ISO-8859-2 ŚLĄSK", "Q: \xA6L\xA1SK\n", kRefused, "„¦” (U+00A6) przy literze"},
+      {"DOS page 852 łódź (88 A2 64 AB)", "Q: \x88\xA2\x64\xAB\n", kRefused,
+       "wiersz 1 zawiera bajt 0x88, który nie oznacza żadnego znaku w stronie kodowej "
+       "Windows-1250"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -366,8 +408,8 @@ TEST(QaImportText, NeverTakenGarbled) {
     switch (c.outcome) {
       case kRefused:
         EXPECT_FALSE(text.ok);
-        EXPECT_THAT(text.why, HasSubstr("qa.txt"));
-        EXPECT_THAT(text.why, HasSubstr("zawiera znak " + c.expected));
+        EXPECT_THAT(text.why, HasSubstr("Nie zaimportowano pliku qa.txt: "));
+        EXPECT_THAT(text.why, HasSubstr(c.expected));
         break;
       case kAsItIs:
         EXPECT_TRUE(text.ok) << text.why;

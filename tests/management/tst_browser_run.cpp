@@ -179,17 +179,43 @@ class BrowserRunTest : public QObject {
     QCOMPARE(newTitle, QString::fromUtf8("Nowe słówko"));
   }
 
-  // A UTF-8 file whose text the base cannot hold comes in neither garbled nor
-  // at all: the import names the character, and neither the browser nor the
-  // user entry file gets an entry of it.
-  void aUtf8FileTheBaseCannotHoldIsRefused() {
+  // A question file comes in as its author wrote it, or not at all. A UTF-8
+  // file whose text the base cannot hold, or one joined from UTF-8 and
+  // Windows-1250 text, is refused naming the character, and neither the
+  // browser nor the user entry file gets an entry of it; a Polish list in
+  // Windows-1250 capitals that passes for UTF-8 comes in byte for byte.
+  void aFileIsTakenOnlyAsWritten_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("refusal");     // empty: taken
+    QTest::addColumn<QByteArray>("question");  // the entry made, in the base's bytes
+    // Each row logs in a user of its own: "Iza", "Iza1"...
+    QTest::newRow("an arrow") << QByteArray("Q: go \u2192 went\nA: i\u015B\u0107\n")
+                              << QString::fromUtf8("zawiera znak „→” (U+2192)") << QByteArray();
+    QTest::newRow("a pound sign") << QByteArray("Q: pound (\u00A3)\nA: funt\n")
+                                  << QString::fromUtf8("zawiera znak „£” (U+00A3)") << QByteArray();
+    QTest::newRow("joined") << QByteArray("Q: wrong\nA: \x9Fle\n\nQ: pound (\u00A3)\nA: funt\n")
+                            << QString::fromUtf8("wiersz 4 zawiera znak „£” (U+00A3) zapisany w UTF-8")
+                            << QByteArray();
+    QTest::newRow("KOŃ… in windows-1250") << QByteArray("Q: KO\xD1\x85\r\nA: horse\r\n") << QString()
+                                          << QByteArray("KO\xD1\x85");
+  }
+
+  void aFileIsTakenOnlyAsWritten() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, refusal);
+    QFETCH(QByteArray, question);
     EndOfRunSaving = BaseEndOfRunSteps();
-    const std::string folder = dir_ / "utf8";
-    dir_.Write("utf8/go.txt", "Q: go \u2192 went\nA: i\u015B\u0107\n");
+    const std::string folder = dir_ / "qa";
+    dir_.Write("qa/lista.txt", file.toStdString());
     const std::string entriesBefore = test::TempDir::Read(dir_ / "db/eng_34/sbusr.txt");
     QStringList messages;
     int before = -1, after = -1;
-    Script script(AfterNewUser("Iza", {
+    std::string made;
+    const auto message = [&] {
+      messages << test::PlainText(Form20->Label1);
+      Form20->close();
+    };
+    std::vector<Script::Step> steps = {
         {[] { return Showing(Form1) && !Showing(Form20); }, [] { Form1->L_PrzegladajClick(); }},
         {[] { return Showing(Form2); },
          [&] {
@@ -199,35 +225,42 @@ class BrowserRunTest : public QObject {
         {[] { return Showing(Form34); },
          [&] {
            test::ClickChooserFolder(folder);
-           QTRY_COMPARE(test::ChooserFiles(), QStringList({"go.txt"}));
-           test::ClickChooserFile(QStringLiteral("go.txt"));
+           QTRY_COMPARE(test::ChooserFiles(), QStringList({"lista.txt"}));
+           test::ClickChooserFile(QStringLiteral("lista.txt"));
            Click(Form34->K_OK);
          }},
-        {[] { return Showing(Form20); },
-         [&] {
-           messages << test::PlainText(Form20->Label1);
-           Form20->close();
-         }},
-        {[] { return Showing(Form20); },
-         [&] {
-           messages << test::PlainText(Form20->Label1);
-           Form20->close();
-         }},
+        {[] { return Showing(Form20); }, message},
+    };
+    if (!refusal.isEmpty()) steps.push_back({[] { return Showing(Form20); }, message});
+    steps.insert(steps.end(), {
         {[] { return Showing(Form2) && !Showing(Form20) && !Showing(Form34); },
          [&] {
            after = WordBase.WordCount;
+           if (after > before) made = WordBase.WordForeign[static_cast<size_t>(after)];
            QTest::keyClick(Form2, Qt::Key_Escape);
          }},
         {[] { return Showing(Form1) && !Showing(Form2); }, [] { Form1->B_ZamknijClick(); }},
         {[] { return Showing(Form24); }, [] { Click(Form24->B_OK); }},
-    }));
+    });
+    static int row = 0;
+    const std::string user = row == 0 ? "Iza" : "Iza" + std::to_string(row);
+    ++row;
+    Script script(AfterNewUser(user.c_str(), steps));
     QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
     QVERIFY(script.Finished());
+    const std::string entriesAfter = test::TempDir::Read(dir_ / "db/eng_34/sbusr.txt");
+    if (refusal.isEmpty()) {
+      QCOMPARE(messages, QStringList({"Zaimportowano: 1 jednostek!"}));
+      QCOMPARE(after, before + 1);
+      QCOMPARE(QByteArray::fromStdString(made), question);
+      QVERIFY(entriesAfter.find(question.toStdString() + " = horse") != std::string::npos);
+      return;
+    }
     QCOMPARE(messages.size(), 2);
-    QVERIFY2(messages[0].contains(QString::fromUtf8("zawiera znak „→” (U+2192)")), qPrintable(messages[0]));
+    QVERIFY2(messages[0].contains(refusal), qPrintable(messages[0]));
     QCOMPARE(messages[1], QStringLiteral("Zaimportowano: 0 jednostek!"));
     QCOMPARE(after, before);
-    QCOMPARE(test::TempDir::Read(dir_ / "db/eng_34/sbusr.txt"), entriesBefore);
+    QCOMPARE(entriesAfter, entriesBefore);
   }
 
   // A user without a mouse: from the chooser's opening, the keys alone take
