@@ -175,7 +175,8 @@ std::u32string Capitals(std::u32string_view word) {
 // Ć Ę Ń Ó, which in Windows-1250 begin a UTF-8 sequence with the byte after
 // them.
 bool EndsInPolishLead(std::u32string_view word) {
-  return !word.empty() && std::u32string_view(U"ĆĘŃÓ").find(word.back()) != std::u32string_view::npos;
+  return !word.empty() &&
+         std::u32string_view(U"ĆĘŃÓ").find(word.back()) != std::u32string_view::npos;
 }
 
 enum class Case { Small, Capitalised, Capitals, Any };
@@ -217,7 +218,8 @@ class ListMaker {
       out += style == Case::Capitals || (style == Case::Capitalised && at == 0)
                  ? Capital(word[at])
                  : std::u32string(1, word[at]);
-    if (alphabet == Alphabet::Spanish && Chance(15)) return (Chance(50) ? U"¿" : U"¡") + out + U"?";
+    if (alphabet == Alphabet::Spanish && Chance(15))
+      return (Chance(50) ? U"¿" : U"¡") + out + (Chance(50) ? U"?" : U"!");
     return out;
   }
 
@@ -255,8 +257,8 @@ class ListMaker {
     return phrase;
   }
 
-  // A list of one to eight items (three of PolishPassing): a question, one or two answers, sometimes a
-  // recording; blank lines between items or not.
+  // A list of one to eight items (to three of PolishPassing): a question, one
+  // or two answers, sometimes a recording; blank lines between items or not.
   std::u32string List(const std::vector<Alphabet>& questions,
                       const std::vector<Alphabet>& answers, Case wanted) {
     const std::u32string lineEnd = Chance(50) ? U"\r\n" : U"\n";
@@ -277,11 +279,16 @@ class ListMaker {
   std::mt19937 engine_;
 };
 
-// What the import took, in UTF-8 lines, as the word base would show it.
-std::optional<std::vector<std::string>> TakenLines(const QaFileText& text) {
-  const std::optional<std::string> utf8 = FromCodePageBytes(text.bytes, kWindows1250);
-  if (!utf8) return std::nullopt;
-  return SplitLines(*utf8);
+// Whether two texts hold the same lines, whatever ends them.
+bool SameLines(std::string_view a, std::string_view b) {
+  LineCursor left(a), right(b);
+  std::string_view one, other;
+  for (;;) {
+    const bool more = left.Next(one);
+    if (more != right.Next(other)) return false;
+    if (!more) return true;
+    if (one != other) return false;
+  }
 }
 
 std::string Escaped(std::string_view bytes) {
@@ -307,21 +314,21 @@ struct Tally {
   int refused = 0;
 };
 
-// Judges one file: taken only as written; when it must land, taken.
-void Judge(const std::string& file, const std::u32string& written, bool mustLand, Tally& tally) {
+// Judges one file: taken only as written (given in UTF-8); when it must
+// land, taken.
+void Judge(const std::string& file, const std::string& written, bool mustLand, Tally& tally) {
   ++tally.files;
   const QaFileText text = QaFileInCodePage(file, "qa.txt");
   if (!text.ok) {
     ++tally.refused;
     if (mustLand && ++tally.notTaken <= 5)
-      ADD_FAILURE() << "refused: " << Escaped(file) << "\n  (" << Utf8(written) << ")\n  "
-                    << text.why;
+      ADD_FAILURE() << "refused: " << Escaped(file) << "\n  (" << written << ")\n  " << text.why;
     return;
   }
-  if (TakenLines(text) != SplitLines(Utf8(written)) && ++tally.garbled <= 5) {
-    ADD_FAILURE() << "garbled: " << Escaped(file) << "\n  written: " << Utf8(written)
-                  << "\n  taken:   " << FromCodePageBytes(text.bytes, kWindows1250).value_or("?");
-  }
+  const std::string taken = FromCodePageBytes(text.bytes, kWindows1250).value_or("?");
+  if (!SameLines(taken, written) && ++tally.garbled <= 5)
+    ADD_FAILURE() << "garbled: " << Escaped(file) << "\n  written: " << written
+                  << "\n  taken:   " << taken;
 }
 
 std::string InCodePage(const std::u32string& text) {
@@ -332,8 +339,6 @@ bool CodePageHolds(const std::u32string& text) {
   return ToCodePageBytes(text, kWindows1250).has_value();
 }
 
-std::string WithMark(const std::u32string& text) { return std::string(kUtf8Bom) + Utf8(text); }
-
 TEST(QaImportLists, PolishListsLandInEveryEncoding) {
   ListMaker maker(20261218);
   Tally tally;
@@ -343,10 +348,11 @@ TEST(QaImportLists, PolishListsLandInEveryEncoding) {
     const Case wanted = i % 4 < 3 ? Case::Capitals : static_cast<Case>(maker.Pick(4));
     const std::u32string list = maker.List({words}, {words}, wanted);
     const std::string cp1250 = InCodePage(list);
+    const std::string utf8 = Utf8(list);
     if (DecodeUtf8(cp1250)) ++tally.passingForUtf8;
-    Judge(cp1250, list, true, tally);
-    Judge(Utf8(list), list, true, tally);
-    Judge(WithMark(list), list, true, tally);
+    Judge(cp1250, utf8, true, tally);
+    Judge(utf8, utf8, true, tally);
+    Judge(std::string(kUtf8Bom) + utf8, utf8, true, tally);
   }
   EXPECT_EQ(tally.garbled, 0);
   EXPECT_EQ(tally.notTaken, 0);
@@ -368,9 +374,10 @@ TEST(QaImportLists, Utf8ListsLandAsWrittenOrAreRefused) {
     if (maker.Chance(30)) questions.push_back(maker.PickOf(kAll));
     const std::vector<Alphabet> answers = {maker.Chance(70) ? Alphabet::Polish : Alphabet::English};
     const std::u32string list = maker.List(questions, answers, Case::Any);
+    const std::string utf8 = Utf8(list);
     const bool held = CodePageHolds(list);
-    Judge(Utf8(list), list, held, tally);
-    Judge(WithMark(list), list, held, tally);
+    Judge(utf8, utf8, held, tally);
+    Judge(std::string(kUtf8Bom) + utf8, utf8, held, tally);
   }
   EXPECT_EQ(tally.garbled, 0);
   EXPECT_EQ(tally.notTaken, 0);
@@ -389,12 +396,13 @@ TEST(QaImportLists, JoinedListsLandAsWrittenOrAreRefused) {
     const std::u32string polishPart = maker.List(
         {Alphabet::Polish}, {Alphabet::Polish}, maker.Chance(50) ? Case::Capitals : Case::Any);
     const bool utf8First = maker.Chance(50);
-    const std::u32string written = utf8First ? utf8Part + polishPart : polishPart + utf8Part;
-    const std::string file = utf8First ? Utf8(utf8Part) + InCodePage(polishPart)
-                                       : InCodePage(polishPart) + Utf8(utf8Part);
+    const std::string inUtf8 = Utf8(utf8Part), inCodePage = InCodePage(polishPart);
+    const std::string written =
+        utf8First ? inUtf8 + Utf8(polishPart) : Utf8(polishPart) + inUtf8;
+    const std::string file = utf8First ? inUtf8 + inCodePage : inCodePage + inUtf8;
     // With nothing beyond ASCII in its UTF-8 part the file is a Windows-1250
     // list.
-    const bool ascii = Utf8(utf8Part).size() == utf8Part.size();
+    const bool ascii = inUtf8.size() == utf8Part.size();
     Judge(file, written, ascii, tally);
   }
   EXPECT_EQ(tally.garbled, 0);
