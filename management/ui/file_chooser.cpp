@@ -1,5 +1,6 @@
 #include "management/ui/file_chooser.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -33,24 +34,55 @@ namespace {
 
 constexpr int kPathRole = Qt::UserRole;
 
-// How a list looks with the keyboard in it and elsewhere: a frame and a
-// highlighted row in the title's dark blue, or both pale. The frame keeps its
-// width, so the rows do not move.
-QString ListLook(bool hasKeyboard) {
-  return QStringLiteral("QAbstractItemView { background: white; border: 2px solid %1;"
-                        " selection-background-color: %2; selection-color: %3; }")
-      .arg(hasKeyboard ? QStringLiteral("#145a73") : QStringLiteral("#b3c7d0"),
+// How a control of the chooser (a list, the places) looks with the keyboard
+// in it and elsewhere: a frame and a highlighted row in the title's dark
+// blue, or both pale. The frame keeps its width, so the rows do not move.
+// `type` is the control's class, which the look is for alone (not the lists
+// inside it, as the places' drop-down one).
+QString FocusLook(const char* type, bool hasKeyboard) {
+  return QStringLiteral("%1 { background: white; border: 2px solid %2;"
+                        " selection-background-color: %3; selection-color: %4; }")
+      .arg(QLatin1String(type),
+           hasKeyboard ? QStringLiteral("#145a73") : QStringLiteral("#b3c7d0"),
            hasKeyboard ? QStringLiteral("#145a73") : QStringLiteral("#cfdee5"),
            hasKeyboard ? QStringLiteral("white") : QStringLiteral("#122b38"));
 }
+
+// A control of the chooser that shows whether the keyboard is in it.
+template <typename Control>
+class FocusFramed : public Control {
+ public:
+  explicit FocusFramed(QWidget* parent) : Control(parent) { ShowKeyboard(false); }
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override {
+    ShowKeyboard(true);
+    Control::focusInEvent(event);
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    if (!KeyboardInside()) ShowKeyboard(false);
+    Control::focusOutEvent(event);
+  }
+
+ private:
+  // Whether the keyboard is in the control or in a window of its own (the
+  // places' drop-down list, while it is open).
+  bool KeyboardInside() const {
+    for (const QWidget* w = QApplication::focusWidget(); w != nullptr; w = w->parentWidget())
+      if (w == this) return true;
+    return false;
+  }
+
+  void ShowKeyboard(bool has) { this->setStyleSheet(FocusLook(Control::staticMetaObject.className(), has)); }
+};
 
 // A list of the chooser: it shows whether the keyboard is in it, and its
 // keys tell when they moved its current row (the highlight): the arrows, the
 // page keys, Home, End, a typed name.
 template <typename View>
-class ChooserList : public View {
+class ChooserList : public FocusFramed<View> {
  public:
-  explicit ChooserList(QWidget* parent) : View(parent) { this->setStyleSheet(ListLook(false)); }
+  using FocusFramed<View>::FocusFramed;
   std::function<void(const QModelIndex&)> OnKeyMove;
 
  protected:
@@ -59,14 +91,6 @@ class ChooserList : public View {
     View::keyPressEvent(event);
     const QModelIndex now = this->currentIndex();
     if (now.isValid() && now != before && OnKeyMove) OnKeyMove(now);
-  }
-  void focusInEvent(QFocusEvent* event) override {
-    this->setStyleSheet(ListLook(true));
-    View::focusInEvent(event);
-  }
-  void focusOutEvent(QFocusEvent* event) override {
-    this->setStyleSheet(ListLook(false));
-    View::focusOutEvent(event);
   }
 };
 
@@ -89,7 +113,7 @@ TForm34::TForm34(QWidget* parent) : ZForm(parent) {
   L_Tytul->setStyleSheet(QStringLiteral("QLabel { background: #145a73; color: white; padding-left: 10px; }"));
 
   // The places a file may come from: Linux has no drives.
-  DriveComboBox1 = new QComboBox(this);
+  DriveComboBox1 = new FocusFramed<QComboBox>(this);
   DriveComboBox1->setGeometry(10, 36, 250, 24);
   DriveComboBox1->addItem(QStringLiteral("/"), QDir::rootPath());
   DriveComboBox1->addItem(QDir::homePath(), QDir::homePath());

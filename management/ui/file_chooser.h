@@ -10,9 +10,9 @@
 // does (unfolded); in the files Enter chooses the highlighted one as a double
 // click does. Esc closes without choosing.
 //
-// Where the keyboard is shows plainly: the tree and the files are framed in
-// dark blue, with their highlighted row, and pale while the keyboard is
-// elsewhere; a button is framed.
+// Where the keyboard is shows plainly: the places, the tree and the files are
+// framed in dark blue, with their highlighted row, and pale while the
+// keyboard is elsewhere; a button is framed.
 #pragma once
 
 #include <QString>

@@ -37,6 +37,41 @@ TRect TabUnderline(const TRect& tab, int mode) {
   return {tab.Left + (mode == 1 ? 3 : 5), tab.Top + tab.Height - 3, tab.Width - 8, 0};
 }
 
+std::vector<std::string> WrapToWidth(std::string_view text, int maxWidth, const TTextWidth& width) {
+  if (width(text) <= maxWidth) return {std::string(text)};
+  const auto wordEnd = [&](size_t from) {
+    const size_t end = text.find(' ', from);
+    return end == std::string_view::npos ? text.size() : end;
+  };
+  const auto nextWord = [&](size_t from) {
+    const size_t start = text.find_first_not_of(' ', from);
+    return start == std::string_view::npos ? text.size() : start;
+  };
+  const auto fits = [&](size_t from, size_t to) { return width(text.substr(from, to - from)) <= maxWidth; };
+  std::vector<std::string> lines;
+  for (size_t start = nextWord(0); start < text.size(); start = nextWord(start)) {
+    size_t end = wordEnd(start);
+    if (!fits(start, end)) {
+      // A word that no line holds: as much of it as fits, the rest on the
+      // next line.
+      size_t cut = start + 1;
+      while (cut + 1 < end && fits(start, cut + 1)) ++cut;
+      lines.emplace_back(text.substr(start, cut - start));
+      start = cut;
+      continue;
+    }
+    for (size_t next = nextWord(end); next < text.size(); next = nextWord(end)) {
+      const size_t nextEnd = wordEnd(next);
+      if (!fits(start, nextEnd)) break;
+      end = nextEnd;
+    }
+    lines.emplace_back(text.substr(start, end - start));
+    start = end;
+  }
+  if (lines.empty()) lines.emplace_back();  // nothing but blanks
+  return lines;
+}
+
 TRect TranslationPlace(int wordLeft, int wordTop, int width, int height) {
   int top = wordTop + kTranslationBelowLabel;
   if (top + height > kExerciseWindowHeight) {
@@ -433,8 +468,18 @@ TPresentationActions TPicturePresentation::ChangeMode(int mode) {
 
 void TPicturePresentation::PointerOverLabel(int item) {
   if (CurrentMode != 1 || !File.HoverTranslation || item < 1 || item > ItemCount) return;
-  View.Translation = Item(item).Translation;
-  const TRect size = TranslationSize ? TranslationSize(View.Translation) : TRect{};
+  const std::string& meaning = Item(item).Translation;
+  View.Translation = meaning;
+  TRect size;
+  if (TranslationSize) {
+    // A meaning wider than the window goes onto more lines, each as wide as
+    // the label showing it alone.
+    const auto lineWidth = [this](std::string_view line) { return TranslationSize(line).Width; };
+    const std::vector<std::string> lines = WrapToWidth(meaning, kExerciseWindowWidth, lineWidth);
+    View.Translation = lines.front();
+    for (size_t i = 1; i < lines.size(); ++i) View.Translation += "\n" + lines[i];
+    size = TranslationSize(View.Translation);
+  }
   const TRect place = TranslationPlace(View.Items[item].LabelLeft, View.Items[item].LabelTop,
                                        size.Width, size.Height);
   View.TranslationLeft = place.Left;

@@ -115,13 +115,26 @@ struct TRect {
 };
 TRect TabUnderline(const TRect& tab, int mode);
 
-// Where the Polish meaning, `width` by `height` pixels, shows for the word
-// standing at (wordLeft, wordTop) on its plate: at the word's left and
+// The width in pixels that a piece of text (bytes) takes, as the window
+// measures it.
+using TTextWidth = std::function<int(std::string_view text)>;
+
+// The lines of a text, none wider than `maxWidth` pixels: the text itself, on
+// one line, when it fits; otherwise it breaks at blanks, each line taking as
+// many words as fit, without the blanks where it breaks. A word wider than
+// maxWidth on its own breaks inside, each piece as long as fits (one
+// character at least).
+std::vector<std::string> WrapToWidth(std::string_view text, int maxWidth, const TTextWidth& width);
+
+// Where the Polish meaning, a block `width` by `height` pixels (wrapped to
+// the window's width, WrapToWidth), shows for the word standing at
+// (wordLeft, wordTop) on its plate: at the word's left and
 // kTranslationBelowLabel below its top, kept whole on the window. It moves
 // left as far as it must to end on the window; when it would reach below
 // the window it stands above the word's plate instead, as far from it as it
-// stands below, so that it hides neither the word nor its plate. (A meaning
-// wider than the window starts at its left edge.)
+// stands below, so that it hides neither the word nor its plate. (Only a
+// block taller than the room on either side of the word, some 16 lines of
+// the window's width, would start at the window's top and cover the word.)
 TRect TranslationPlace(int wordLeft, int wordTop, int width, int height);
 
 // Round(correct / (errors + items) x 100), halves to the even neighbour; 0
@@ -206,7 +219,7 @@ struct TItemView {
 struct TPresentationView {
   std::array<TItemView, kMaxPresentationItems + 1> Items;  // 1..ItemCount
   bool TranslationVisible = false;  // lbl_Tlumacz, in front of everything
-  std::string Translation;
+  std::string Translation;          // as shown: wrapped lines separated by "\n"
   int TranslationLeft = 0, TranslationTop = 0;  // whole on the window (TranslationPlace)
   bool PanelVisible = false;        // img_Panel
   std::string PanelPicture;         // empty: no picture
@@ -237,7 +250,8 @@ class TPicturePresentation {
   // narrow.
   std::function<int(std::string_view text)> LabelWidth;
   // Size in pixels (Width, Height) of the meaning's label lbl_Tlumacz showing
-  // the text; none: the meaning is placed as a point.
+  // the text (its lines separated by "\n"); none: the meaning is placed as a
+  // point, on one line.
   std::function<TRect(std::string_view translation)> TranslationSize;
   // Size of the marker picture.
   int MarkerWidth = 16, MarkerHeight = 16;
@@ -276,8 +290,9 @@ class TPicturePresentation {
 
   // ---- mode 1, show and read
   // Pointer over word label k: the Polish meaning shows under it when the
-  // file asks for it (TranslationPlace); over the picture or the background
-  // it hides.
+  // file asks for it, on more lines when it is wider than the window
+  // (WrapToWidth, TranslationPlace); over the picture or the background it
+  // hides.
   void PointerOverLabel(int item);
   void PointerOverPicture();
   TPresentationActions LabelClicked(int item);

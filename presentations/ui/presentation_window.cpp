@@ -150,6 +150,7 @@ TPrezentacje_Form::TPrezentacje_Form(QWidget* parent) : ZForm(parent) {
 
   lbl_Tlumacz = new QLabel(this);
   lbl_Tlumacz->setFont(PixelFont(13, true));
+  lbl_Tlumacz->setTextFormat(Qt::PlainText);  // a long meaning's lines end in "\n"
   lbl_Tlumacz->setStyleSheet(QStringLiteral("color: red; background: white;"));
   lbl_Tlumacz->setAttribute(Qt::WA_TransparentForMouseEvents);
   lbl_Tlumacz->hide();

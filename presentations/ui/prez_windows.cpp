@@ -147,17 +147,22 @@ bool TForm25::PreviewKey(QKeyEvent* event) {
 
 bool TForm25::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Label1) {
-    auto* mouse = static_cast<QMouseEvent*>(event);
+    // Every event the handle gets comes here: a mouse event is taken as one
+    // only once its type says it is.
     switch (event->type()) {
-      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonPress: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton) drag_.Press(mouse->pos().x(), mouse->pos().y());
         return true;
-      case QEvent::MouseMove:
+      }
+      case QEvent::MouseMove: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
         if (drag_.Active) {
           const auto to = drag_.Move(x(), y(), mouse->pos().x(), mouse->pos().y());
           move(to[0], to[1]);
         }
         return true;
+      }
       case QEvent::MouseButtonRelease:
         drag_.Release();
         return true;

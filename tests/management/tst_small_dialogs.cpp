@@ -91,6 +91,17 @@ QString WhyFrameDoesNotShow(const QImage& with, const QImage& without, int depth
   return {};
 }
 
+// The colours of a frame 2 pixels wide: at the middle of each side, from the
+// edge inwards.
+std::vector<QRgb> FrameColours(const QImage& image) {
+  const int w = image.width(), h = image.height();
+  std::vector<QRgb> colours;
+  for (int d = 0; d < 2; ++d)
+    for (const QPoint p : {QPoint(w / 2, d), QPoint(w / 2, h - 1 - d), QPoint(d, h / 2), QPoint(w - 1 - d, h / 2)})
+      colours.push_back(image.pixel(p));
+  return colours;
+}
+
 }  // namespace
 
 class SmallDialogsTest : public QObject {
@@ -411,44 +422,61 @@ class SmallDialogsTest : public QObject {
     QCOMPARE(Form34->Tag, -1);
   }
 
-  // Where the keyboard is shows plainly as Tab goes round: the tree and the
-  // files are framed, and so is a button, the close corner on the dark title
-  // band as well as OK on the light window.
+  // Where the keyboard is shows plainly as Tab goes round: the tree, the
+  // files and the places are framed alike (the places also while their list
+  // is open), and so is a button, the close corner on the dark title band as
+  // well as OK on the light window.
   void fileChooserShowsTheFocus() {
     LastChosenFile = dir_.Write("fokus/a.txt", "");
     Form34->Tag = -1;
     std::vector<std::pair<QWidget*, QString>> controls;
     std::map<QWidget*, QImage> focused, unfocused;
     std::map<QWidget*, bool> reached;
+    QImage placesOpen;
     WhileShown(Form34, [&] {
       QTRY_VERIFY(Form34->isActiveWindow());
-      // From the tree, where the keyboard starts, round to the places.
+      // From the tree, where the keyboard starts, round through the places
+      // back to the tree.
       controls = {{Form34->DirectoryListBox1, QStringLiteral("the tree")},
                   {Form34->FileListBox1, QStringLiteral("the files")},
                   {Form34->K_OK, QStringLiteral("OK")},
-                  {Form34->B_Zamknij, QStringLiteral("the close corner")}};
+                  {Form34->B_Zamknij, QStringLiteral("the close corner")},
+                  {Form34->DriveComboBox1, QStringLiteral("the places")}};
       for (const auto& [control, name] : controls) {
         reached[control] = control->hasFocus();
         focused[control] = Form34->grab(control->geometry()).toImage();
+        if (control == Form34->DriveComboBox1) {
+          // Its drop-down list open, the keyboard is still in the places.
+          Form34->DriveComboBox1->showPopup();
+          QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+          placesOpen = Form34->grab(control->geometry()).toImage();
+          QApplication::activePopupWidget()->close();
+          QTRY_VERIFY(control->hasFocus());
+        }
         test::KeyThroughWindow(Form34, Qt::Key_Tab);
         unfocused[control] = Form34->grab(control->geometry()).toImage();
       }
-      QCOMPARE(Form34->focusWidget(), Form34->DriveComboBox1);
+      QCOMPARE(Form34->focusWidget(), Form34->DirectoryListBox1);
       test::KeyThroughWindow(Form34, Qt::Key_Escape);
     });
     Form34->ShowModal();
-    QCOMPARE(controls.size(), size_t(4));
+    QCOMPARE(controls.size(), size_t(5));
     QStringList failures;
     for (const auto& [control, name] : controls) {
       if (!reached[control]) failures << name + QStringLiteral(": Tab did not reach it");
-      // Lists: a frame that changes all round; buttons: a frame of dashes
-      // that stand out plainly from what they lie on, with no gap longer
-      // than a few pixels.
-      const bool list = control == Form34->DirectoryListBox1 || control == Form34->FileListBox1;
+      // The lists and the places: one frame, that changes all round; buttons:
+      // a frame of dashes that stand out plainly from what they lie on, with
+      // no gap longer than a few pixels.
+      const bool list = control == Form34->DirectoryListBox1 || control == Form34->FileListBox1 ||
+                        control == Form34->DriveComboBox1;
       const QString why = list ? WhyFrameDoesNotShow(focused[control], unfocused[control], 2, 1, 3.0)
                                : WhyFrameDoesNotShow(focused[control], unfocused[control], 3, 6, 4.5);
       if (!why.isEmpty()) failures << name + QStringLiteral(": ") + why;
+      if (list && FrameColours(focused[control]) != FrameColours(focused[Form34->DirectoryListBox1]))
+        failures << name + QStringLiteral(": not framed as the tree is");
     }
+    if (FrameColours(placesOpen) != FrameColours(focused[Form34->DirectoryListBox1]))
+      failures << QStringLiteral("the places with their list open: not framed as the tree is");
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("; "))));
   }
 };

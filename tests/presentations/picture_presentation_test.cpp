@@ -448,6 +448,88 @@ TEST(PresentationMeaning, PlaceKeptWholeOnTheWindow) {
   }
 }
 
+// Lines no wider than 10 characters (10 pixels each): a text that fits stays
+// as it is; a longer one breaks at blanks, which the break drops; a word
+// that no line holds breaks inside it, its rest starting the next line.
+TEST(PresentationMeaning, WrapsAtBlanksOnlyWhatIsTooWide) {
+  const TTextWidth width = [](std::string_view text) { return 10 * static_cast<int>(text.size()); };
+  struct Case {
+    const char* what;
+    const char* text;
+    int maxWidth;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {"fitting exactly", "ala ma kot", 100, {"ala ma kot"}},
+      {"fitting, its blanks kept", " ala  ma  ", 100, {" ala  ma  "}},
+      {"empty", "", 100, {""}},
+      {"one character too wide", "ala ma kota", 100, {"ala ma", "kota"}},
+      {"as many words as fit", "ala ma kota i psa oraz rybki", 100, {"ala ma", "kota i psa", "oraz rybki"}},
+      {"blanks at a break dropped", "  ala ma    kota  ", 100, {"ala ma", "kota"}},
+      {"blanks inside a line kept", "a  b  c  d  e", 100, {"a  b  c  d", "e"}},
+      {"a word longer than a line", "abcdefghijklmnopqrstuvwxyz", 100, {"abcdefghij", "klmnopqrst", "uvwxyz"}},
+      {"its rest joined by the next words", "od abcdefghijklm do", 100, {"od", "abcdefghij", "klm do"}},
+      {"narrower than a character", "abc de", 5, {"a", "b", "c", "d", "e"}},
+      {"nothing but blanks", "            ", 100, {""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(WrapToWidth(c.text, c.maxWidth, width), c.lines);
+  }
+}
+
+// A long meaning (160 characters, 7 pixels each and 4 of the label's edges)
+// of words anywhere on the picture, the last places included, goes onto
+// lines no wider than the window, breaking only at blanks, and the block
+// shows whole on the window, clear of the word's plate.
+TEST_F(PicturePresentationTest, ALongMeaningWrapsWholeOnTheWindowClearOfItsWord) {
+  const std::string meaning =
+      "znaczenie, kt\xF3re zajmuje w oknie prezentacji wi\xEA" "cej miejsca ni\xBF ca\xB3" "e okno "
+      "od lewej do prawej kraw\xEA" "dzi, napisane tak d\xB3ugie tylko po to, \xBF" "eby sprawdzi\xE6 "
+      "zawijanie";
+  ASSERT_EQ(meaning.size(), 160u);
+  std::vector<std::string> lines = Header(true, true, true, true);
+  for (const char* place : {"300=200", "100=526", "661=526", "-5=-46", "661=-46"})
+    lines.push_back(Key(static_cast<int>(lines.size()) - 6) + "=a=b=" + place + "=0=0=10=10=");
+  words_ = Words(5);
+  for (TPresentationWord& w : words_) w.Translation = meaning;
+  // The label's size: its widest line, 17 pixels a line.
+  p_.TranslationSize = [](std::string_view text) {
+    int widest = 0, count = 0;
+    for (std::string_view rest = text;; ++count) {
+      const size_t end = std::min(rest.find('\n'), rest.size());
+      widest = std::max(widest, 7 * static_cast<int>(end) + 4);
+      if (end == rest.size()) break;
+      rest.remove_prefix(end + 1);
+    }
+    return TRect{0, 0, widest, 17 * (count + 1)};
+  };
+  p_.SetPresentation(ParsePresentationFile(Lines(lines), "p"), LookupIn(words_));
+  ASSERT_EQ(p_.ItemCount, 5);
+  p_.StartPresentationMode(1);
+  for (int k = 1; k <= 5; ++k) {
+    SCOPED_TRACE(k);
+    p_.PointerOverLabel(k);
+    ASSERT_TRUE(p_.View.TranslationVisible);
+    const std::string& shown = p_.View.Translation;
+    std::string joined = shown;
+    std::replace(joined.begin(), joined.end(), '\n', ' ');
+    EXPECT_EQ(joined, meaning);  // broken at blanks only, none lost
+    const TRect size = p_.TranslationSize(shown);
+    EXPECT_EQ(size.Height, 17 * 2);  // 1124 pixels on one line
+    EXPECT_LE(size.Width, 800);
+    const int left = p_.View.TranslationLeft, top = p_.View.TranslationTop;
+    const TItemView& word = p_.View.Items[k];
+    EXPECT_GE(left, 0);
+    EXPECT_LE(left + size.Width, 800);
+    EXPECT_GE(top, 0);
+    EXPECT_LE(top + size.Height, 600);
+    EXPECT_TRUE(top + size.Height <= word.LabelTop + kWordPlateTop ||
+                top >= word.LabelTop + kWordPlateTop + kWordPlateHeight)
+        << "the word's plate from " << word.LabelTop + kWordPlateTop << ", the meaning " << top;
+  }
+}
+
 // Words at the right and the bottom edge (X 661 and Y 526 are the last
 // places an item takes): each one's meaning shows whole on the window, clear
 // of the word's plate.

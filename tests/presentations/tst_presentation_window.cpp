@@ -12,6 +12,7 @@
 #include "core/ui/image_widgets.h"
 #include "core/ui/transparent_button.h"
 #include "platform/qt/media_player.h"
+#include "platform/qt/text_codec.h"
 #include "platform/random_source.h"
 #include "tests/presentations/h7_program.h"
 #include "tests/presentations/prez_input.h"
@@ -153,30 +154,46 @@ class TstPresentationWindow : public QObject {
     }
   }
 
-  // A word at the last place on the right (X 661) with a long meaning, and
-  // one at the last place down (Y 526): each meaning shows whole on the
-  // window, the one at the bottom above its word's plate, clear of the word.
+  // A word at the last place on the right (X 661) with a long meaning, one
+  // at the last place down (Y 526), and one near the bottom whose meaning of
+  // 160 characters is wider than the window: each meaning shows whole on the
+  // window, the ones at the bottom above their word's plate, clear of the
+  // word; only the meaning wider than the window goes onto more lines,
+  // broken at blanks.
   void aMeaningAtTheWindowsEdgeShowsWhole() {
+    const QString longMeaning = QString::fromUtf8(
+        "znaczenie, które zajmuje w oknie prezentacji więcej miejsca niż całe okno od lewej do "
+        "prawej krawędzi, napisane tak długie tylko po to, żeby sprawdzić zawijanie");
+    QCOMPARE(longMeaning.size(), 160);
     std::string file = test::TempDir::Read((program_->dir.Path() + "Prezentacje_prez/kuchnia"));
     file += "100004=drzwi=d=661=100=600=80=60=100=\r\n";
     file += "100005=okno=o=100=526=90=500=50=20=\r\n";
+    file += "100006=piec=p=300=510=300=500=50=20=\r\n";
     program_->dir.Write("Prezentacje_prez/kuchnia", file);
     program_->Words.push_back({"100004", "door", "door", "drzwi wej\x9C" "ciowe do sklepu"});
     program_->Words.push_back({"100005", "window", "window", "okno na podw\xF3rko"});
+    program_->Words.push_back({"100006", "oven", "oven", ToPolish(longMeaning)});
     QVERIFY(W()->Open("kuchnia"));
-    QCOMPARE(W()->Model.ItemCount, 5);
+    QCOMPARE(W()->Model.ItemCount, 6);
     struct Case {
       int item;
       QString meaning;
+      bool wrapped;
     };
-    for (const Case& c : {Case{4, QString::fromUtf8("drzwi wejściowe do sklepu")},
-                          Case{5, QString::fromUtf8("okno na podwórko")}}) {
+    for (const Case& c : {Case{4, QString::fromUtf8("drzwi wejściowe do sklepu"), false},
+                          Case{5, QString::fromUtf8("okno na podwórko"), false},
+                          Case{6, longMeaning, true}}) {
       QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
       QApplication::sendEvent(W()->wyr[c.item], &enter);
       QLabel* meaning = W()->lbl_Tlumacz;
       QVERIFY(meaning->isVisible());
-      QCOMPARE(meaning->text(), c.meaning);
+      const QStringList lines = meaning->text().split(QLatin1Char('\n'));
+      QCOMPARE(lines.join(QLatin1Char(' ')), c.meaning);
+      QCOMPARE(lines.size() > 1, c.wrapped);
+      for (const QString& line : lines)
+        QVERIFY2(meaning->fontMetrics().horizontalAdvance(line) <= W()->width(), qPrintable(line));
       QVERIFY(meaning->width() >= meaning->sizeHint().width());  // the whole text
+      QVERIFY(meaning->height() >= meaning->sizeHint().height());
       QVERIFY2(W()->rect().contains(meaning->geometry()),
                qPrintable(QString("%1: %2,%3 %4x%5").arg(c.item).arg(meaning->x()).arg(meaning->y())
                               .arg(meaning->width()).arg(meaning->height())));
