@@ -382,10 +382,12 @@ void TestImageWidgets::buttonPressedStyle() {
   TTransparentButton button;
   button.SetImageList(&list_);
   button.SetBitmapNormal(strip3_);
+  // Outlives the loop: the clicks after it still reach the handler.
+  int stanAtClick = -1;
+  button.OnClick = [&] { stanAtClick = button.Stan(); };
   for (unsigned style : {unsigned(tbs_Pressed), unsigned(tbs_Pressed | tbs_Highlighted)}) {
     button.SetStyle(style);
-    int stanAtClick = -1;
-    button.OnClick = [&] { stanAtClick = button.Stan(); };
+    stanAtClick = -1;
     QTest::mousePress(&button, Qt::LeftButton, Qt::NoModifier, QPoint(3, 2));
     QCOMPARE(button.Stan(), 2);
     QCOMPARE(Render(button).pixel(5, 2), kFrameColour[style & tbs_Highlighted ? 2 : 1]);
