@@ -74,6 +74,14 @@ class LernavoRunTest : public QObject {
 
   test::TempDir dir_;
 
+  // When the user's settings were last written; the epoch when they cannot be
+  // looked at.
+  std::filesystem::file_time_type SettingsWritten() const {
+    std::error_code ec;
+    const auto written = std::filesystem::last_write_time(dir_ / "1/eng_34.ustaw", ec);
+    return ec ? std::filesystem::file_time_type{} : written;
+  }
+
  private slots:
   void initTestCase() {
     test::UseDemoCopy(dir_);
@@ -146,17 +154,17 @@ class LernavoRunTest : public QObject {
     QVERIFY(std::filesystem::exists(dir_ / "1/eng_34.p"));
     QVERIFY(std::filesystem::exists(dir_ / "1/eng_34.pk"));
     QVERIFY(std::filesystem::exists(dir_ / "1/eng_34.cwinfok"));
-    QCOMPARE(std::filesystem::file_size(dir_ / "1/eng_34.pk"), 64u);
+    QCOMPARE(test::TempDir::Size(dir_ / "1/eng_34.pk"), 64);
   }
 
   // Ending in the start-up dialog writes nothing.
   void endingInTheStartUpDialogWritesNothing() {
-    const auto before = std::filesystem::last_write_time(dir_ / "1/eng_34.ustaw");
+    const auto before = SettingsWritten();
     EndOfRunSaving = BaseEndOfRunSteps();
     Script script({{[] { return Showing(Form9); }, [] { QTest::keyClick(Form9, Qt::Key_Escape); }}});
     QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
     QVERIFY(script.Finished());
-    QCOMPARE(std::filesystem::last_write_time(dir_ / "1/eng_34.ustaw"), before);
+    QCOMPARE(SettingsWritten(), before);
   }
 
   // Learning needs 10 entries that are not sentences; the user's exercises

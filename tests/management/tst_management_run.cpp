@@ -98,7 +98,7 @@ class ManagementRunTest : public QObject {
 
   test::TempDir dir_;
   int newId_ = 0;
-  std::uintmax_t goodTakeBytes_ = 0;
+  long long goodTakeBytes_ = 0;
 
  private slots:
   void initTestCase() { test::UseDemoCopy(dir_); }
@@ -127,7 +127,8 @@ class ManagementRunTest : public QObject {
            recorded = Form13->RecordingStopped && Form13->k_graj->isVisible();
            const QString name = Form13->L_Wav_Ang->text();
            const std::string waiting = ResolvePath(RecordingTemporary(Form13->Editor()));
-           goodTakeBytes_ = std::filesystem::file_size(waiting);
+           goodTakeBytes_ = test::TempDir::Size(waiting);
+           QVERIFY2(goodTakeBytes_ > 0, "the take was not saved");
            // A mere click on the record button: too short, and the good take
            // stays with its name.
            QTimer watch;
@@ -141,8 +142,7 @@ class ManagementRunTest : public QObject {
            Form13->StopEditorRecording();
            QTRY_VERIFY_WITH_TIMEOUT(!Recording, 5000);
            keptAfterClick = Form13->L_Wav_Ang->text() == name && Form13->k_graj->isVisible() &&
-                            std::filesystem::exists(waiting) &&
-                            std::filesystem::file_size(waiting) == goodTakeBytes_;
+                            test::TempDir::Size(waiting) == goodTakeBytes_;
            Form13->K_zapisz_i_noweClick();
            QCOMPARE(Form13->L_Opis->text(), QStringLiteral("Zapisano!"));
            newId_ = WordBase.WordId[static_cast<size_t>(WordBase.WordCount)];
@@ -225,8 +225,7 @@ class ManagementRunTest : public QObject {
     QVERIFY(slot > 0);
     QCOMPARE(foreign, std::string("quokka island"));
     QCOMPARE(sound, std::to_string(newId_) + ".wav");
-    QVERIFY(std::filesystem::exists(dir_ / ("db/eng_34/wav/" + sound)));
-    QCOMPARE(std::filesystem::file_size(dir_ / ("db/eng_34/wav/" + sound)), goodTakeBytes_);
+    QCOMPARE(test::TempDir::Size(dir_ / ("db/eng_34/wav/" + sound)), goodTakeBytes_);
     const std::string entries = test::TempDir::Read(dir_ / "db/eng_34/sbusr.txt");
     QVERIFY2(entries.find("quokka island") != std::string::npos, entries.c_str());
     QVERIFY(entries.find(std::to_string(newId_)) != std::string::npos);
