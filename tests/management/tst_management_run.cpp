@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
@@ -72,6 +73,11 @@ void PressRecordButton(bool press) { test::PressRecordButton(Form13, Form13->K_n
 QStringList EditorTakesLeft() {
   return QDir(QString::fromStdString(ResolvePath(EditorWaveDir())))
       .entryList({QStringLiteral("*.take.wav"), QStringLiteral("*.tmp.wav")}, QDir::Files);
+}
+
+// The same for one entry's Id, apart from what an earlier case left.
+QStringList EditorTakesLeft(const std::string& id) {
+  return EditorTakesLeft().filter(QRegularExpression(QStringLiteral("^%1\\.").arg(QString::fromStdString(id))));
 }
 
 // A new user's way to the entry editor for a new word, with a foreign text
@@ -232,6 +238,106 @@ class ManagementRunTest : public QObject {
     const std::string exercises = test::TempDir::Read(dir_ / "db/eng_34/cwa_su.txt");
     QVERIFY2(exercises.find("Na ulicy") != std::string::npos, exercises.c_str());
     QVERIFY(exercises.find(std::to_string(newId_)) != std::string::npos);
+  }
+
+  // The editor closed by the window manager (Alt+F4) goes the way of its
+  // close button: unsaved changes are offered for saving, and a take waiting
+  // for the entry is stored with it or removed. A store that fails keeps the
+  // window open, take and all, until it is closed without saving.
+  void closedByTheWindowManager_data() {
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<bool>("take");     // a microphone take waits for the entry
+    QTest::addColumn<bool>("meaning");  // the meaning typed
+    QTest::addColumn<bool>("save");     // the answer to "Zapisać?"
+    QTest::newRow("changes, saved") << "Ada" << false << true << true;
+    QTest::newRow("changes, not saved") << "Bea" << false << true << false;
+    QTest::newRow("take, saved") << "Cyl" << true << true << true;
+    QTest::newRow("take, not saved") << "Dor" << true << true << false;
+    QTest::newRow("take, store refused") << "Eli" << true << false << true;
+  }
+  void closedByTheWindowManager() {
+    QFETCH(QString, user);
+    QFETCH(bool, take);
+    QFETCH(bool, meaning);
+    QFETCH(bool, save);
+    if (take && !zv::WaveRecorder::HasInputDevice())
+      QSKIP("no microphone (./test starts a PulseAudio sine source)");
+    EndOfRunSaving = BaseEndOfRunSteps();
+    const QByteArray name = user.toUtf8();
+    const std::string typedMeaning = "torbacz " + name.toStdString();
+    const QString asked = QString::fromUtf8("Nie zapisano zmian! Zapisać?");
+    const QString waitingTake = QStringLiteral("%1.tmp.wav");
+    QStringList questions, messages, takesLeft{QStringLiteral("unread")};
+    bool closedAtFirst = true, keptWithItsTake = false, closedAtLast = false;
+    int countBefore = -1, countAfter = -1;
+    long long takeBytes = 0, recordingBytes = 0;
+    std::string id, foreignStored, recordingStored;
+    bool answerYes = save;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+      if (Showing(Form29)) {
+        questions << test::PlainText(Form29->Label1);
+        Click(answerYes ? Form29->B_OK : Form29->B_Zamknij);
+      }
+      if (Showing(Form20)) {
+        messages << test::PlainText(Form20->Label1);
+        Form20->close();
+      }
+    });
+    Script script(NewWordSteps(name.constData(), [&] {
+      if (meaning) QTest::keyClicks(Form13->E_Pol, QString::fromStdString(typedMeaning));
+      countBefore = WordBase.WordCount;
+      id = std::to_string(WordBase.NextFreeId);
+      if (take) {
+        Form13->StartEditorRecording();
+        QVERIFY(Recording);
+        QTest::qWait(800);
+        Form13->StopEditorRecording();
+        QTRY_VERIFY_WITH_TIMEOUT(!Recording, 5000);
+        QVERIFY(Form13->RecordingStopped);
+        QCOMPARE(EditorTakesLeft(id), QStringList{waitingTake.arg(QString::fromStdString(id))});
+        takeBytes = test::TempDir::Size(ResolvePath(RecordingTemporary(Form13->Editor())));
+        QVERIFY(takeBytes > 0);
+      }
+      answer.start(20);
+      closedAtFirst = test::CloseAsTheWindowManagerDoes(Form13);  // the question runs in here
+      if (!closedAtFirst) {
+        keptWithItsTake = Form13->isVisible() &&
+                          EditorTakesLeft(id) == QStringList{waitingTake.arg(QString::fromStdString(id))};
+        answerYes = false;
+        closedAtLast = test::CloseAsTheWindowManagerDoes(Form13);
+      }
+      answer.stop();
+      countAfter = WordBase.WordCount;
+      if (countAfter > countBefore) {
+        foreignStored = WordBase.WordForeign[static_cast<size_t>(countAfter)];
+        recordingStored = WordBase.WordSound[static_cast<size_t>(countAfter)];
+      }
+      recordingBytes = test::TempDir::Size(dir_ / ("db/eng_34/wav/" + id + ".wav"));
+      takesLeft = EditorTakesLeft(id);
+    }));
+    QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
+    QVERIFY(script.Finished());
+    const bool stored = save && meaning;
+    QCOMPARE(questions.value(0), asked);
+    QCOMPARE(closedAtFirst, save ? meaning : true);
+    if (!closedAtFirst) {  // a store that failed
+      QCOMPARE(messages, QStringList{QStringLiteral("Brak znaczenia!")});
+      QVERIFY(keptWithItsTake);
+      QCOMPARE(questions, (QStringList{asked, asked}));
+      QVERIFY(closedAtLast);
+    } else {
+      QCOMPARE(questions.size(), 1);
+      QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+    }
+    QCOMPARE(countAfter, countBefore + (stored ? 1 : 0));
+    if (stored) QCOMPARE(foreignStored, std::string("wombat"));
+    // The take became the entry's recording, or went with the entry.
+    QCOMPARE(recordingBytes, stored && take ? takeBytes : -1);
+    if (stored) QCOMPARE(recordingStored, take ? id + ".wav" : std::string());
+    QVERIFY2(takesLeft.isEmpty(), qPrintable(takesLeft.join(' ')));
+    const std::string entries = test::TempDir::Read(dir_ / "db/eng_34/sbusr.txt");
+    QCOMPARE(entries.find(typedMeaning) != std::string::npos, stored);
   }
 
   // Esc while the record button is held: the recording ends before the
