@@ -4,8 +4,9 @@
 // that recording), found in the base browser by a search, selected with two
 // other entries and saved as a user exercise. The next run finds the word, its
 // recording and the exercise, and the user's entry file has the word's line.
-// Also the editor closed while its record button is held, and a short hold on
-// a sound server that has stopped answering.
+// Also the editor closed by the window manager, with and without a take
+// waiting for the entry, closed while its record button is held, and a short
+// hold on a sound server that has stopped answering.
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
