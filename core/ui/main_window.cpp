@@ -224,10 +224,12 @@ void TForm1::btn_serwisyClick() {
   OpenInBrowser(page);
 }
 
-void TForm1::B_ZamknijClick() {
+void TForm1::B_ZamknijClick() { close(); }
+
+bool TForm1::CloseQuery() {
   ExitConfirmed = false;
   if (Form24) Form24->ShowModal();
-  if (ExitConfirmed) close();
+  return ExitConfirmed;
 }
 
 bool TForm1::PreviewKey(QKeyEvent* event) {

@@ -88,6 +88,10 @@ class TForm1 : public ZForm {
   bool PreviewKey(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
+  // Leaving the program, however the window is closed: the exit
+  // confirmation; the window stays open unless it is answered yes.
+  bool CloseQuery() override;
+  // Once the window may close: the end-of-run saving, and the program ends.
   void closeEvent(QCloseEvent* event) override;
 
  private:

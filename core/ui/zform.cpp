@@ -164,6 +164,21 @@ void ZForm::CenterOnScreen() {
 
 bool ZForm::PreviewKey(QKeyEvent*) { return false; }
 
+bool ZForm::CloseQuery() { return true; }
+
+bool ZForm::MayClose() {
+  if (askingToClose_) return false;  // the answer under way decides
+  askingToClose_ = true;
+  const bool may = CloseQuery();
+  askingToClose_ = false;
+  return may;
+}
+
+void ZForm::done(int result) {
+  if (isVisible() && !closeAllowed_ && !MayClose()) return;
+  QDialog::done(result);
+}
+
 void ZForm::showEvent(QShowEvent* event) {
   WatchKeys(this);
   QDialog::showEvent(event);
@@ -245,6 +260,17 @@ bool ZForm::event(QEvent* event) {
   if (inputHeld_ && (IsUserAction(event) || (event->type() == QEvent::Close && event->spontaneous()))) {
     event->ignore();
     return true;
+  }
+  if (event->type() == QEvent::Close && isVisible() && !closeAllowed_) {
+    // Asked before the window's own close handling, which then ends in done().
+    if (!MayClose()) {
+      event->ignore();
+      return true;
+    }
+    closeAllowed_ = true;
+    const bool handled = QDialog::event(event);
+    closeAllowed_ = false;
+    return handled;
   }
   return QDialog::event(event);
 }

@@ -47,6 +47,11 @@ class ZForm : public QDialog {
   // the window lets go.
   void HoldUserInput(bool hold) { inputHeld_ = hold; }
 
+  // Every way of closing the window ends here: its close button and Esc
+  // (close()), the window manager (a close event), reject() and done() called
+  // directly. A shown window closes only when CloseQuery lets it.
+  void done(int result) override;
+
   // An image button of the shared strip list, with the hand cursor.
   TTransparentButton* AddButton(int strip, int x, int y, std::function<void()> onClick);
   // The same on a panel of the window.
@@ -55,6 +60,14 @@ class ZForm : public QDialog {
  protected:
   // A key pressed anywhere in the window; true when the window used it.
   virtual bool PreviewKey(QKeyEvent* event);
+
+  // Asked once before a shown window closes, however it is closed; false
+  // keeps it open. What the window asks, stores or tidies up when it closes
+  // belongs here, not in its close button, so that no way of closing it goes
+  // round it. While it runs (a question is up) the window refuses to close.
+  // A closeEvent override runs only once this has let the window close, and
+  // only for close() and the window manager, never for done() or reject().
+  virtual bool CloseQuery();
 
   void SetClientSize(int width, int height);
   void CenterOnScreen();
@@ -70,6 +83,8 @@ class ZForm : public QDialog {
  private:
   void WatchKeys(QObject* object);
   void SetOwner(QWidget* owner);
+  // CloseQuery, refused while it runs already.
+  bool MayClose();
 
   // The modal window this one was last shown over, and what watches it.
   QPointer<QWidget> owner_;
@@ -81,6 +96,9 @@ class ZForm : public QDialog {
   mutable QPixmap background_;
   mutable std::string pendingBackground_;
   bool inputHeld_ = false;
+  bool askingToClose_ = false;
+  // A close event let the window close: its done() does not ask again.
+  bool closeAllowed_ = false;
 };
 
 // The strip list that every image button draws from. Windows made before the

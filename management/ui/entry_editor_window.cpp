@@ -324,22 +324,22 @@ void TForm13::K_zapisz_i_noweClick() {
   K_Zapisz_cw->setVisible(!editor_.CreatedEntries.empty());
 }
 
-void TForm13::B_ZamknijClick() {
+void TForm13::B_ZamknijClick() { close(); }
+
+bool TForm13::CloseQuery() {
   // Before the question: nothing of a recording running is kept.
   CancelEditorRecording();
-  if (editor_.EditorChanged) {
-    if (AskYesNo(FromPolish(kEditorAskSave))) {
-      if (!ReadFields()) return;
-      EditorMessages messages;
-      const bool stored = StoreEditedWord(editor_, WordBase, messages);
-      ShowMessages(messages);
-      if (!stored) return;  // the window stays open
-      storedAny_ = true;
-    }
+  if (editor_.EditorChanged && AskYesNo(FromPolish(kEditorAskSave))) {
+    if (!ReadFields()) return false;
+    EditorMessages messages;
+    const bool stored = StoreEditedWord(editor_, WordBase, messages);
+    ShowMessages(messages);
+    if (!stored) return false;  // the window stays open
+    storedAny_ = true;
   }
   DiscardEditorRecording(editor_);
   EditWordIndex = 0;
-  close();
+  return true;
 }
 
 void TForm13::K_NagranieClick() {
@@ -435,12 +435,6 @@ void TForm13::CancelEditorRecording() {
   Timer1->stop();
   K_nagraj->SetPicture(RecordButtonPicture(K_nagraj->size(), false));
   CancelRecording();
-}
-
-void TForm13::done(int result) {
-  // Closed while it records: the recording ends first and is dropped.
-  CancelEditorRecording();
-  ZForm::done(result);
 }
 
 bool TForm13::PreviewKey(QKeyEvent* event) {

@@ -76,12 +76,14 @@ class TForm13 : public ZForm {
   void StopEditorRecording();
   // Ends the recording without taking it.
   void CancelEditorRecording();
-  // Every way of closing the window ends here.
-  void done(int result) override;
   void ShowMoreOptions(bool more);
 
  protected:
   bool PreviewKey(QKeyEvent* event) override;
+  // However the window is closed: a recording running is dropped; unsaved
+  // changes are offered for saving (a failed store keeps the window open); a
+  // recording waiting for an entry that was not stored is removed.
+  bool CloseQuery() override;
   void showEvent(QShowEvent* event) override;
 
  private:

@@ -1,6 +1,5 @@
 #include "presentations/ui/crossword_window.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -235,13 +234,13 @@ void TCw3Form::showEvent(QShowEvent* event) {
   ZForm::showEvent(event);
 }
 
-void TCw3Form::closeEvent(QCloseEvent* event) {
+bool TCw3Form::CloseQuery() {
   const TCrosswordResult result = Model.SaveCrosswordResult();
   if (result.Record && RecordResult)
     RecordResult(result.Percent, ExerciseKey, result.Kind, result.Variant, result.Done);
   if (result.SaveTable && SaveResults) SaveResults();
   LoadBackground({});
-  ZForm::closeEvent(event);
+  return true;
 }
 
 }  // namespace zv::prez

@@ -79,7 +79,8 @@ class TCw3Form : public ZForm {
  protected:
   bool PreviewKey(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  // Stores the result, however the window is closed.
+  bool CloseQuery() override;
 
  private:
   void LayOut();

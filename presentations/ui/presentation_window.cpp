@@ -1,6 +1,5 @@
 #include "presentations/ui/presentation_window.h"
 
-#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -405,18 +404,15 @@ void TPrezentacje_Form::showEvent(QShowEvent* event) {
   ZForm::showEvent(event);
 }
 
-void TPrezentacje_Form::closeEvent(QCloseEvent* event) {
+bool TPrezentacje_Form::CloseQuery() {
   TSummaryValues summary;
   const bool ask = Model.BeginClose(&summary);
   Refresh();
   const int tag = ask ? ShowSummary(summary) : 0;
-  if (!Model.FinishClose(ask, tag)) {
-    event->ignore();
-    return;
-  }
+  if (!Model.FinishClose(ask, tag)) return false;
   dragging_ = 0;
   LoadBackground({});
-  ZForm::closeEvent(event);
+  return true;
 }
 
 }  // namespace zv::prez

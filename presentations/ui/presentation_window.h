@@ -90,7 +90,9 @@ class TPrezentacje_Form : public ZForm {
  protected:
   bool PreviewKey(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  // The summary first when the mode asks for it (back to the picture when it
+  // is left that way), then the mode's result stored.
+  bool CloseQuery() override;
   void mousePressEvent(QMouseEvent* event) override;
 
  private:

@@ -1,6 +1,5 @@
 #include "presentations/ui/word_search_window.h"
 
-#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
@@ -181,15 +180,13 @@ void TPseudo_Form::StoreResult() {
   if (result.SaveTable && SaveResults) SaveResults();
 }
 
-void TPseudo_Form::closeEvent(QCloseEvent* event) {
+bool TPseudo_Form::CloseQuery() {
   if (Model.CloseRequest() == WordSearchClose::AskResults &&
-      ShowSummary(SummaryOf(Model.CloseResults())) == 0) {
-    event->ignore();  // back to the grid; nothing stored
-    return;
-  }
+      ShowSummary(SummaryOf(Model.CloseResults())) == 0)
+    return false;  // back to the grid; nothing stored
   StoreResult();
   LoadBackground({});
-  ZForm::closeEvent(event);
+  return true;
 }
 
 }  // namespace zv::prez

@@ -85,7 +85,9 @@ class TPseudo_Form : public ZForm {
   TTransparentButton* lbl_exit;
 
  protected:
-  void closeEvent(QCloseEvent* event) override;
+  // Asks for the results when the grid is left unfinished (back to it on
+  // no), then stores them.
+  bool CloseQuery() override;
 
  private:
   void Refresh();

@@ -13,6 +13,7 @@
 
 #include <signal.h>
 
+#include <charconv>
 #include <filesystem>
 
 #include "apps/dikteron/dikteron_startup.h"
@@ -55,14 +56,19 @@ void ClickPosition(int position) {
   QTest::mouseClick(FrmSlownik->PaintBox1, Qt::LeftButton, {}, QPoint(5, 5));
 }
 
-// The Ids of an Id list file after its ten header lines.
+// The Ids of an Id list file after its ten header lines; a line that is not
+// a number gives -1, which no expected list holds.
 std::vector<int> IdsAfterHeader(const std::string& bytes) {
   std::vector<int> ids;
   size_t at = 0;
   for (int line = 1; at < bytes.size(); ++line) {
     const size_t end = bytes.find("\r\n", at);
     if (end == std::string::npos) break;
-    if (line > kHandoverHeaderLines) ids.push_back(std::stoi(bytes.substr(at, end - at)));
+    if (line > kHandoverHeaderLines) {
+      int id = -1;
+      const auto [stop, error] = std::from_chars(bytes.data() + at, bytes.data() + end, id);
+      ids.push_back(error == std::errc() && stop == bytes.data() + end ? id : -1);
+    }
     at = end + 2;
   }
   return ids;

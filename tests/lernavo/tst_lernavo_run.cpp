@@ -1,9 +1,9 @@
 // Lernavo end to end on a copy of the demo program directory: a new user is
 // created and logged in, the base opens, the main window shows, the user
 // leaves through the exit question, and the next run finds what was saved.
-// Also the main window's first activation with or without a window manager,
-// the keys of the open base list, the base title too long for its box and
-// the series' page.
+// Also the main window closed by the window manager, its first activation
+// with or without a window manager, the keys of the open base list, the base
+// title too long for its box and the series' page.
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
@@ -73,6 +73,14 @@ class LernavoRunTest : public QObject {
   Q_OBJECT
 
   test::TempDir dir_;
+
+  // When the user's settings were last written; the epoch when they cannot be
+  // looked at.
+  std::filesystem::file_time_type SettingsWritten() const {
+    std::error_code ec;
+    const auto written = std::filesystem::last_write_time(dir_ / "1/eng_34.ustaw", ec);
+    return ec ? std::filesystem::file_time_type{} : written;
+  }
 
  private slots:
   void initTestCase() {
@@ -146,17 +154,51 @@ class LernavoRunTest : public QObject {
     QVERIFY(std::filesystem::exists(dir_ / "1/eng_34.p"));
     QVERIFY(std::filesystem::exists(dir_ / "1/eng_34.pk"));
     QVERIFY(std::filesystem::exists(dir_ / "1/eng_34.cwinfok"));
-    QCOMPARE(std::filesystem::file_size(dir_ / "1/eng_34.pk"), 64u);
+    QCOMPARE(test::TempDir::Size(dir_ / "1/eng_34.pk"), 64);
   }
 
   // Ending in the start-up dialog writes nothing.
   void endingInTheStartUpDialogWritesNothing() {
-    const auto before = std::filesystem::last_write_time(dir_ / "1/eng_34.ustaw");
+    const auto before = SettingsWritten();
     EndOfRunSaving = BaseEndOfRunSteps();
     Script script({{[] { return Showing(Form9); }, [] { QTest::keyClick(Form9, Qt::Key_Escape); }}});
     QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
     QVERIFY(script.Finished());
-    QCOMPARE(std::filesystem::last_write_time(dir_ / "1/eng_34.ustaw"), before);
+    QCOMPARE(SettingsWritten(), before);
+  }
+
+  // The main window closed by the window manager (Alt+F4) asks the exit
+  // question as its close button does: answered no, the program goes on and
+  // nothing is saved; answered yes, it ends after the end-of-run saving.
+  void leavingThroughTheWindowManagerAsksFirst() {
+    const auto before = SettingsWritten();
+    EndOfRunSaving = BaseEndOfRunSteps();
+    int asked = 0;
+    bool keptOnNo = false, savedOnNo = true, closedOnYes = false;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, [&] {
+      if (!Showing(Form24)) return;
+      ++asked;
+      Click(asked == 1 ? Form24->B_Zamknij : Form24->B_OK);
+    });
+    Script script({
+        {[] { return Showing(Form9); }, [] { QTest::keyClick(Form9, Qt::Key_Return); }},
+        {[] { return Showing(Form1) && !Showing(Form20); },
+         [&] {
+           answer.start(20);
+           keptOnNo = !test::CloseAsTheWindowManagerDoes(Form1) && Form1->isVisible();
+           savedOnNo = SettingsWritten() != before;
+           closedOnYes = test::CloseAsTheWindowManagerDoes(Form1);  // the run ends
+           answer.stop();
+         }},
+    });
+    QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
+    QVERIFY(script.Finished());
+    QCOMPARE(asked, 2);
+    QVERIFY(keptOnNo);
+    QVERIFY(!savedOnNo);
+    QVERIFY(closedOnYes);
+    QVERIFY(SettingsWritten() != before);
   }
 
   // Learning needs 10 entries that are not sentences; the user's exercises
@@ -203,7 +245,10 @@ class LernavoRunTest : public QObject {
     // Should the main window come up all the same, it is closed to end the run.
     QTimer guard;
     connect(&guard, &QTimer::timeout, [] {
-      if (Showing(Form1)) Form1->close();
+      if (Showing(Form24))
+        Click(Form24->B_OK);
+      else if (Showing(Form1))
+        Form1->close();
     });
     guard.start(50);
     Script script({

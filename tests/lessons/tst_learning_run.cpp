@@ -146,6 +146,7 @@ class LearningRunTest : public QObject {
     const auto records = RecordsOnDisk(dir_ / "1/eng_34.p");
     QCOMPARE(records.size(), size_t(kDue));
     for (int i = 0; i < kDue; ++i) {
+      QVERIFY(records.count(dueIds_[static_cast<size_t>(i)]));
       const TRepetitionRecord& r = records.at(dueIds_[static_cast<size_t>(i)]);
       if (i >= kRepeated) {  // not in this practice: as they were
         QCOMPARE(r.Interval, 3);
@@ -233,6 +234,7 @@ class LearningRunTest : public QObject {
 
     const auto after = RecordsOnDisk(dir_ / "1/eng_34.p");
     QCOMPARE(after.size(), before.size() + 1);
+    QVERIFY(after.count(WordBase.WordId[firstWord]));
     const TRepetitionRecord& r = after.at(WordBase.WordId[firstWord]);
     QCOMPARE(r.RepeatCount, 1);
     QCOMPARE(r.Interval, 2);
@@ -285,6 +287,7 @@ class LearningRunTest : public QObject {
            NewMaterialPractice = true;
            Form8->Wypeln_Tab_Cw();
            QTimer::singleShot(0, [&] {
+             QVERIFY(!Form8->Lines().empty());
              const int finished = Form8->Lines().front().type;
              TExerciseCell& cell = PracticeTable.PracticeCells[1][static_cast<size_t>(finished)];
              cell = {0, 1, 1};

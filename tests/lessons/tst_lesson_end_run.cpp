@@ -233,6 +233,7 @@ class LessonEndRunTest : public QObject {
     QVERIFY(marksListed);
     const auto records = RecordsOnDisk(dir_ / "1/eng_34.p");
     QCOMPARE(int(records.size()), items);
+    QVERIFY(records.count(markedId) && records.count(binId));
     const TRepetitionRecord& r = records.at(markedId);
     // The first and the last type offered for words, 1 and 6, were never
     // practised: status 0, stored as 100. The reading lesson's own status is

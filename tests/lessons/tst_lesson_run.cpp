@@ -321,6 +321,7 @@ class LessonRunTest : public QObject {
     QVERIFY(!commentAsked);
 
     const auto records = RecordsOnDisk(dir_ / "1/eng_34.p");
+    QVERIFY(records.count(knownId) && records.count(binId));
     const TRepetitionRecord& known = records.at(knownId);
     QCOMPARE(known.Interval, UserSettings.KnownInterval);
     QCOMPARE(int(known.Known), 0);
@@ -524,7 +525,7 @@ class LessonRunTest : public QObject {
            Form4->StopLessonRecording();
            QTRY_VERIFY_WITH_TIMEOUT(!Recording, 5000);
            afterShort = test::TempDir::Read(wav);
-           leftover = std::filesystem::exists(dir_ / "tmp1_nowe.wav");
+           leftover = test::TempDir::Exists(dir_ / "tmp1_nowe.wav");
            kept = Form4->RecordingStopped;
 
            Form4->StartLessonRecording();

@@ -104,6 +104,7 @@ class MaterialChooserRunTest : public QObject {
          [&] {
            const TMaterialChooser& c = WyborZdanForm->Chooser();
            exercisesMode = c.Mode() == kChooserExercisesMode && WyborZdanForm->pb_paczki->isVisible();
+           QVERIFY(!c.GroupRows().empty());
            firstGroup = FromPolish(c.GroupRows().front().Name);
            for (const auto& row : c.ExerciseRows())
              firstGroupKeys.push_back(ExerciseInfoTable.ExerciseInfo[static_cast<size_t>(row.Record)].Key);
@@ -165,6 +166,7 @@ class MaterialChooserRunTest : public QObject {
          [&] {
            const TMaterialChooser& c = WyborZdanForm->Chooser();
            learnedAfter = c.Statistics().Total.Learned;
+           QVERIFY(!c.GroupRows().empty());
            groupPercentAfter = c.GroupRows().front().Percent;
            for (int slot = 1; slot <= WordBase.WordCount; ++slot)
              if (WordBase.WordGroup[static_cast<size_t>(slot)] == 1) ++entriesInFirstGroup;

@@ -116,8 +116,8 @@ class ImportRunTest : public QObject {
         {[] { return Showing(Form29); }, [] { Click(Form29->B_Zamknij); }},
         {[] { return Showing(Form3) && !Showing(Form29); },
          [&] {
-           nothingOnNo = !std::filesystem::exists(userDir + base + ".p") &&
-                         !std::filesystem::exists(dir_ / ("db/" + base + "/sbusr.txt")) &&
+           nothingOnNo = !test::TempDir::Exists(userDir + base + ".p") &&
+                         !test::TempDir::Exists(dir_ / ("db/" + base + "/sbusr.txt")) &&
                          WordBase.Ids.IndexOfId(40001) < 0;
            Click(Form3->k_importuj);
          }},
@@ -156,6 +156,7 @@ class ImportRunTest : public QObject {
     // The records of the entries the base has, written at once.
     const auto records = RecordsOnDisk(userDir + base + ".p");
     QCOMPARE(records.size(), size_t{4});
+    for (int id : {1, 3, 40001}) QVERIFY2(records.count(id), qPrintable(QString::number(id)));
     QCOMPARE(records.at(1).Interval, 5);
     QCOMPARE(int{records.at(1).TypeStatus[1]}, 102);  // marked, as the files keep it
     QCOMPARE(int{records.at(3).Known}, 1);

@@ -4,13 +4,15 @@
 // that recording), found in the base browser by a search, selected with two
 // other entries and saved as a user exercise. The next run finds the word, its
 // recording and the exercise, and the user's entry file has the word's line.
-// Also the editor closed while its record button is held, and a short hold on
-// a sound server that has stopped answering.
+// Also the editor closed by the window manager, with and without a take
+// waiting for the entry, closed while its record button is held, and a short
+// hold on a sound server that has stopped answering.
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
@@ -74,6 +76,11 @@ QStringList EditorTakesLeft() {
       .entryList({QStringLiteral("*.take.wav"), QStringLiteral("*.tmp.wav")}, QDir::Files);
 }
 
+// The same for one entry's Id, apart from what an earlier case left.
+QStringList EditorTakesLeft(const std::string& id) {
+  return EditorTakesLeft().filter(QRegularExpression(QStringLiteral("^%1\\.").arg(QString::fromStdString(id))));
+}
+
 // A new user's way to the entry editor for a new word, with a foreign text
 // typed (the record button shows then); `editor` acts in it, and the
 // program is closed once the editor has.
@@ -98,7 +105,7 @@ class ManagementRunTest : public QObject {
 
   test::TempDir dir_;
   int newId_ = 0;
-  std::uintmax_t goodTakeBytes_ = 0;
+  long long goodTakeBytes_ = 0;
 
  private slots:
   void initTestCase() { test::UseDemoCopy(dir_); }
@@ -127,7 +134,8 @@ class ManagementRunTest : public QObject {
            recorded = Form13->RecordingStopped && Form13->k_graj->isVisible();
            const QString name = Form13->L_Wav_Ang->text();
            const std::string waiting = ResolvePath(RecordingTemporary(Form13->Editor()));
-           goodTakeBytes_ = std::filesystem::file_size(waiting);
+           goodTakeBytes_ = test::TempDir::Size(waiting);
+           QVERIFY2(goodTakeBytes_ > 0, "the take was not saved");
            // A mere click on the record button: too short, and the good take
            // stays with its name.
            QTimer watch;
@@ -141,8 +149,7 @@ class ManagementRunTest : public QObject {
            Form13->StopEditorRecording();
            QTRY_VERIFY_WITH_TIMEOUT(!Recording, 5000);
            keptAfterClick = Form13->L_Wav_Ang->text() == name && Form13->k_graj->isVisible() &&
-                            std::filesystem::exists(waiting) &&
-                            std::filesystem::file_size(waiting) == goodTakeBytes_;
+                            test::TempDir::Size(waiting) == goodTakeBytes_;
            Form13->K_zapisz_i_noweClick();
            QCOMPARE(Form13->L_Opis->text(), QStringLiteral("Zapisano!"));
            newId_ = WordBase.WordId[static_cast<size_t>(WordBase.WordCount)];
@@ -225,14 +232,113 @@ class ManagementRunTest : public QObject {
     QVERIFY(slot > 0);
     QCOMPARE(foreign, std::string("quokka island"));
     QCOMPARE(sound, std::to_string(newId_) + ".wav");
-    QVERIFY(std::filesystem::exists(dir_ / ("db/eng_34/wav/" + sound)));
-    QCOMPARE(std::filesystem::file_size(dir_ / ("db/eng_34/wav/" + sound)), goodTakeBytes_);
+    QCOMPARE(test::TempDir::Size(dir_ / ("db/eng_34/wav/" + sound)), goodTakeBytes_);
     const std::string entries = test::TempDir::Read(dir_ / "db/eng_34/sbusr.txt");
     QVERIFY2(entries.find("quokka island") != std::string::npos, entries.c_str());
     QVERIFY(entries.find(std::to_string(newId_)) != std::string::npos);
     const std::string exercises = test::TempDir::Read(dir_ / "db/eng_34/cwa_su.txt");
     QVERIFY2(exercises.find("Na ulicy") != std::string::npos, exercises.c_str());
     QVERIFY(exercises.find(std::to_string(newId_)) != std::string::npos);
+  }
+
+  // The editor closed by the window manager (Alt+F4) goes the way of its
+  // close button: unsaved changes are offered for saving, and a take waiting
+  // for the entry is stored with it or removed. A store that fails keeps the
+  // window open, take and all, until it is closed without saving.
+  void closedByTheWindowManager_data() {
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<bool>("take");     // a microphone take waits for the entry
+    QTest::addColumn<bool>("meaning");  // the meaning typed
+    QTest::addColumn<bool>("save");     // the answer to "Zapisać?"
+    QTest::newRow("changes, saved") << "Ada" << false << true << true;
+    QTest::newRow("changes, not saved") << "Bea" << false << true << false;
+    QTest::newRow("take, saved") << "Cyl" << true << true << true;
+    QTest::newRow("take, not saved") << "Dor" << true << true << false;
+    QTest::newRow("take, store refused") << "Eli" << true << false << true;
+  }
+  void closedByTheWindowManager() {
+    QFETCH(QString, user);
+    QFETCH(bool, take);
+    QFETCH(bool, meaning);
+    QFETCH(bool, save);
+    if (take && !zv::WaveRecorder::HasInputDevice())
+      QSKIP("no microphone (./test starts a PulseAudio sine source)");
+    EndOfRunSaving = BaseEndOfRunSteps();
+    const QByteArray name = user.toUtf8();
+    const std::string typedMeaning = "torbacz " + name.toStdString();
+    const QString asked = QString::fromUtf8("Nie zapisano zmian! Zapisać?");
+    const QString waitingTake = QStringLiteral("%1.tmp.wav");
+    QStringList questions, messages, takesLeft{QStringLiteral("unread")};
+    bool closedAtFirst = true, keptWithItsTake = false, closedAtLast = false;
+    int countBefore = -1, countAfter = -1;
+    long long takeBytes = 0, recordingBytes = 0;
+    std::string id, foreignStored, recordingStored;
+    bool answerYes = save;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+      if (Showing(Form29)) {
+        questions << test::PlainText(Form29->Label1);
+        Click(answerYes ? Form29->B_OK : Form29->B_Zamknij);
+      }
+      if (Showing(Form20)) {
+        messages << test::PlainText(Form20->Label1);
+        Form20->close();
+      }
+    });
+    Script script(NewWordSteps(name.constData(), [&] {
+      if (meaning) QTest::keyClicks(Form13->E_Pol, QString::fromStdString(typedMeaning));
+      countBefore = WordBase.WordCount;
+      id = std::to_string(WordBase.NextFreeId);
+      if (take) {
+        Form13->StartEditorRecording();
+        QVERIFY(Recording);
+        QTest::qWait(800);
+        Form13->StopEditorRecording();
+        QTRY_VERIFY_WITH_TIMEOUT(!Recording, 5000);
+        QVERIFY(Form13->RecordingStopped);
+        QCOMPARE(EditorTakesLeft(id), QStringList{waitingTake.arg(QString::fromStdString(id))});
+        takeBytes = test::TempDir::Size(ResolvePath(RecordingTemporary(Form13->Editor())));
+        QVERIFY(takeBytes > 0);
+      }
+      answer.start(20);
+      closedAtFirst = test::CloseAsTheWindowManagerDoes(Form13);  // the question runs in here
+      if (!closedAtFirst) {
+        keptWithItsTake = Form13->isVisible() &&
+                          EditorTakesLeft(id) == QStringList{waitingTake.arg(QString::fromStdString(id))};
+        answerYes = false;
+        closedAtLast = test::CloseAsTheWindowManagerDoes(Form13);
+      }
+      answer.stop();
+      countAfter = WordBase.WordCount;
+      if (countAfter > countBefore) {
+        foreignStored = WordBase.WordForeign[static_cast<size_t>(countAfter)];
+        recordingStored = WordBase.WordSound[static_cast<size_t>(countAfter)];
+      }
+      recordingBytes = test::TempDir::Size(dir_ / ("db/eng_34/wav/" + id + ".wav"));
+      takesLeft = EditorTakesLeft(id);
+    }));
+    QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
+    QVERIFY(script.Finished());
+    const bool stored = save && meaning;
+    QCOMPARE(questions.value(0), asked);
+    QCOMPARE(closedAtFirst, save ? meaning : true);
+    if (!closedAtFirst) {  // a store that failed
+      QCOMPARE(messages, QStringList{QStringLiteral("Brak znaczenia!")});
+      QVERIFY(keptWithItsTake);
+      QCOMPARE(questions, (QStringList{asked, asked}));
+      QVERIFY(closedAtLast);
+    } else {
+      QCOMPARE(questions.size(), 1);
+      QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+    }
+    QCOMPARE(countAfter, countBefore + (stored ? 1 : 0));
+    if (stored) QCOMPARE(foreignStored, std::string("wombat"));
+    // The take became the entry's recording, or went with the entry.
+    QCOMPARE(recordingBytes, stored && take ? takeBytes : -1);
+    if (stored) QCOMPARE(recordingStored, take ? id + ".wav" : std::string());
+    QVERIFY2(takesLeft.isEmpty(), qPrintable(takesLeft.join(' ')));
+    const std::string entries = test::TempDir::Read(dir_ / "db/eng_34/sbusr.txt");
+    QCOMPARE(entries.find(typedMeaning) != std::string::npos, stored);
   }
 
   // Esc while the record button is held: the recording ends before the

@@ -103,6 +103,7 @@ class SettingsRunTest : public QObject {
     QCOMPARE(base_, std::string("eng_34"));
     const auto copy = RecordsOnDisk(userDir_ + base_ + ".pk");
     QCOMPARE(copy.size(), size_t{5});
+    QVERIFY(copy.count(WordBase.WordId[2]));
     QCOMPARE(int{copy.at(WordBase.WordId[2]).TypeStatus[4]}, 100);  // the mark, as the files keep it
     const std::string index = test::TempDir::Read(userDir_ + base_ + ".pi");
     QVERIFY2(index.find(base_ + ".pk=" + DateToText(today_ - 1)) != std::string::npos, index.c_str());

@@ -436,6 +436,8 @@ class PrezentacjeDemoRunTest : public QObject {
 
     const int searchPercent = WordSearchPercent(words, 1, words, 0);
     QCOMPARE(searchScore, QString::number(searchPercent) + QStringLiteral(" %"));
+    QVERIFY(StoredResults(ResultFile(), kWordSearchKey).count(kWordSearchKind));
+    QVERIFY(StoredResults(ResultFile(), kCrosswordKey).count(kCrosswordKind));
     const TExerciseInfo search = StoredResults(ResultFile(), kWordSearchKey).at(kWordSearchKind);
     QCOMPARE(int(search.Percent), searchPercent);
     QCOMPARE(search.TimesDone, 1);

@@ -1,7 +1,7 @@
 // The word-search window on a small grid (10 by 12 letters, six words): a
 // grid solved by presses with one wrong try, the texts, frames and the
-// result; the help and its cost; closing early with the back button; presses
-// and a close during the wait after a try.
+// result; the help and its cost; closing early with the back button, however
+// the window is closed; presses and a close during the wait after a try.
 #include <QLabel>
 #include <QTimer>
 #include <QtTest>
@@ -133,6 +133,42 @@ class TstWordSearchWindow : public QObject {
     QCOMPARE(program_->Results[0].Key, std::string("pse_Zwierzeta"));
     QCOMPARE(program_->Results[0].Percent, 3);  // 2 of 6 is 33, less 30
     QCOMPARE(program_->Results[0].Done, 0);
+  }
+
+  // Left unfinished, however the window is closed, the grid asks for the
+  // results first: back keeps it open with nothing stored, OK stores them.
+  void leavingAnUnfinishedGridAsksForTheResults_data() {
+    QTest::addColumn<int>("way");
+    QTest::newRow("close button") << 0;
+    QTest::newRow("window manager") << 1;
+    QTest::newRow("reject") << 2;
+  }
+  void leavingAnUnfinishedGridAsksForTheResults() {
+    QFETCH(int, way);
+    const auto leave = [way] {
+      switch (way) {
+        case 0: test::Click(W()->lbl_exit); break;
+        case 1: test::CloseAsTheWindowManagerDoes(W()); break;
+        default: W()->reject(); break;
+      }
+    };
+    QVERIFY(W()->Open("zwierzeta"));
+    TryCells(1, 1, 1, 3);
+    int asked = 0;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, [&] {
+      if (!test::Showing(prez::Form25)) return;
+      test::Click(++asked == 1 ? prez::Form25->K_wroc : prez::Form25->B_OK);
+    });
+    answer.start(20);
+    leave();
+    QCOMPARE(asked, 1);
+    QVERIFY(W()->isVisible());
+    QVERIFY(program_->Results.empty());
+    leave();
+    QCOMPARE(asked, 2);
+    QVERIFY(!W()->isVisible());
+    QCOMPARE(program_->Results.size(), size_t(1));
   }
 
   void closingWithoutAPressStoresNothing() {

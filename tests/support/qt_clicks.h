@@ -1,6 +1,8 @@
 // Clicking a control and typing as the user does, for the window tests.
 #pragma once
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QWindow>
@@ -23,6 +25,18 @@ inline void ClickThroughWindow(QWidget* widget, QPoint at = QPoint(5, 5)) {
 // gives it to the control that has the keyboard there.
 inline void KeyThroughWindow(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
   QTest::keyClick(widget->window()->windowHandle(), key, modifiers);
+}
+
+// A window closed as the window manager closes it (Alt+F4, the close button
+// of a title bar): a close request from outside, no control of the window
+// clicked, which the window gets as a spontaneous close event. True when the
+// window let itself be closed.
+inline bool CloseAsTheWindowManagerDoes(QWidget* widget) {
+  QWindow* window = widget->window()->windowHandle();
+  if (!window) return false;
+  QCloseEvent close;
+  QCoreApplication::sendEvent(window, &close);
+  return close.isAccepted();
 }
 
 // Letters typed the same way.

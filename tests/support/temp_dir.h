@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace zv::test {
 
@@ -40,6 +41,19 @@ class TempDir {
   static std::string Read(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
+  // For checks of what a run left behind. A file that is missing or cannot be
+  // looked at gives -1 or false: a check then fails, where an exception would
+  // end the whole test program and skip its other cases.
+  static long long Size(const std::string& path) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    return ec ? -1 : static_cast<long long>(size);
+  }
+  static bool Exists(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::exists(path, ec);
   }
 
  private:
