@@ -52,6 +52,14 @@ void Tell(const QString& text) {
   }
 }
 
+// The module's library. Once loaded it stays in the process to its end (the
+// module's thread runs its code until then), past this object and past Qt's
+// own release of its libraries at the end.
+QLibrary& Library() {
+  static QLibrary library;
+  return library;
+}
+
 const Module* Load() {
   const QStringList candidates = Candidates();
   // Named in the message: the file next to the program, or the one that
@@ -61,9 +69,10 @@ const Module* Load() {
   for (const QString& file : candidates) {
     if (!QFileInfo::exists(file)) continue;
     tried = file;
-    // Kept loaded for the rest of the run.
-    auto* library = new QLibrary(file);
-    const auto entry = reinterpret_cast<ModuleEntry>(library->resolve(kModuleEntryName));
+    QLibrary& library = Library();
+    library.setFileName(file);
+    library.setLoadHints(QLibrary::PreventUnloadHint);
+    const auto entry = reinterpret_cast<ModuleEntry>(library.resolve(kModuleEntryName));
     const Module* module = entry ? entry() : nullptr;
     if (module && module->version == kModuleVersion) {
       // Before the application object goes: whatever the sound server does,
@@ -71,9 +80,8 @@ const Module* Load() {
       if (QCoreApplication::instance()) qAddPostRoutine([] { LoadedModule()->shutdown(); });
       return module;
     }
-    reason = entry ? QStringLiteral("niezgodna wersja modułu") : library->errorString();
-    library->unload();
-    delete library;
+    reason = entry ? QStringLiteral("niezgodna wersja modułu") : library.errorString();
+    library.unload();
     break;
   }
   Tell(QStringLiteral("Nie można wczytać modułu dźwięku %1 (%2). Dźwięki nie będą "

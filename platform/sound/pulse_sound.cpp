@@ -89,16 +89,53 @@ struct PlayerShared {
   Relay<std::uint64_t, bool> ended;
 };
 
-// A recording as both sides see it.
-struct InputShared {
-  Relay<const std::string&, const std::string&> failed;
-  std::mutex mutex;
-  std::string recorded;  // not yet taken
-  SoundFormat format;    // sampleRate 0 until the stream runs
+using Failed = std::function<void(const std::string& text, const std::string& step)>;
 
-  // Nothing recorded, in no format yet.
-  void Clear() {
+// A recording as both sides see it. Each start is a take with a number of its
+// own, and what the thread hands over (sound, the format, a failure) names its
+// take: it is kept only while that take is the owner's current one. So nothing
+// of a recording that a stop or the next start ended reaches the next, even
+// when the thread hands it over in the moment the owner moves on.
+struct InputShared {
+  std::mutex mutex;
+  std::uint64_t current = 0;  // the take running; 0 for none
+  std::uint64_t takes = 0;    // the last number given
+  std::string recorded;       // not yet taken
+  SoundFormat format;         // sampleRate 0 until the stream runs
+
+  // A new take, with nothing recorded yet; its number.
+  std::uint64_t NewTake() {
     std::lock_guard lock(mutex);
+    Forget();
+    current = ++takes;
+    return current;
+  }
+
+  // No take any more: nothing more is kept or told. A report in progress on
+  // the thread is waited for, so none comes afterwards.
+  void EndTake() {
+    std::lock_guard lock(mutex);
+    Forget();
+    current = 0;
+  }
+
+  // On the thread.
+  void Append(std::uint64_t take, const char* bytes, std::size_t length) {
+    std::lock_guard lock(mutex);
+    if (take == current) recorded.append(bytes, length);
+  }
+  void Started(std::uint64_t take, const SoundFormat& started) {
+    std::lock_guard lock(mutex);
+    if (take == current) format = started;
+  }
+  void Fail(std::uint64_t take, const Failed& failed, const std::string& text, const std::string& step) {
+    std::lock_guard lock(mutex);
+    if (take == current && failed) failed(text, step);
+  }
+
+ private:
+  // Under the mutex.
+  void Forget() {
     recorded.clear();
     format = SoundFormat();
   }
@@ -162,6 +199,8 @@ struct Recording {
   Engine* engine = nullptr;
   std::uint64_t serial = 0;  // unique in the run
   std::shared_ptr<InputShared> owner;
+  std::uint64_t take = 0;  // of the owner's
+  Failed failed;           // the owner's callback for this take
   Phase phase = Phase::Linking;
   pa_stream* stream = nullptr;
   pa_operation* query = nullptr;
@@ -249,13 +288,14 @@ class Engine {
 
   // --- Recording (on the thread) ----------------------------------------
 
-  void Record(const std::shared_ptr<InputShared>& owner) {
+  void Record(const std::shared_ptr<InputShared>& owner, std::uint64_t take, Failed failed) {
     EndRecording(owner.get());
-    owner->Clear();  // of what the ended recording handed over since the start
     auto recording = std::make_unique<Recording>();
     recording->engine = this;
     recording->serial = ++serials_;
     recording->owner = owner;
+    recording->take = take;
+    recording->failed = std::move(failed);
     recording->deadline = Clock::now() + kAnswerLimit;
     const std::uint64_t serial = recording->serial;
     recordings_.push_back(std::move(recording));
@@ -665,8 +705,7 @@ class Engine {
       case PA_STREAM_READY: {
         r->phase = Recording::Phase::Running;
         r->deadline = Clock::now() + kStallLimit;
-        std::lock_guard lock(r->owner->mutex);
-        r->owner->format = r->format;
+        r->owner->Started(r->take, r->format);
         break;
       }
       case PA_STREAM_FAILED:
@@ -691,18 +730,17 @@ class Engine {
     std::size_t length = 0;
     while (pa_stream_readable_size(stream) > 0) {
       if (pa_stream_peek(stream, &bytes, &length) < 0 || length == 0) break;
-      if (bytes) {
-        std::lock_guard lock(r->owner->mutex);
-        r->owner->recorded.append(static_cast<const char*>(bytes), length);
-      }
+      if (bytes) r->owner->Append(r->take, static_cast<const char*>(bytes), length);
       pa_stream_drop(stream);
     }
   }
 
   void FailRecording(Recording* r, const char* text) {
     const std::shared_ptr<InputShared> owner = r->owner;
+    const std::uint64_t take = r->take;
+    const Failed failed = std::move(r->failed);
     RemoveRecording(r);
-    owner->failed(std::string(text), std::string("Open"));
+    owner->Fail(take, failed, std::string(text), std::string("Open"));
   }
 
   void RemoveRecording(Recording* r) {
@@ -833,15 +871,13 @@ class PulsePlayer final : public Player {
 
 class PulseInput final : public Input {
  public:
-  ~PulseInput() override {
-    shared_->failed.Set(nullptr);
-    Stop();
-  }
+  ~PulseInput() override { Stop(); }
 
-  void Start(std::function<void(const std::string&, const std::string&)> failed) override {
-    shared_->failed.Set(std::move(failed));
-    shared_->Clear();
-    Engine::Instance().Post([shared = shared_] { Engine::Instance().Record(shared); });
+  void Start(Failed failed) override {
+    const std::uint64_t take = shared_->NewTake();
+    Engine::Instance().Post([shared = shared_, take, failed = std::move(failed)] {
+      Engine::Instance().Record(shared, take, failed);
+    });
   }
 
   SoundFormat Take(std::string* out) override {
@@ -852,6 +888,7 @@ class PulseInput final : public Input {
   }
 
   void Stop() override {
+    shared_->EndTake();
     Engine::Instance().Post([shared = shared_] { Engine::Instance().EndRecording(shared.get()); });
   }
 

@@ -81,10 +81,14 @@ class Input {
   // input cannot be opened, or does not start in time, failed(text, step)
   // follows on the module's thread with a Polish description and the step
   // ("Open"), and the input is idle again. Nothing is reported once the
-  // recording runs: a server that goes away then only ends it.
+  // recording runs: a server that goes away then only ends it. failed hears
+  // of this recording alone: once the next Start, Stop or the end of the
+  // input has returned, it is not called any more, and nothing of this
+  // recording reaches Take.
   virtual void Start(std::function<void(const std::string& text, const std::string& step)> failed) = 0;
-  // Appends to out what was recorded since the last call, and tells the
-  // format of the recording: sampleRate 0 while the input has not started.
+  // Appends to out what the recording started last has recorded since the
+  // last call, and tells its format: sampleRate 0 while the input has not
+  // started.
   virtual SoundFormat Take(std::string* out) = 0;
   // Ends the recording and lets go of the input.
   virtual void Stop() = 0;

@@ -18,12 +18,19 @@
 #include <QTest>
 #include <time.h>
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
 
 #include "platform/qt/media_player.h"
+#include "platform/qt/sound_module.h"
 #include "platform/qt/wave_recorder.h"
 #include "tests/support/gui_watchdog.h"
 #include "tests/support/sound_server.h"
@@ -96,6 +103,53 @@ QString FailureOfARecording(int waitMs) {
   if (recorder.IsRecording()) return failure + " (still recording)";
   return failure;
 }
+
+// A sound of the given format that is never asked for: silence.
+class Silence : public sound::Source {
+ public:
+  explicit Silence(SoundFormat format) : format_(format) {}
+  SoundFormat Format() const override { return format_; }
+  std::size_t Read(char* out, std::size_t maxBytes) override {
+    const std::size_t frame = std::size_t(std::max(format_.BytesPerFrame(), 1));
+    const std::size_t bytes = maxBytes / frame * frame;
+    std::fill(out, out + bytes, '\0');
+    return bytes;
+  }
+
+ private:
+  SoundFormat format_;
+};
+
+// Holds the module's thread in the ended callback of a player until the test
+// lets it go, so that the test orders its own steps against the thread's.
+class ThreadHold {
+ public:
+  // The callback to give the player.
+  std::function<void(std::uint64_t, bool)> Callback() {
+    return [this](std::uint64_t, bool) {
+      std::unique_lock lock(mutex_);
+      const int mine = ++entered_;
+      changed_.notify_all();
+      changed_.wait_for(lock, std::chrono::seconds(20), [&] { return released_ >= mine; });
+    };
+  }
+  // Waits until the thread is held for the count-th time.
+  bool WaitHeld(int count, int waitMs = 10000) {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::milliseconds(waitMs), [&] { return entered_ >= count; });
+  }
+  void Release() {
+    std::lock_guard lock(mutex_);
+    ++released_;
+    changed_.notify_all();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  int entered_ = 0;
+  int released_ = 0;
+};
 
 }  // namespace
 
@@ -223,6 +277,57 @@ class ServerScenarios : public QObject {
     VERIFY_NO_STALL(watchdog);
   }
 
+  // A recording on a stopped server is cancelled and the next one started in
+  // the very moment the module gives the first one up: the failure stays with
+  // the first, and the second records. The order is forced with the module's
+  // thread held: first while the recording and a sound are started, so that
+  // both wait for the server from the same moment; then in the report of the
+  // sound that the server's time limit ends, which comes before that of the
+  // recording, while the test cancels and starts again.
+  void anEndedRecordingsFailureStaysWithIt() {
+    QVERIFY(server_.Start());
+    QVERIFY(WaveRecorder::HasInputDevice());  // connected, nothing waiting for the server
+    const sound::Module* module = sound::LoadedModule();
+    QVERIFY(module);
+    ThreadHold hold;
+    std::unique_ptr<sound::Player> holder(module->makePlayer());
+    holder->SetEnded(hold.Callback());
+    ThreadHold limit;
+    std::unique_ptr<sound::Player> waiting(module->makePlayer());
+    waiting->SetEnded(limit.Callback());
+
+    WaveRecorder recorder;
+    QStringList failures;
+    QObject::connect(&recorder, &WaveRecorder::Failed,
+                     [&](const RecorderError& e) { failures << e.step + ": " + e.text; });
+    RecorderError error;
+    // A sound that cannot be played ends at once, on the thread.
+    holder->Play(1, std::make_unique<Silence>(SoundFormat()));
+    QVERIFY(hold.WaitHeld(1));
+    server_.Pause();
+    QVERIFY(recorder.Start(&error));
+    waiting->Play(1, std::make_unique<Silence>(SoundFormat{8000, 1, SoundFormat::Sample::Int16}));
+    hold.Release();
+
+    // The server's time limit is up: the sound is told first.
+    QVERIFY(limit.WaitHeld(1));
+    recorder.Cancel();
+    QVERIFY(recorder.Start(&error));
+    server_.Resume();
+    limit.Release();
+
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.RecordedBytes() > 0 || !failures.isEmpty(), 5000);
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
+    QVERIFY(recorder.IsRecording());
+    const std::string take = dir_ / "second.wav";
+    QVERIFY2(recorder.StopAndSave(take, &error), qPrintable(error.step + ": " + error.text));
+    WaveInfo info;
+    QVERIFY(ReadWaveHeader(take, &info));
+    const long pid = long(QCoreApplication::applicationPid());
+    QTRY_COMPARE_WITH_TIMEOUT(test::StreamsOfProcess("source-outputs", pid, server_.Address()), 0, 3000);
+    QVERIFY(failures.isEmpty());
+  }
+
   // No server at the start: sounds and recordings fail at once; one that
   // starts later is used by the next sound and the next recording.
   void serverStartedLater() {
@@ -295,6 +400,7 @@ class TstSoundFaults : public QObject {
   void stalledThenKilledServer() { Scenario("stalledThenKilledServer"); }
   void serverStartedLater() { Scenario("serverStartedLater"); }
   void aStopWaitsForTheInputsAnswer() { Scenario("aStopWaitsForTheInputsAnswer"); }
+  void anEndedRecordingsFailureStaysWithIt() { Scenario("anEndedRecordingsFailureStaysWithIt"); }
 
   // Damaged and outsized waves are refused, or read a piece at a time off the
   // GUI thread: none of them holds it, and a 128 MB one takes no copy of itself.

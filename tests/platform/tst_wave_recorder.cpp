@@ -15,6 +15,7 @@
 
 #include "platform/qt/media_player.h"
 #include "platform/qt/wave_recorder.h"
+#include "tests/support/own_sound_server.h"
 #include "tests/support/sound_server.h"
 
 using zv::RecorderError;
@@ -333,11 +334,16 @@ void TstWaveRecorder::cancelDropsTheRecording() {
 
 // A stop asked for before the input has started waits for it without
 // blocking, and then saves: the recording goes on meanwhile, and a start
-// asked for then changes nothing.
+// asked for then changes nothing. The server of its own is stopped until
+// then, so that the input cannot have started.
 void TstWaveRecorder::finishWaitsForTheInputToStart() {
+  if (!zv::test::OnOwnSoundServer())
+    return zv::test::RunCaseOnOwnSoundServer("finishWaitsForTheInputToStart");
+  QVERIFY(zv::test::OwnSoundServer().Start());
   REQUIRE_INPUT();
   WaveRecorder recorder;
   RecorderError error;
+  zv::test::OwnSoundServer().Pause();
   QVERIFY(recorder.Start(&error));
   int calls = 0;
   bool saved = false;
@@ -346,12 +352,12 @@ void TstWaveRecorder::finishWaitsForTheInputToStart() {
     saved = ok;
     error = e;
   });
-  // The server has not had the time to start the input yet.
   QCOMPARE(calls, 0);
   QVERIFY(recorder.IsFinishing());
   QVERIFY(recorder.IsRecording());
   QVERIFY(recorder.Start(&error));
   recorder.Finish(Path("second.wav").toStdString(), [&](bool, const RecorderError&) { calls += 10; });
+  zv::test::OwnSoundServer().Resume();
   QTRY_VERIFY_WITH_TIMEOUT(calls > 0, 5000);
   QTest::qWait(100);
   QCOMPARE(calls, 1);
@@ -392,12 +398,17 @@ void TstWaveRecorder::finishAfterTheStartSavesAtOnce() {
 }
 
 // A stop that waits is dropped by Cancel: nothing saved or told, and the
-// input let go on the server.
+// input let go on the server. The server of its own is stopped meanwhile, so
+// that the stop waits.
 void TstWaveRecorder::cancelDropsAFinishThatWaits() {
+  if (!zv::test::OnOwnSoundServer())
+    return zv::test::RunCaseOnOwnSoundServer("cancelDropsAFinishThatWaits");
+  QVERIFY(zv::test::OwnSoundServer().Start());
   REQUIRE_INPUT();
   const long pid = long(QCoreApplication::applicationPid());
   WaveRecorder recorder;
   RecorderError error;
+  zv::test::OwnSoundServer().Pause();
   QVERIFY(recorder.Start(&error));
   bool called = false;
   recorder.Finish(Path("dropped.wav").toStdString(), [&](bool, const RecorderError&) { called = true; });
@@ -405,6 +416,7 @@ void TstWaveRecorder::cancelDropsAFinishThatWaits() {
   recorder.Cancel();
   QVERIFY(!recorder.IsFinishing());
   QVERIFY(!recorder.IsRecording());
+  zv::test::OwnSoundServer().Resume();
   QTest::qWait(500);
   QVERIFY(!called);
   QVERIFY(!QFile::exists(Path("dropped.wav")));
@@ -437,6 +449,7 @@ void TstWaveRecorder::noInputDeviceFailsAtOpen() {
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsSet("ZV_RECORDER_CHILD")) return RunStartChild(argc, argv);
+  zv::test::UseOwnSoundServer();
   QCoreApplication app(argc, argv);
   TstWaveRecorder test;
   return QTest::qExec(&test, argc, argv);

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -32,8 +33,9 @@ class SoundServer {
   std::string Address() const { return "unix:" + dir_ + "/native"; }
   pid_t Pid() const { return pid_; }
 
-  // Starts the server and waits until it answers; false when it does not
-  // within waitMs.
+  // Starts the server and waits until it answers and its microphone hands
+  // over sound, which a new server's does only a second or two after its
+  // start; false when that does not happen within waitMs.
   bool Start(int waitMs = 10000) {
     Kill();
     ::unlink((dir_ + "/native").c_str());
@@ -65,12 +67,31 @@ class SoundServer {
       ::execvp("pulseaudio", const_cast<char* const*>(argv.data()));
       ::_exit(127);
     }
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
-    while (std::chrono::steady_clock::now() < until) {
-      if (Answers()) return true;
+    using Clock = std::chrono::steady_clock;
+    const auto until = Clock::now() + std::chrono::milliseconds(waitMs);
+    while (Clock::now() < until) {
+      if (Answers()) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
+        return MicrophoneDelivers(int(std::max<long long>(left.count(), 1)));
+      }
       std::this_thread::sleep_for(std::chrono::milliseconds(30));
     }
     return false;
+  }
+
+  // True when a recording of the server's default input gets sound within
+  // waitMs.
+  bool MicrophoneDelivers(int waitMs) const {
+    const int wanted = 640;
+    const std::string command = "timeout " + std::to_string(waitMs / 1000.0) + " parec -s '" + Address() +
+                                "' --raw --format=s16le --rate=8000 --channels=1 --latency-msec=20 2>/dev/null | head -c " +
+                                std::to_string(wanted) + " | wc -c";
+    FILE* parec = ::popen(command.c_str(), "r");
+    if (!parec) return false;
+    int got = 0;
+    if (std::fscanf(parec, "%d", &got) != 1) got = 0;
+    ::pclose(parec);
+    return got >= wanted;
   }
 
   // True when the server answers a client.
