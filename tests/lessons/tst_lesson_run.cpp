@@ -473,15 +473,19 @@ class LessonRunTest : public QObject {
     dir_.Write("zla.wav", damaged);
     qint64 answerMs = -1;
     bool held = false;
+    // Ends a wait that would go on for minutes; stopped with this case, so
+    // that it never reaches into a later one.
+    QTimer rescue;
+    rescue.setSingleShot(true);
+    QObject::connect(&rescue, &QTimer::timeout, [&] {
+      held = SharedMediaPlayer()->IsPlaying();
+      SharedMediaPlayer()->Close();
+    });
     Script script(TypingLesson("Ola", kExercise, {
         {[] { return Showing(Form4); },
          [&] {
            QTest::keyClicks(Form4->E_Wpisana, "xyz");
-           // Ends a wait that would go on for minutes.
-           QTimer::singleShot(5000, [&] {
-             held = SharedMediaPlayer()->IsPlaying();
-             SharedMediaPlayer()->Close();
-           });
+           rescue.start(5000);
            QElapsedTimer clock;
            clock.start();
            QTest::keyClick(Form4->E_Wpisana, Qt::Key_Return);
