@@ -84,7 +84,9 @@ class Input {
   // recording runs: a server that goes away then only ends it. failed hears
   // of this recording alone: once the next Start, Stop or the end of the
   // input has returned, it is not called any more, and nothing of this
-  // recording reaches Take.
+  // recording reaches Take. Those calls wait while failed runs, so failed
+  // must not wait for the thread that makes them (it posts, as a window
+  // does).
   virtual void Start(std::function<void(const std::string& text, const std::string& step)> failed) = 0;
   // Appends to out what the recording started last has recorded since the
   // last call, and tells its format: sampleRate 0 while the input has not
