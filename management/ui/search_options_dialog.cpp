@@ -147,6 +147,7 @@ void TForm23::Ask(TSearchRequest& request, int courseLanguage, int foreignCharse
   request_ = &request;
   courseLanguage_ = courseLanguage;
   foreignCharset_ = foreignCharset;
+  confirmed_ = false;
   ShowModal();
   request_ = nullptr;
 }
@@ -236,16 +237,21 @@ void TForm23::B_OKClick() {
     }
     request_->SearchText = Trim(bytes);
     TakeOptions();
+    confirmed_ = true;
   }
   close();
 }
 
-void TForm23::B_ZamknijClick() {
-  if (request_) {
+void TForm23::B_ZamknijClick() { close(); }
+
+bool TForm23::CloseQuery() {
+  // Closed other than by B_OK (the close button, Esc, the window manager): a
+  // cancel.
+  if (request_ && !confirmed_) {
     request_->SearchText.clear();
     if (DictionaryLook) TakeOptions();
   }
-  close();
+  return true;
 }
 
 void TForm23::TakeOptions() {

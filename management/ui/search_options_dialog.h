@@ -32,8 +32,8 @@ class TForm23 : public ZForm {
   explicit TForm23(QWidget* parent = nullptr);
 
   // Shows the dialog modally over the request. Confirmed, the request holds
-  // the trimmed text and the four options; cancelled, the text is empty and
-  // the options are as they were. The course language names the foreign
+  // the trimmed text and the four options; cancelled (the close button, Esc,
+  // the window manager), the text is empty and the options are as they were. The course language names the foreign
   // texts; its character set is the one the text is typed in.
   void Ask(TSearchRequest& request, int courseLanguage, int foreignCharset);
 
@@ -63,6 +63,7 @@ class TForm23 : public ZForm {
  protected:
   bool PreviewKey(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  bool CloseQuery() override;
 
  private:
   int TypingCodePage() const;
@@ -80,6 +81,7 @@ class TForm23 : public ZForm {
   std::string fontCaption_;
 
   TSearchRequest* request_ = nullptr;
+  bool confirmed_ = false;  // closed by B_OK
   int courseLanguage_ = 1;
   int foreignCharset_ = 238;
 };

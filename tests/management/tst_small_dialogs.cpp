@@ -178,8 +178,25 @@ class SmallDialogsTest : public QObject {
     QCOMPARE(request.SearchText, std::string());
   }
 
-  // Cancelling empties the text and leaves the options as they were.
+  // Cancelling, however it is done, empties the text. The trainer's dialog
+  // leaves the options as they were; the dictionary's takes them from the
+  // boxes.
+  void searchOptionsCancelled_data() {
+    QTest::addColumn<int>("way");  // 0 Esc, 1 the close button, 2 the window manager
+    QTest::addColumn<bool>("dictionary");
+    for (const bool dictionary : {false, true}) {
+      const char* program = dictionary ? "dictionary" : "trainer";
+      QTest::addRow("%s, Esc", program) << 0 << dictionary;
+      QTest::addRow("%s, the close button", program) << 1 << dictionary;
+      QTest::addRow("%s, the window manager", program) << 2 << dictionary;
+    }
+  }
+
   void searchOptionsCancelled() {
+    QFETCH(int, way);
+    QFETCH(bool, dictionary);
+    Form23->DictionaryLook = dictionary;
+    const auto lookBack = qScopeGuard([] { Form23->DictionaryLook = false; });
     TSearchRequest request;
     request.SearchText = "dom";
     request.SearchWholeField = true;
@@ -190,13 +207,16 @@ class SmallDialogsTest : public QObject {
       shown = Form23->Edit1->text();
       fontBoxShown = Form23->CheckBox1->isVisible();
       Form23->CH_Jak_cale->setChecked(false);
-      QTest::keyClick(Form23, Qt::Key_Escape);
+      if (way == 0) QTest::keyClick(Form23, Qt::Key_Escape);
+      if (way == 1) zv::test::Click(Form23->B_Zamknij);
+      if (way == 2) QVERIFY(zv::test::CloseAsTheWindowManagerDoes(Form23));
     });
     Form23->Ask(request, 2, 238);
+    QVERIFY(!Form23->isVisible());
     QCOMPARE(shown, QStringLiteral("dom"));
     QVERIFY(!fontBoxShown);  // only from the third course language on
     QCOMPARE(request.SearchText, std::string());
-    QVERIFY(request.SearchWholeField);
+    QCOMPARE(request.SearchWholeField, !dictionary);
     QVERIFY(!request.SearchIgnoreCase);
   }
 
