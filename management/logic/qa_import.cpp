@@ -189,7 +189,8 @@ std::optional<std::string> WhyNotCodePageText(std::string_view text) {
   return std::nullopt;
 }
 
-// Whether text that is UTF-8 and holds a character the code page lacks is
+// Whether text that is UTF-8, holds a character the code page lacks and
+// could be the code page's (WhyNotCodePageText has nothing against it) is
 // nonetheless Windows-1250 text that passes for UTF-8. It is, when all three
 // hold:
 //   - every byte that begins a UTF-8 sequence is one of IsPolishLead;
@@ -240,7 +241,7 @@ bool CodePageTextPassingForUtf8(std::string_view text, std::u32string_view utf8R
     (letter == LetterCase::Capital ? capitals : smalls) += 1;
     beyondAscii = beyondAscii || static_cast<unsigned char>(b) >= 0x80;
   }
-  return wordKeepsItsCase() && !WhyNotCodePageText(text);
+  return wordKeepsItsCase();
 }
 
 }  // namespace
@@ -265,12 +266,13 @@ QaFileText QaFileInCodePage(std::string_view bytes, const std::string& path) {
     return !CodePageByte(c, kWindows1250).has_value();
   });
   if (!lacking) return Utf8InCodePage(text, path);
-  if (CodePageTextPassingForUtf8(text, *chars)) return {true, std::string(bytes), {}};
+  const bool mayBeCodePage = !WhyNotCodePageText(text);
+  if (mayBeCodePage && CodePageTextPassingForUtf8(text, *chars))
+    return {true, std::string(bytes), {}};
   // Both readings are possible; the UTF-8 one is told, with a word for the
   // author of a Windows-1250 file that was taken for UTF-8.
   QaFileText refused = Utf8InCodePage(text, path);
-  if (!WhyNotCodePageText(text))
-    refused.why += " Jeśli plik zapisano w Windows-1250, zapisz go w UTF-8.";
+  if (mayBeCodePage) refused.why += " Jeśli plik zapisano w Windows-1250, zapisz go w UTF-8.";
   return refused;
 }
 

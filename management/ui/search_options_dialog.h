@@ -33,8 +33,9 @@ class TForm23 : public ZForm {
 
   // Shows the dialog modally over the request. Confirmed, the request holds
   // the trimmed text and the four options; cancelled (the close button, Esc,
-  // the window manager), the text is empty and the options are as they were. The course language names the foreign
-  // texts; its character set is the one the text is typed in.
+  // the window manager), the text is empty and the options are as they were.
+  // The course language names the foreign texts; its character set is the
+  // one the text is typed in.
   void Ask(TSearchRequest& request, int courseLanguage, int foreignCharset);
 
   QLineEdit* Edit1;

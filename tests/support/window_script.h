@@ -37,7 +37,7 @@ class Script : public QObject {
 
  private:
   void Tick() {
-    if (Finished() || ended_) return timer_.stop();
+    if (next_ == steps_.size() || ended_) return timer_.stop();
     if (clock_.elapsed() > 30000) {
       End();
       QFAIL(qPrintable(QString("step %1 never became ready").arg(next_ + 1)));
