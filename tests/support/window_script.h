@@ -132,4 +132,28 @@ class Script : public QObject {
 
 inline bool Showing(QWidget* w) { return w && w->isVisible(); }
 
+// Acts once, the first time a window shows, wherever the program waits then
+// (in the window's own loop when it is modal). For a window that a step's own
+// call opens after work of no known length (a recording that stops, a save),
+// where the script cannot act and a timer set for a fixed time may fire
+// before the window is there.
+class OnceShown : public QObject {
+ public:
+  OnceShown(std::function<bool()> shown, std::function<void()> act) {
+    timer_.setInterval(20);
+    connect(&timer_, &QTimer::timeout, this, [this, shown = std::move(shown), act = std::move(act)] {
+      if (!shown()) return;
+      timer_.stop();
+      done_ = true;
+      act();
+    });
+    timer_.start();
+  }
+  bool Done() const { return done_; }
+
+ private:
+  QTimer timer_;
+  bool done_ = false;
+};
+
 }  // namespace zv::test
