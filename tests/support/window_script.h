@@ -97,10 +97,8 @@ class Script : public QObject {
     // The zero timer may fire where the tick would not have taken the step
     // (in the progress window's repaint after a modal window's exec()
     // returned): the step goes back, and runs once ready at a later tick.
-    if (ended_) return;
     if (!UserCouldAct()) {
       --next_;
-      if (!timer_.isActive()) timer_.start();
       return;
     }
     const bool failedBefore = QTest::currentTestFailed();
