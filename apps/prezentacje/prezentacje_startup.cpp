@@ -148,6 +148,8 @@ int RunPrezentacje(const PrezentacjeStartup& startup) {
 
   prez::Form1->show();
   const int code = QApplication::exec();
+  // Every window has stored its result by now.
+  SaveUnwrittenStatFile();
   DestroyPrezentacjeWindows();
   return code;
 }
