@@ -453,7 +453,7 @@ void EditEntry(int entry) {
   EditWordIndex = entry;
   TForm13* editor = EntryEditor();
   editor->ShowModal();
-  if (editor->StoredAny() || UserEntriesUnwritten()) SaveUserEntries();
+  if (editor->StoredAny()) SaveUserEntries();
 }
 
 }  // namespace zv
