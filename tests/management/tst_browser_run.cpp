@@ -30,6 +30,7 @@
 #include "tests/support/lernavo_steps.h"
 #include "tests/support/qt_clicks.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_base.h"
 #include "tests/support/window_script.h"
 
 using namespace zv;
@@ -363,7 +364,7 @@ class BrowserRunTest : public QObject {
       messages << test::PlainText(Form20->Label1);
       Form20->close();
     };
-    Script script(AfterNewUser("Zosia", {
+    Script script(test::ThenLeave(AfterNewUser("Zosia", {
         {[] { return Showing(Form1) && !Showing(Form20); },
          [&] {
            std::filesystem::remove(file);
@@ -387,21 +388,14 @@ class BrowserRunTest : public QObject {
          },
          [] { QTest::keyClick(Form2, Qt::Key_Escape); }},
         {[] { return Showing(Form20); }, message},
-        {[] { return Showing(Form1) && !Showing(Form2) && !Showing(Form20); },
-         [&] {
-           std::filesystem::remove(file);
-           Form1->B_ZamknijClick();
-         }},
-        {[] { return Showing(Form24); }, [] { Click(Form24->B_OK); }},
-    }));
+    }), [] { return Showing(Form1) && !Showing(Form2) && !Showing(Form20); },
+                                  [&] { std::filesystem::remove(file); }));
     QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
     QVERIFY(script.Finished());
     QCOMPARE(messages.size(), 2);
     QCOMPARE(messages[0], QString::fromUtf8(
                               "Usunięto jednostkę, aktualizacja nastąpi po ponownym uruchomieniu programu."));
-    QVERIFY2(messages[1].startsWith(QString::fromUtf8("Nie zapisano pliku ") + QString::fromStdString(file) +
-                                    QString::fromUtf8(": błąd zapisu (")),
-             qPrintable(messages[1]));
+    QVERIFY2(messages[1].startsWith(QString::fromStdString(test::WriteFailureStart(file))), qPrintable(messages[1]));
     const std::string entries = test::TempDir::Read(file);
     QVERIFY2(entries.find("yak = jak") != std::string::npos, entries.c_str());
     QVERIFY2(entries.find("zebra") == std::string::npos, entries.c_str());

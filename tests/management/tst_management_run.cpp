@@ -53,6 +53,7 @@
 #include "tests/support/record_button.h"
 #include "tests/support/qt_clicks.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_base.h"
 #include "tests/support/lernavo_steps.h"
 #include "tests/support/window_script.h"
 
@@ -366,7 +367,7 @@ class ManagementRunTest : public QObject {
       if (Showing(Form29)) Click(Form29->B_OK);
     });
     const QByteArray name = user.toUtf8();
-    Script script(AfterNewUser(name.constData(), {
+    Script script(test::ThenLeave(AfterNewUser(name.constData(), {
         {[] { return Showing(Form1) && !Showing(Form20); },
          [&] {
            std::filesystem::remove(file);
@@ -393,21 +394,14 @@ class ManagementRunTest : public QObject {
            messages << test::PlainText(Form20->Label1);
            Form20->close();
          }},
-        {[] { return Showing(Form1) && !Showing(Form13) && !Showing(Form20); },
-         [&] {
-           std::filesystem::remove(file);
-           Form1->B_ZamknijClick();
-         }},
-        {[] { return Showing(Form24); }, [] { Click(Form24->B_OK); }},
-    }));
+    }), [] { return Showing(Form1) && !Showing(Form13) && !Showing(Form20); },
+                                  [&] { std::filesystem::remove(file); }));
     QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
     QVERIFY(script.Finished());
     QVERIFY(closed);
     if (storeButton) QCOMPARE(stored, QStringLiteral("Zapisano!"));
     QCOMPARE(messages.size(), 1);
-    QVERIFY2(messages[0].startsWith(QString::fromUtf8("Nie zapisano pliku ") + QString::fromStdString(file) +
-                                    QString::fromUtf8(": błąd zapisu (")),
-             qPrintable(messages[0]));
+    QVERIFY2(messages[0].startsWith(QString::fromStdString(test::WriteFailureStart(file))), qPrintable(messages[0]));
     const std::string entries = test::TempDir::Read(file);
     QVERIFY2(entries.find(foreign + " = osmy") != std::string::npos, entries.c_str());
   }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,13 +90,7 @@ const Store kStores[] = {
 
 class FailedStoreTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    savedPathBase_ = PathBase();
-    savedCurrentDir_ = std::filesystem::current_path();
-  }
   void TearDown() override {
-    SetPathBase(savedPathBase_);
-    std::filesystem::current_path(savedCurrentDir_);
     TakeMessages();
     ResetFileReports();
   }
@@ -143,61 +138,54 @@ class FailedStoreTest : public ::testing::Test {
     return told;
   }
 
-  std::string savedPathBase_;
-  std::filesystem::path savedCurrentDir_;
+  test::ProgramDirRestorer restorer_;
 };
 
-// A folder in the file's place makes the store fail; the folder removed, the
-// end of the run writes the file with the change.
-TEST_F(FailedStoreTest, IsWrittenAtTheEndOfTheRunOnceTheCauseIsGone) {
-  for (const Store& s : kStores) {
-    SCOPED_TRACE(s.name);
-    test::TempDir dir;
-    StartRun(dir);
-    const std::string file = ResolvePath(s.file());
-    const std::string before = test::TempDir::Read(file);
-    ASSERT_FALSE(before.empty());
-    std::filesystem::remove(file);
-    std::filesystem::create_directory(file);
+// How a store comes to fail: a folder in the file's place, removed before the
+// end of the run; or a folder of the file that nothing can be written into,
+// which stays.
+enum class Cause { FolderInItsPlaceRemoved, ReadOnlyFolderStays };
 
-    s.changeAndStore();
-    const std::vector<std::string> told = NotSaved(file);
-    ASSERT_EQ(told.size(), 1u);
-    EXPECT_NE(told[0].find(": błąd zapisu ("), std::string::npos) << told[0];
-    if (s.readAgain) s.readAgain();
+TEST_F(FailedStoreTest, IsWrittenAtTheEndOfTheRunOrLeftAsItWasAndToldAgain) {
+  for (const Cause cause : {Cause::FolderInItsPlaceRemoved, Cause::ReadOnlyFolderStays})
+    for (const Store& s : kStores) {
+      const bool removed = cause == Cause::FolderInItsPlaceRemoved;
+      SCOPED_TRACE(std::string(s.name) + (removed ? ", the cause removed" : ", the cause stays"));
+      test::TempDir dir;
+      StartRun(dir);
+      const std::string file = ResolvePath(s.file());
+      const std::string before = test::TempDir::Read(file);
+      ASSERT_FALSE(before.empty());
+      std::optional<test::ReadOnlyDirectory> readOnly;
+      if (removed) {
+        std::filesystem::remove(file);
+        std::filesystem::create_directory(file);
+      } else {
+        readOnly.emplace(std::filesystem::path(file).parent_path());
+      }
 
-    std::filesystem::remove(file);
-    EndRun();
-    EXPECT_TRUE(NotSaved(file).empty());
-    EXPECT_TRUE(s.holdsChange(test::TempDir::Read(file)));
-    EXPECT_FALSE(FileUnwritten(file));
-  }
-}
-
-// A folder that nothing can be written into: the file stays as it was, and
-// the end of the run tries once more and tells the failure once more.
-TEST_F(FailedStoreTest, StaysAsItWasAndIsToldAtTheEndOfTheRunWhileTheCauseStays) {
-  for (const Store& s : kStores) {
-    SCOPED_TRACE(s.name);
-    test::TempDir dir;
-    StartRun(dir);
-    const std::string file = ResolvePath(s.file());
-    const std::string before = test::TempDir::Read(file);
-    ASSERT_FALSE(before.empty());
-    {
-      test::ReadOnlyDirectory folder(std::filesystem::path(file).parent_path());
       s.changeAndStore();
       const std::vector<std::string> told = NotSaved(file);
       ASSERT_EQ(told.size(), 1u);
+      EXPECT_EQ(told[0].rfind(test::WriteFailureStart(file), 0), 0u) << told[0];
       if (s.readAgain) s.readAgain();
+
+      if (removed) {
+        std::filesystem::remove(file);
+        EndRun();
+        EXPECT_TRUE(NotSaved(file).empty());
+        EXPECT_TRUE(s.holdsChange(test::TempDir::Read(file)));
+        EXPECT_FALSE(FileUnwritten(file));
+        continue;
+      }
       EndRun();
       EXPECT_EQ(NotSaved(file), told);
+      readOnly.reset();
+      EXPECT_EQ(test::TempDir::Read(file), before);
+      // The change is still held, and written once it can be.
+      EndRun();
+      EXPECT_TRUE(s.holdsChange(test::TempDir::Read(file)));
     }
-    EXPECT_EQ(test::TempDir::Read(file), before);
-    // The change is still held, and written once it can be.
-    EndRun();
-    EXPECT_TRUE(s.holdsChange(test::TempDir::Read(file)));
-  }
 }
 
 // A user entry file read only in part is kept as it is: its store is refused,

@@ -41,6 +41,7 @@
 #include "tests/support/demo_copy.h"
 #include "tests/support/qt_clicks.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_base.h"
 #include "tests/support/window_script.h"
 
 using namespace zv;
@@ -502,9 +503,7 @@ class PrezentacjeDemoRunTest : public QObject {
     QCOMPARE(RunScripted({ProgramWindows(), {}}, script), 0);
     QVERIFY(script.Finished());
     QCOMPARE(messages_.size(), 1);
-    QVERIFY2(messages_[0].startsWith(QString::fromUtf8("Nie zapisano pliku ") + QString::fromStdString(file) +
-                                     QString::fromUtf8(": błąd zapisu (")),
-             qPrintable(messages_[0]));
+    QVERIFY2(messages_[0].startsWith(QString::fromStdString(test::WriteFailureStart(file))), qPrintable(messages_[0]));
     QVERIFY2(info.contains(QStringLiteral("(1)")), qPrintable(info));
     const std::map<int, TExerciseInfo> stored = StoredResults(file, kWordSearchKey);
     QCOMPARE(stored.size(), size_t{1});
