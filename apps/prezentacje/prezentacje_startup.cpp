@@ -148,7 +148,7 @@ int RunPrezentacje(const PrezentacjeStartup& startup) {
 
   prez::Form1->show();
   const int code = QApplication::exec();
-  // Every window has stored its result by now.
+  // The end of the run: results a store could not write are written again.
   SaveUnwrittenStatFile();
   DestroyPrezentacjeWindows();
   return code;
