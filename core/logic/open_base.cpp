@@ -102,8 +102,15 @@ void PrepareBaseTables() {
   FileBuffer::PrepareRoom(static_cast<size_t>(kMaxEntries) * kRepetitionRecordSize);
 }
 
+void SaveUnwrittenBaseFiles() {
+  if (UserEntriesUnwritten()) SaveUserEntries();
+  if (RepetitionsUnwritten()) SaveRepetitions();
+  if (ExerciseInfoUnwritten()) SaveExerciseInfo(Paths.BaseCode);
+}
+
 EndOfRunSteps BaseEndOfRunSteps() {
   EndOfRunSteps steps;
+  steps.saveUnwritten = SaveUnwrittenBaseFiles;
   steps.saveUserSettings = [] { SaveUserSettings(); };
   steps.repetitionCount = [] { return RepetitionRecords.RepetitionCount; };
   steps.saveRepetitionsBackup = [] { SaveRepetitionsBackup(); };

@@ -5,7 +5,8 @@
 // places, typing them), then the results file holds one result per mode and
 // the chooser, shown again, marks the row done. Then, logged in again, the
 // user solves the house word search and the house crossword, both opened
-// from the chooser, and their results are stored and shown.
+// from the chooser, and their results are stored and shown. A result whose
+// store fails is kept and written at the end of the run.
 #include <QDate>
 #include <QImage>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QListWidget>
 #include <QtTest>
 
+#include <filesystem>
 #include <map>
 
 #include "apps/prezentacje/prezentacje_startup.h"
@@ -21,6 +23,7 @@
 #include "core/ui/image_widgets.h"
 #include "core/ui/message_box.h"
 #include "core/ui/transparent_button.h"
+#include "platform/file_paths.h"
 #include "platform/qt/text_codec.h"
 #include "presentations/logic/crossword.h"
 #include "presentations/logic/picture_presentation.h"
@@ -39,6 +42,7 @@
 #include "tests/support/demo_copy.h"
 #include "tests/support/qt_clicks.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_base.h"
 #include "tests/support/window_script.h"
 
 using namespace zv;
@@ -508,6 +512,60 @@ class PrezentacjeDemoRunTest : public QObject {
     QCOMPARE(StoredResults(ResultFile(), kPresentationKey).size(), size_t{4});
     for (const auto& [kind, record] : StoredResults(ResultFile(), kPresentationKey))
       QCOMPARE(record.TimesDone, 1);
+  }
+
+  // A result whose store fails is kept: with a folder in the results file's
+  // place, the word search's result is told as not saved; the chooser shown
+  // again still lists it, and the end of the run writes it once the folder is
+  // gone.
+  void resultKeptWhenItsFileCannotBeWritten() {
+    std::string file;
+    QString info;
+    Script script({
+        {[] { return Showing(prez::Form9); }, [] { Click(prez::Form9->TransparentButton1); }},
+        {[] { return Showing(prez::Form10); },
+         [] {
+           prez::Form10->Edit1->setText(QStringLiteral("Wit"));
+           Click(prez::Form10->B_OK);
+         }},
+        {[] { return Showing(prez::Form1); }, [] { Click(prez::Form1->btn_cwicz); }},
+        {[] { return Showing(Chooser()); },
+         [&file] {
+           file = ResolvePath(PresentationResultFile());
+           QVERIFY(std::filesystem::remove(file));
+           std::filesystem::create_directory(file);
+           SelectRow(kWordSearchKey);
+           QTest::mouseDClick(Chooser()->pb_paczki, Qt::LeftButton, {},
+                              QPoint(20, (ExerciseRowOf(kWordSearchKey) - 1) * kChooserRowHeight + 5));
+         }},
+        // One try that finds nothing, and the window closed.
+        {[] { return Showing(prez::Pseudo_Form); },
+         [] {
+           test::TryCells(1, 1, 1, 1);
+           Click(prez::Pseudo_Form->lbl_exit);
+         }},
+        ConfirmSummary(),
+        {[] { return !Showing(prez::Pseudo_Form) && !Showing(prez::Form25) && ChooserActive(); },
+         [] {
+           Click(Chooser()->B_Zamknij);
+           Click(prez::Form1->btn_cwicz);
+         }},
+        {[] { return Showing(Chooser()); },
+         [&] {
+           SelectRow(kWordSearchKey);
+           info = Chooser()->lbl_info->text();
+           std::filesystem::remove(file);
+           Click(prez::Form1->B_Zamknij);
+         }},
+    });
+    QCOMPARE(RunScripted({ProgramWindows(), {}}, script), 0);
+    QVERIFY(script.Finished());
+    QCOMPARE(messages_.size(), 1);
+    QVERIFY2(messages_[0].startsWith(QString::fromStdString(test::WriteFailureStart(file))), qPrintable(messages_[0]));
+    QVERIFY2(info.contains(QStringLiteral("(1)")), qPrintable(info));
+    const std::map<int, TExerciseInfo> stored = StoredResults(file, kWordSearchKey);
+    QCOMPARE(stored.size(), size_t{1});
+    QCOMPARE(stored.begin()->second.TimesDone, 1);
   }
 
   // The main menu closed as the window manager closes it (from the task bar),
