@@ -13,6 +13,7 @@
 #include "core/logic/progress.h"
 #include "core/logic/repetitions.h"
 #include "core/logic/text_helpers.h"
+#include "core/logic/user_comments.h"
 #include "core/logic/user_list.h"
 #include "core/logic/user_settings.h"
 #include "core/logic/word_base.h"
@@ -106,6 +107,7 @@ void SaveUnwrittenBaseFiles() {
   if (UserEntriesUnwritten()) SaveUserEntries();
   if (RepetitionsUnwritten()) SaveRepetitions();
   if (ExerciseInfoUnwritten()) SaveExerciseInfo(Paths.BaseCode);
+  if (UserCommentsUnwritten()) SaveUserComments();
 }
 
 EndOfRunSteps BaseEndOfRunSteps() {

@@ -45,9 +45,9 @@ OpenBaseResult OpenBaseForUser(const std::string& baseCode, const std::string& u
 void PrepareBaseTables();
 
 // Writes again each of the base's files whose last save failed
-// (core/logic/problems.h): the user entry file, the repetition records and
-// the exercise-info table. A file that still cannot be written is told once
-// more; a kept file stays refused.
+// (core/logic/problems.h): the user entry file, the repetition records, the
+// exercise-info table and the user's comments. A file that still cannot be
+// written is told once more; a kept file stays refused.
 void SaveUnwrittenBaseFiles();
 
 // The end-of-run saving of the open base: the files its run could not write

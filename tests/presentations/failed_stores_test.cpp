@@ -1,9 +1,9 @@
 // A store that failed is written again. The tables the programs store while
-// they run (Lernavo's user entries, repetition records and exercise-info
-// table, Prezentacje's results) each get a change whose store fails. When the
-// cause goes away, the end of the run writes the change; when it stays, the
-// file is left byte for byte as it was and the failure is told once more at
-// the end of the run. Meanwhile a table read again (the choosers do it) keeps
+// they run (Lernavo's user entries, repetition records, exercise-info table
+// and user comments, Prezentacje's results) each get a change whose store
+// fails. When the cause goes away, the end of the run writes the change; when
+// it stays, the file is left byte for byte as it was and the failure is told
+// once more at the end of the run. Meanwhile a table read again (the choosers do it) keeps
 // what its file lacks, and a file read only in part is never written.
 #include <gtest/gtest.h>
 
@@ -19,6 +19,7 @@
 #include "core/logic/program_paths.h"
 #include "core/logic/repetitions.h"
 #include "core/logic/startup.h"
+#include "core/logic/user_comments.h"
 #include "core/logic/word_base.h"
 #include "platform/dates.h"
 #include "presentations/logic/presentation_data.h"
@@ -79,6 +80,15 @@ const Store kStores[] = {
      },
      [](const std::string& bytes) { return HasRecord(bytes, "105-1", 6, 90); },
      [] { LoadExerciseInfo(); }},
+    {"user comments", UserCommentsFile,
+     [] {
+       const size_t slot = static_cast<size_t>(IndexOfId(kZebraId));
+       WordBase.WordUserComment.Set(slot, "paski");
+       WordBase.CommentsModified = true;
+       SaveUserComments();
+     },
+     [](const std::string& bytes) { return bytes.find("61234=paski=0=") != std::string::npos; },
+     nullptr},
     {"Prezentacje's results", [] { return PresentationResultFile(); },
      [] {
        UpdateStatRecord(77, "pse_dom", kWordSearchKind, 0, 1);
@@ -95,8 +105,8 @@ class FailedStoreTest : public ::testing::Test {
     ResetFileReports();
   }
 
-  // The demo base opened for user 1, with a user entry and a saved exercise
-  // on disk, one repetition record and Prezentacje's results stored.
+  // The demo base opened for user 1, with user entries, a comment and a saved
+  // exercise on disk, one repetition record and Prezentacje's results stored.
   void StartRun(const test::TempDir& dir, const std::string& userEntries = kUserEntries) {
     std::filesystem::copy(ZV_SOURCE_DIR "/assets/demo", dir.Path(),
                           std::filesystem::copy_options::recursive);
@@ -110,6 +120,7 @@ class FailedStoreTest : public ::testing::Test {
     std::string table;
     AppendExerciseInfoRecord(table, saved);
     dir.Write("1/eng_34", table);
+    dir.Write("1/eng_34kom.txt", "61235=kosmaty=0=\r\n");
     ASSERT_EQ(OpenBaseForUser("eng_34", "Ala", 1), OpenBaseResult::Opened);
     ASSERT_GT(IndexOfId(kZebraId), 0);
     RepetitionRecords.Repetitions[1].Id = WordBase.WordId[1];
