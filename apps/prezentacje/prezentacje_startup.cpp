@@ -148,6 +148,8 @@ int RunPrezentacje(const PrezentacjeStartup& startup) {
 
   prez::Form1->show();
   const int code = QApplication::exec();
+  // The end of the run: results a store could not write are written again.
+  SaveUnwrittenStatFile();
   DestroyPrezentacjeWindows();
   return code;
 }

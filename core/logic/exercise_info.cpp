@@ -134,6 +134,8 @@ std::string ExerciseInfoCopyFile(const std::string& tableFile) { return tableFil
 
 void LoadExerciseInfo(TExerciseInfoTable& table, const std::string& path) {
   table.EnsureSlots();
+  // The results its last save could not write would be lost.
+  if (FileUnwritten(path)) return;
   table.ExerciseInfoCount = 0;
   const std::string copy = ExerciseInfoCopyFile(path);
   ReleaseFile(copy);
@@ -184,6 +186,8 @@ bool SaveExerciseInfo(const TExerciseInfoTable& table, const std::string& path) 
 bool SaveExerciseInfo(std::string_view name) {
   return SaveExerciseInfo(ExerciseInfoTable, Paths.UserDir + std::string(name));
 }
+
+bool ExerciseInfoUnwritten() { return FileUnwritten(ExerciseInfoFile()); }
 
 bool RecordExerciseResult(TExerciseInfoTable& table, int percent, std::string_view keyText,
                           int kind, int variant, int done, DayNumber now) {

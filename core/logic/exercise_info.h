@@ -104,7 +104,8 @@ std::string ExerciseInfoCopyFile(const std::string& tableFile);
 // told once ("Błąd! Za małe max_cw_info!!!!"): the table keeps the first 7000
 // and the file and its copy are kept as they are. A part of a record at the
 // end of the file is reported and left out; the copy of such a damaged file is
-// not replaced.
+// not replaced. A file whose last save failed (FileUnwritten) is older than
+// the table: the table stays as it is.
 void LoadExerciseInfo(TExerciseInfoTable& table, const std::string& path);
 void LoadExerciseInfo();
 
@@ -115,6 +116,9 @@ void LoadExerciseInfo();
 // the file is kept as it is (refused) or the writing failed.
 bool SaveExerciseInfo(const TExerciseInfoTable& table, const std::string& path);
 bool SaveExerciseInfo(std::string_view name);  // ExerciseInfoTable into UserDir + name
+// The last save of the table file (ExerciseInfoFile) failed: the table holds
+// what the file lacks (core/logic/problems.h).
+bool ExerciseInfoUnwritten();
 
 // Records one lesson result under the key (A-Z case folded), kind and variant
 // at the time now: the last record of this key, kind and variant is updated;

@@ -13,6 +13,7 @@
 #include "core/logic/progress.h"
 #include "core/logic/repetitions.h"
 #include "core/logic/text_helpers.h"
+#include "core/logic/user_comments.h"
 #include "core/logic/user_list.h"
 #include "core/logic/user_settings.h"
 #include "core/logic/word_base.h"
@@ -102,8 +103,16 @@ void PrepareBaseTables() {
   FileBuffer::PrepareRoom(static_cast<size_t>(kMaxEntries) * kRepetitionRecordSize);
 }
 
+void SaveUnwrittenBaseFiles() {
+  if (UserEntriesUnwritten()) SaveUserEntries();
+  if (RepetitionsUnwritten()) SaveRepetitions();
+  if (ExerciseInfoUnwritten()) SaveExerciseInfo(Paths.BaseCode);
+  if (UserCommentsUnwritten()) SaveUserComments();
+}
+
 EndOfRunSteps BaseEndOfRunSteps() {
   EndOfRunSteps steps;
+  steps.saveUnwritten = SaveUnwrittenBaseFiles;
   steps.saveUserSettings = [] { SaveUserSettings(); };
   steps.repetitionCount = [] { return RepetitionRecords.RepetitionCount; };
   steps.saveRepetitionsBackup = [] { SaveRepetitionsBackup(); };

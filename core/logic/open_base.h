@@ -44,9 +44,15 @@ OpenBaseResult OpenBaseForUser(const std::string& baseCode, const std::string& u
 // has not been done itself.
 void PrepareBaseTables();
 
-// The end-of-run saving of the open base: the settings, then, when there are
-// repetition records, their rotating copy and the copy of the exercise-info
-// table.
+// Writes again each of the base's files whose last save failed
+// (core/logic/problems.h): the user entry file, the repetition records, the
+// exercise-info table and the user's comments. A file that still cannot be
+// written is told once more; a kept file stays refused.
+void SaveUnwrittenBaseFiles();
+
+// The end-of-run saving of the open base: the files its run could not write
+// (SaveUnwrittenBaseFiles), the settings, then, when there are repetition
+// records, their rotating copy and the copy of the exercise-info table.
 EndOfRunSteps BaseEndOfRunSteps();
 
 }  // namespace zv

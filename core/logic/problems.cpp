@@ -21,6 +21,7 @@ std::vector<std::string> g_kept;
 std::map<std::string, int> g_skipped;
 std::map<std::string, KeptFile> g_keptFiles;
 std::set<std::string> g_toldUnreadable;
+std::set<std::string> g_unwritten;
 
 }  // namespace
 
@@ -116,15 +117,24 @@ bool SaveFileOrReport(const std::string& file, std::string_view bytes, SaveMode 
   std::string error;
   const bool saved = mode == SaveMode::IfChanged ? WriteFileAtomicIfChanged(file, bytes, &error)
                                                  : WriteFileAtomic(file, bytes, &error);
-  if (saved) return true;
+  if (saved) {
+    if (!g_unwritten.empty()) g_unwritten.erase(DisplayPath(file));
+    return true;
+  }
+  g_unwritten.insert(DisplayPath(file));
   ReportSaveFailure(file, "błąd zapisu (" + error + ").");
   return false;
+}
+
+bool FileUnwritten(const std::string& file) {
+  return !g_unwritten.empty() && g_unwritten.count(DisplayPath(file)) > 0;
 }
 
 void ResetFileReports() {
   g_skipped.clear();
   g_keptFiles.clear();
   g_toldUnreadable.clear();
+  g_unwritten.clear();
 }
 
 int SkippedLines(const std::string& file) {

@@ -13,6 +13,9 @@
 // loader keeps the file (KeepFileAsItIs, or ReadDataFile does it for a file it
 // cannot read), and every save goes through SaveFileOrReport, which refuses a
 // kept file for the rest of the run. Reading the file again starts afresh.
+//
+// Unwritten files, the other way round: a table holds what its file lacks,
+// because the file's last save failed (FileUnwritten).
 #pragma once
 
 #include <functional>
@@ -65,13 +68,22 @@ enum class SaveMode {
   IfChanged,  // a file that already holds exactly these bytes is left untouched
 };
 // Writes the bytes as the file through the atomic writer. Refused when the
-// file is kept; when the writing fails, the file stays as it was and the user
-// is told why. True when saved.
+// file is kept; when the writing fails, the file stays as it was, the user is
+// told why and the file is marked as not yet written (below). True when
+// saved.
 bool SaveFileOrReport(const std::string& file, std::string_view bytes,
                       SaveMode mode = SaveMode::Always);
 
-// A new base is being opened: forgets which files were named and which are
-// kept.
+// Unwritten files: a save whose writing failed leaves the file as it was,
+// while the table it was made from holds what the file lacks. SaveFileOrReport
+// marks such a file as not yet written until a writing of it succeeds. Its
+// owner writes it again at its next store and at the end of the run, and does
+// not read the file back over the newer table meanwhile. A refused save (a
+// kept file) marks nothing: a kept file is never written from its table.
+bool FileUnwritten(const std::string& file);
+
+// A new base is being opened: forgets which files were named, which are kept
+// and which are not yet written.
 void ResetFileReports();
 // Lines (records) skipped in a file since the last reset.
 int SkippedLines(const std::string& file);

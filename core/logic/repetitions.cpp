@@ -298,6 +298,8 @@ bool LoadRepetitionsFile(TRepetitions& t, const std::string& name, bool copy) {
 
 bool SaveRepetitions() { return SaveRepetitionsFile(Paths.BaseCode + kRepetitionSuffix); }
 
+bool RepetitionsUnwritten() { return FileUnwritten(UserBaseFileName(kRepetitionSuffix)); }
+
 bool SaveRepetitionsBackup() {
   const TRepetitions& t = RepetitionRecords;
   const int last = std::min(WordBase.WordCount, kMaxEntries);

@@ -111,6 +111,9 @@ bool LoadRepetitionsFile(TRepetitions& table, const std::string& name, bool copy
 
 // Writes the records in use to UserDir + BaseCode + ".p".
 bool SaveRepetitions();
+// The last save of UserDir + BaseCode + ".p" failed: the records hold what
+// the file lacks (core/logic/problems.h).
+bool RepetitionsUnwritten();
 // Writes the rotating copy chosen by UserSettings.StartCounter. A copy is
 // never replaced by one without records: with no record in use nothing is
 // written (true).

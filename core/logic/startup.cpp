@@ -10,6 +10,7 @@ ScreenVerdict CheckScreen(int width, int height, int dpi) {
 }
 
 void RunEndOfRunSaving(const EndOfRunSteps& steps) {
+  if (steps.saveUnwritten) steps.saveUnwritten();
   if (steps.saveUserSettings) steps.saveUserSettings();
   const int repetitions = steps.repetitionCount ? steps.repetitionCount() : 0;
   if (repetitions > 0) {

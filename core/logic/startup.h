@@ -32,14 +32,18 @@ ScreenVerdict CheckScreen(int width, int height, int dpi);
 // The saving done when the main window closes at the end of a run. The steps
 // are bound to the data units that own the files.
 struct EndOfRunSteps {
+  // The files whose last save failed, written again from their tables.
+  std::function<void()> saveUnwritten;
   std::function<void()> saveUserSettings;
   std::function<int()> repetitionCount;
   std::function<void()> saveRepetitionsBackup;
   std::function<void()> saveExerciseInfoCopy;  // BaseCode + ".cwinfok" in the user directory
 };
 
-// The settings always; the rotating copy of the repetition records and the copy
-// of the exercise-info table only when repetition records exist.
+// First what the run could not write before (the settings keep the count of
+// repetition records that the main file holds), then the settings always; the
+// rotating copy of the repetition records and the copy of the exercise-info
+// table only when repetition records exist.
 void RunEndOfRunSaving(const EndOfRunSteps& steps);
 
 }  // namespace zv

@@ -14,8 +14,6 @@
 namespace zv {
 namespace {
 
-std::string CommentsFileName() { return UserBaseFileName("kom.txt"); }
-
 constexpr const char* kNotAllCommentsRead =
     "nie wszystkie komentarze dało się odczytać przy otwieraniu bazy, zapis utraciłby pozostałe.";
 
@@ -23,7 +21,7 @@ constexpr const char* kNotAllCommentsRead =
 
 void LoadUserComments() {
   TWordBase& wb = WordBase;
-  const std::string file = CommentsFileName();
+  const std::string file = UserCommentsFile();
   FileBuffer bytes;
   if (ReadDataFile(file, bytes) != ReadResult::Read) return;
   LineCursor lines(bytes.View());
@@ -73,7 +71,7 @@ void LoadUserComments() {
 
 bool SaveUserComments() {
   TWordBase& wb = WordBase;
-  const std::string file = CommentsFileName();
+  const std::string file = UserCommentsFile();
   AtomicFileWriter out(file);
   for (int slot = 1; slot <= wb.WordCount; ++slot) {
     if (wb.WordId[slot] == 0) continue;  // deleted entry
@@ -86,5 +84,9 @@ bool SaveUserComments() {
   wb.CommentsModified = false;
   return true;
 }
+
+std::string UserCommentsFile() { return UserBaseFileName("kom.txt"); }
+
+bool UserCommentsUnwritten() { return FileUnwritten(UserCommentsFile()); }
 
 }  // namespace zv

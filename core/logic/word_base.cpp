@@ -231,7 +231,7 @@ void LoadWordBase() {
   // Words: built-in, then the user's entries (whatever their kind).
   if (!letter.empty()) AppendEntries(b, dir + "b_sb" + letter + "_50.txt", false, current, bytes);
   AppendEntries(b, dir + kScrambledWordsFile, true, current, bytes);
-  const std::string userEntries = dir + kUserEntriesFile;
+  const std::string userEntries = UserEntriesFile();
   if (!AppendEntries(b, userEntries, false, current, bytes))
     KeepFileAsItIs(userEntries,
                    "plik wpisów użytkownika został odczytany tylko w części, więc zapis usunąłby "
@@ -283,7 +283,11 @@ bool SaveUserEntries(const TWordBase& b, const std::string& path) {
   return saved;
 }
 
-bool SaveUserEntries() { return SaveUserEntries(WordBase, Paths.BaseDir + kUserEntriesFile); }
+bool SaveUserEntries() { return SaveUserEntries(WordBase, UserEntriesFile()); }
+
+std::string UserEntriesFile() { return Paths.BaseDir + kUserEntriesFile; }
+
+bool UserEntriesUnwritten() { return FileUnwritten(UserEntriesFile()); }
 
 void RecomputeNextFreeId(TWordBase& b, int first, int last) {
   int highest = first;

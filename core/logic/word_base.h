@@ -161,7 +161,13 @@ bool LoadOldEntryFile(const std::string& path);
 // a foreign text, through the atomic writer. Refused (false, the file left as
 // it is) when the file is kept; false when the writing failed.
 bool SaveUserEntries(const TWordBase& base, const std::string& path);
-bool SaveUserEntries();  // WordBase into Paths.BaseDir + "sbusr.txt"
+bool SaveUserEntries();  // WordBase into UserEntriesFile()
+
+// Paths.BaseDir + "sbusr.txt".
+std::string UserEntriesFile();
+// The last save of the user entry file failed: WordBase holds entries, or
+// deletions, that the file lacks (core/logic/problems.h).
+bool UserEntriesUnwritten();
 
 // NextFreeId := 1 + the highest Id of the entries lying above first and below
 // last, or first + 1 when none does.

@@ -163,7 +163,8 @@ std::vector<std::string> OpenBrowser(TBrowserState& state, const TWordBase& base
 
 TBrowserSaves CloseBrowser(TBrowserState& state, const TWordBase& base) {
   state.BrowserOpen = false;
-  return {state.RepetitionsModified, state.BaseModified, base.CommentsModified};
+  return {state.RepetitionsModified || RepetitionsUnwritten(),
+          state.BaseModified || UserEntriesUnwritten(), base.CommentsModified};
 }
 
 // ---------------------------------------------------------------- listings

@@ -119,7 +119,9 @@ std::vector<std::string> BuildGroupFilter(TBrowserState& state, const TGroups& g
 std::vector<std::string> OpenBrowser(TBrowserState& state, const TWordBase& base,
                                      const TGroups& groups);
 
-// What closing has to save, in this order; BrowserOpen is cleared.
+// What closing has to save, in this order: what changed while the browser was
+// open, and the user entries or repetition records an earlier save could not
+// write (core/logic/problems.h). BrowserOpen is cleared.
 struct TBrowserSaves {
   bool Repetitions = false;  // SaveRepetitions, under the progress caption "Zapisuję powtórki..."
   bool UserEntries = false;  // SaveUserEntries

@@ -107,7 +107,9 @@ extern TForm13* Form13;
 TForm13* EntryEditor();
 
 // Opens the editor for the entry (0 or -1: a new one) and writes the user's
-// entries when something was stored.
+// entries when something was stored. A write that fails is told, and what was
+// stored stays in the word base, its file marked as not yet written: the next
+// save of the entries and the end of the run write it.
 void EditEntry(int entry);
 
 }  // namespace zv

@@ -128,7 +128,7 @@ bool ParseItemLine(std::string_view line, TPresentationItem& item, std::string& 
     }
   }
   // What stands at the word's place: its label on the plate and the typing
-  // box (the marker is smaller than the box).
+  // box (the marker is smaller than the box), below the tab strip.
   const int left = kPictureLeft + item.X, top = kPictureTop + item.Y;
   const int fromX = left + std::min(kWordPlateLeft, 0);
   const int toX = left + std::max(kWordPlateLeft + kWordPlateWidth, kTypingBoxWidth);
@@ -139,8 +139,9 @@ bool ParseItemLine(std::string_view line, TPresentationItem& item, std::string& 
     why = "pole 4: " + PutsOffWindowText(item.X, thing, fromX < 0 ? fromX : toX);
     return false;
   }
-  if (!SpanOnWindowY(fromY, toY)) {
-    why = "pole 5: " + PutsOffWindowText(item.Y, thing, fromY < 0 ? fromY : toY);
+  const bool underTabs = fromY < kTabStripTop + kTabStripHeight;
+  if (underTabs || !SpanOnWindowY(fromY, toY)) {
+    why = "pole 5: " + PutsOffWindowText(item.Y, thing, underTabs ? fromY : toY);
     return false;
   }
   return true;

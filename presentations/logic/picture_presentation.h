@@ -20,9 +20,10 @@
 // A line of items whose numbers are not numbers, whose places or sizes lie
 // off the window (window_area.h; places are measured from the picture's top
 // left), whose word's place would put what stands there (the word label on
-// its plate, the typing box, the marker) past an edge of the window, or that
-// has too few fields, is skipped and reported once per file; blank lines are
-// passed over.
+// its plate, the typing box, the marker) past an edge of the window or up
+// into the tab strip, or that has too few fields, is skipped and reported
+// once per file, a word under the tabs as one off the window; blank lines
+// are passed over.
 //
 // Modes, their tabs and the kinds under which their results are kept:
 //   mode 1 show and read      tab label1  kind 60  flag position 1
@@ -58,6 +59,12 @@ inline constexpr int kPictureLeft = 9;
 inline constexpr int kPictureTop = 49;
 inline constexpr int kPictureWidth = 670;
 inline constexpr int kPictureHeight = 520;
+
+// The tab strip across the top of the window, above the picture: the tabs
+// stand on its rows (and the close button beside them). They are no room
+// for a word: a plate there would lie under the tabs, which take its clicks.
+inline constexpr int kTabStripTop = 10;
+inline constexpr int kTabStripHeight = 24;
 
 // The panel of word labels in mode 2: narrow, or wide when a label is wider
 // than kWideLabelWidth.

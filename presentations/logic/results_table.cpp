@@ -39,6 +39,8 @@ std::string PresentationResultFile(const TPresentationData& data) {
 std::string PresentationResultFile() { return PresentationResultFile(Presentations); }
 
 bool LoadStatFile(TPresentationResults& results, const std::string& file) {
+  // The results its last save could not write would be lost.
+  if (FileUnwritten(file)) return true;
   results.ExerciseInfo.clear();
   std::string bytes;
   switch (ReadDataFile(file, bytes, "Wyniki ćwiczeń nie będą zapisywane.")) {
@@ -71,6 +73,10 @@ bool SaveStatFile(const TPresentationResults& results, const std::string& file) 
 }
 
 bool SaveStatFile() { return SaveStatFile(PresentationResults, PresentationResultFile()); }
+
+void SaveUnwrittenStatFile() {
+  if (FileUnwritten(PresentationResultFile())) SaveStatFile();
+}
 
 void BuildInitialStats(TPresentationResults& results, const TPresentationData& data,
                        DayNumber now) {

@@ -74,15 +74,22 @@ std::string PresentationResultFile();
 // empty, the user is told, and the file is kept from every save of this run.
 // Records beyond the 1000th are not read, and a part of a record at the end
 // is told and left out; either way the file is kept too (the first refused
-// save tells the user why).
+// save tells the user why). A file whose last save failed (FileUnwritten) is
+// older than the table: the table stays as it is.
 bool LoadStatFile(TPresentationResults& results, const std::string& file);
 bool LoadStatFile();
 
 // Rewrites the file with every record of the table, through the atomic
 // writer. False when the file is kept or the writing failed; the user has
-// then been told why and the file is as it was.
+// then been told why and the file is as it was. A failed writing leaves the
+// file marked as not yet written (core/logic/problems.h): the next save and
+// the end of the run write the table again.
 bool SaveStatFile(const TPresentationResults& results, const std::string& file);
 bool SaveStatFile();
+
+// The end of the run: the table is written again when the last save of its
+// file failed; a file that still cannot be written is told once more.
+void SaveUnwrittenStatFile();
 
 // Replaces the table with one fresh record per offered exercise and mode, in
 // list order: the presentations (a record per mode flag "T", kind 59 +

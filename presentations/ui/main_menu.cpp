@@ -1,13 +1,16 @@
 #include "presentations/ui/main_menu.h"
 
-#include <QCloseEvent>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMovie>
+#include <QPointer>
 #include <QUrl>
+#include <vector>
 
 #include "core/logic/program_paths.h"
 #include "core/ui/common_windows.h"
+#include "core/ui/help_window.h"
 #include "core/ui/image_widgets.h"
 #include "core/ui/transparent_button.h"
 #include "platform/file_paths.h"
@@ -92,10 +95,32 @@ void TForm1::showEvent(QShowEvent* event) {
   ZForm::showEvent(event);
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+bool TForm1::CloseQuery() {
+  // A window's question is answered first (the window manager would not
+  // close the menu under it either).
+  if (QApplication::activeModalWidget()) return false;
+  return CloseWindowsBeside();
+}
+
+bool TForm1::CloseWindowsBeside() {
+  std::vector<QPointer<ZForm>> first, last;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    auto* form = qobject_cast<ZForm*>(top);
+    if (!form || form == this || !form->isVisible()) continue;
+    const bool behind = form == WyborZdanForm || form == zv::Form28;
+    (behind ? last : first).emplace_back(form);
+  }
+  for (const auto* windows : {&first, &last})
+    for (const QPointer<ZForm>& form : *windows)
+      if (form && form->isVisible() && !form->close()) return false;
+  return true;
+}
+
+void TForm1::done(int result) {
+  ZForm::done(result);
+  if (isVisible()) return;  // kept: a window beside it stayed open
   LoadBackground(std::string());
-  ZForm::closeEvent(event);
-  EndProgram();
+  QCoreApplication::quit();
 }
 
 void TForm1::Hover(TImage* hint, int y) {

@@ -5,7 +5,9 @@
 // been told) and the start-up ends the program.
 //
 // Opened by: the start-up, after the login, as the main window. Closing it
-// (its close button, or the window being closed) ends the program.
+// (its close button, the window manager, EndProgram) ends the program, once
+// the windows open beside it have closed through their own close queries:
+// an exercise kept open (its learner went back to it) keeps the menu too.
 #pragma once
 
 #include <functional>
@@ -49,12 +51,23 @@ class TForm1 : public ZForm {
   // The help window at "index.html"; set by the start-up.
   std::function<void()> ShowHelp;
 
+  // Once the menu has closed, however it was closed: the program ends.
+  void done(int result) override;
+
  protected:
   bool PreviewKey(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  // Refuses while another window's modal question is up (it is answered
+  // first); otherwise closes the windows open beside the menu.
+  bool CloseQuery() override;
 
  private:
+  // Closes each window of the program shown beside the menu through its own
+  // close query: the exercise windows (and any other) first, the chooser and
+  // the help last, so that an exercise kept open leaves the windows behind
+  // it as they were. False when a window stays open.
+  bool CloseWindowsBeside();
+
   void Hover(TImage* hint, int y);
   void Leave(TImage* hint);
 

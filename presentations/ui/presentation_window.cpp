@@ -24,8 +24,6 @@ TPrezentacje_Form* Prezentacje_Form = nullptr;
 
 namespace {
 
-constexpr int kTabTop = 10;
-constexpr int kTabHeight = 24;
 constexpr int kTabWidth = 98;
 constexpr int kFirstTabLeft = 137;
 constexpr int kTabStep = 102;
@@ -89,7 +87,7 @@ QRect TPrezentacje_Form::TabGeometry(int mode) {
   int place = 0;
   for (int i = 0; i < static_cast<int>(kTabModes.size()); ++i)
     if (kTabModes[i] == mode) place = i;
-  return QRect(kFirstTabLeft + kTabStep * place, kTabTop, kTabWidth, kTabHeight);
+  return QRect(kFirstTabLeft + kTabStep * place, kTabStripTop, kTabWidth, kTabStripHeight);
 }
 
 TPrezentacje_Form::TPrezentacje_Form(QWidget* parent) : ZForm(parent) {

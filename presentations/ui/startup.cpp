@@ -15,6 +15,7 @@
 #include "core/ui/zform.h"
 #include "presentations/logic/presentation_data.h"
 #include "presentations/logic/presentation_media.h"
+#include "presentations/ui/main_menu.h"
 #include "presentations/ui/prez_windows.h"
 
 namespace zv::prez {
@@ -123,6 +124,11 @@ void BindPresentationMessages() {
   SetTellUserHandler([](const std::string& message) { ShowPlainMessage(QString::fromUtf8(message.c_str())); });
 }
 
-void EndProgram() { QCoreApplication::quit(); }
+void EndProgram() {
+  if (Form1 && Form1->isVisible())
+    Form1->close();
+  else
+    QCoreApplication::quit();
+}
 
 }  // namespace zv::prez

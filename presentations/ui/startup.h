@@ -79,7 +79,10 @@ bool SetUpPresentationPaths();
 // word-search help).
 void BindPresentationMessages();
 
-// Ends the program (the main menu's and the login's close buttons).
+// Ends the program as closing the main menu does: the windows open beside it
+// close first, each through its own close query, and one kept open (its
+// learner went back to it) keeps the program going. Without the main menu
+// shown, the program simply ends.
 void EndProgram();
 
 // The backdrop behind the program's windows: black, covering the screen,

@@ -115,15 +115,7 @@ TEST_F(OpenBaseTest, AUserDirectoryThatCannotBeMadeIsTold) {
 // corrections with their panel switched on.
 class UnreadableFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    savedPathBase_ = PathBase();
-    savedCurrentDir_ = std::filesystem::current_path();
-  }
-  void TearDown() override {
-    SetPathBase(savedPathBase_);
-    std::filesystem::current_path(savedCurrentDir_);
-    TakeMessages();
-  }
+  void TearDown() override { TakeMessages(); }
 
   // The demo program directory with those files, made the program directory.
   static void MakeProgramDir(const test::TempDir& dir_) {
@@ -185,8 +177,7 @@ class UnreadableFileTest : public ::testing::Test {
     RunEndOfRunSaving(BaseEndOfRunSteps());
   }
 
-  std::string savedPathBase_;
-  std::filesystem::path savedCurrentDir_;
+  test::ProgramDirRestorer restorer_;
 };
 
 // A file that is there but cannot be read is told once, with the reason, and

@@ -27,12 +27,14 @@ TEST(StartupTest, EndOfRunSavingOrder) {
   for (int repetitions : {0, 1, 250}) {
     std::string log;
     EndOfRunSteps steps;
+    steps.saveUnwritten = [&] { log += "unwritten;"; };
     steps.saveUserSettings = [&] { log += "settings;"; };
     steps.repetitionCount = [&] { return repetitions; };
     steps.saveRepetitionsBackup = [&] { log += "backup;"; };
     steps.saveExerciseInfoCopy = [&] { log += "cwinfok;"; };
     RunEndOfRunSaving(steps);
-    EXPECT_EQ(log, repetitions > 0 ? "settings;backup;cwinfok;" : "settings;") << repetitions;
+    EXPECT_EQ(log, repetitions > 0 ? "unwritten;settings;backup;cwinfok;" : "unwritten;settings;")
+        << repetitions;
   }
   RunEndOfRunSaving({});  // nothing bound yet: nothing to do
 }

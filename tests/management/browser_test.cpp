@@ -4,16 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/logic/exercise_list.h"
 #include "core/logic/groups.h"
 #include "core/logic/links.h"
+#include "core/logic/problems.h"
+#include "core/logic/program_paths.h"
 #include "core/logic/repetitions.h"
 #include "core/logic/user_settings.h"
 #include "core/logic/word_base.h"
 #include "platform/dates.h"
+#include "platform/file_paths.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/test_base.h"
 
 namespace zv {
 namespace {
@@ -760,6 +766,36 @@ TEST_F(BrowserTest, OpeningStartsAfreshAndClosingNamesWhatToSave) {
   EXPECT_TRUE(saves.Repetitions);
   EXPECT_FALSE(saves.UserEntries);
   EXPECT_TRUE(saves.Comments);
+}
+
+// The user entries and the repetition records that an earlier save could not
+// write are saved when the browser closes, changed in it or not, until a save
+// of them succeeds.
+TEST_F(BrowserTest, ClosingSavesWhatAnEarlierSaveCouldNotWrite) {
+  test::TempDir dir;
+  test::UseTestBase(dir, "ang");
+  AddMany(3);
+  base_.WordOrigin[1] = 1;
+  Record(1, 2);
+  const std::string entries = ResolvePath(UserEntriesFile());
+  const std::string records = ResolvePath(UserBaseFileName(kRepetitionSuffix));
+  for (const std::string& file : {entries, records}) std::filesystem::create_directory(file);
+  EXPECT_FALSE(SaveUserEntries(base_, UserEntriesFile()));
+  EXPECT_FALSE(SaveRepetitionsFile(records_, Paths.BaseCode + kRepetitionSuffix));
+  TakeMessages();
+
+  OpenBrowser(state_, base_, groups_);
+  TBrowserSaves saves = CloseBrowser(state_, base_);
+  EXPECT_TRUE(saves.UserEntries);
+  EXPECT_TRUE(saves.Repetitions);
+
+  for (const std::string& file : {entries, records}) std::filesystem::remove(file);
+  EXPECT_TRUE(SaveUserEntries(base_, UserEntriesFile()));
+  EXPECT_TRUE(SaveRepetitionsFile(records_, Paths.BaseCode + kRepetitionSuffix));
+  OpenBrowser(state_, base_, groups_);
+  saves = CloseBrowser(state_, base_);
+  EXPECT_FALSE(saves.UserEntries || saves.Repetitions || saves.Comments);
+  ResetFileReports();
 }
 
 }  // namespace

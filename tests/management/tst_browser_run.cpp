@@ -3,12 +3,15 @@
 // repetitions offers no bin any more; a question-and-answer file saved as
 // UTF-8 in a sibling folder is chosen through the chooser's tree and stored
 // in the base's code page, with the mouse and with the keys alone; the entry
-// editor's and its prompt's titles say what they do.
+// editor's and its prompt's titles say what they do; a deletion that could
+// not be stored is written at the end of the run.
 #include <QComboBox>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
+
+#include <filesystem>
 
 #include "apps/lernavo/lernavo_startup.h"
 #include "core/logic/repetitions.h"
@@ -27,6 +30,7 @@
 #include "tests/support/lernavo_steps.h"
 #include "tests/support/qt_clicks.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_base.h"
 #include "tests/support/window_script.h"
 
 using namespace zv;
@@ -342,6 +346,59 @@ class BrowserRunTest : public QObject {
     const std::string entries = test::TempDir::Read(dir_ / "db/eng_34/sbusr.txt");
     QVERIFY(entries.find("Good morning = dzie\xF1 dobry") != std::string::npos);
     QVERIFY(entries.find("Wie geht es dir? = jak si\xEA masz?") != std::string::npos);
+  }
+
+  // A deletion that cannot be stored is kept: with a folder in the user entry
+  // file's place, closing the browser tells the failure; the folder removed,
+  // the end of the run writes the file without the entry.
+  void deletionWrittenAtTheEndOfTheRun() {
+    EndOfRunSaving = BaseEndOfRunSteps();
+    constexpr int kZebra = 77777;
+    const std::string file = dir_ / "db/eng_34/sbusr.txt";
+    dir_.Write("db/eng_34/sbusr.txt", test::TempDir::Read(file) +
+                                          "99 177777 24 zebra = zebra po polsku == = = = = == n = =\r\n"
+                                          "99 177778 24 yak = jak == = = = = == n = =\r\n");
+    QStringList messages;
+    int row = -1;
+    const auto message = [&] {
+      messages << test::PlainText(Form20->Label1);
+      Form20->close();
+    };
+    Script script(test::ThenLeave(AfterNewUser("Zosia", {
+        {[] { return Showing(Form1) && !Showing(Form20); },
+         [&] {
+           std::filesystem::remove(file);
+           std::filesystem::create_directory(file);
+           Form1->L_PrzegladajClick();
+         }},
+        {[] { return Showing(Form2); },
+         [&] {
+           row = IndexOfId(kZebra) - 1;
+           QVERIFY(row >= 0);
+           SelectRow(row);
+           QVERIFY(Form2->K_Usun_Slowko->isVisible());
+           Click(Form2->K_Usun_Slowko);
+         }},
+        {[] { return Showing(Form29); }, [] { Click(Form29->B_OK); }},
+        {[] { return Showing(Form20); }, message},
+        // The deleted entry is listed with empty texts.
+        {[&] {
+           return Showing(Form2) && !Showing(Form20) && !Showing(Form29) &&
+                  Form2->Grid1->item(row, 0)->text().trimmed().isEmpty();
+         },
+         [] { QTest::keyClick(Form2, Qt::Key_Escape); }},
+        {[] { return Showing(Form20); }, message},
+    }), [] { return Showing(Form1) && !Showing(Form2) && !Showing(Form20); },
+                                  [&] { std::filesystem::remove(file); }));
+    QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
+    QVERIFY(script.Finished());
+    QCOMPARE(messages.size(), 2);
+    QCOMPARE(messages[0], QString::fromUtf8(
+                              "Usunięto jednostkę, aktualizacja nastąpi po ponownym uruchomieniu programu."));
+    QVERIFY2(messages[1].startsWith(QString::fromStdString(test::WriteFailureStart(file))), qPrintable(messages[1]));
+    const std::string entries = test::TempDir::Read(file);
+    QVERIFY2(entries.find("yak = jak") != std::string::npos, entries.c_str());
+    QVERIFY2(entries.find("zebra") == std::string::npos, entries.c_str());
   }
 };
 

@@ -5,8 +5,9 @@
 // other entries and saved as a user exercise. The next run finds the word, its
 // recording and the exercise, and the user's entry file has the word's line.
 // Also the editor closed by the window manager, with and without a take
-// waiting for the entry, closed while its record button is held, and a short
-// hold on a sound server that has stopped answering.
+// waiting for the entry, closed while its record button is held, a short
+// hold on a sound server that has stopped answering, and an entry kept for
+// the end of the run when its base cannot be written.
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -52,6 +53,7 @@
 #include "tests/support/record_button.h"
 #include "tests/support/qt_clicks.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_base.h"
 #include "tests/support/lernavo_steps.h"
 #include "tests/support/window_script.h"
 
@@ -338,6 +340,69 @@ class ManagementRunTest : public QObject {
     QVERIFY2(takesLeft.isEmpty(), qPrintable(takesLeft.join(' ')));
     const std::string entries = test::TempDir::Read(dir_ / "db/eng_34/sbusr.txt");
     QCOMPARE(entries.find(typedMeaning) != std::string::npos, stored);
+  }
+
+  // An entry whose base cannot be written is not lost: with a folder in the
+  // user entry file's place, the entry stored (closed with "Zapisać?"
+  // answered yes, or by "Zapisz i nowe") is told as not saved when the editor
+  // closes; the folder removed, the end of the run writes it.
+  void entryKeptWhenItsFileCannotBeWritten_data() {
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<bool>("storeButton");  // "Zapisz i nowe", else closed and saved
+    QTest::newRow("closed, saved") << "Fela" << false;
+    QTest::newRow("store button") << "Gaja" << true;
+  }
+  void entryKeptWhenItsFileCannotBeWritten() {
+    QFETCH(QString, user);
+    QFETCH(bool, storeButton);
+    EndOfRunSaving = BaseEndOfRunSteps();
+    const std::string file = dir_ / "db/eng_34/sbusr.txt";
+    const std::string foreign = "auditeight " + user.toStdString();
+    QStringList messages;
+    QString stored;
+    bool closed = false;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [] {
+      if (Showing(Form29)) Click(Form29->B_OK);
+    });
+    const QByteArray name = user.toUtf8();
+    Script script(test::ThenLeave(AfterNewUser(name.constData(), {
+        {[] { return Showing(Form1) && !Showing(Form20); },
+         [&] {
+           std::filesystem::remove(file);
+           std::filesystem::create_directory(file);
+           Form1->k_nowe_slowkoClick();
+         }},
+        {[] { return Showing(Form13); },
+         [&] {
+           QTest::keyClicks(Form13->E_Ang, QString::fromStdString(foreign));
+           QTest::keyClicks(Form13->E_Pol, QStringLiteral("osmy"));
+           if (storeButton) {
+             Click(Form13->K_zapisz_i_nowe);
+             stored = Form13->L_Opis->text();
+             KeyThroughWindow(Form13, Qt::Key_Escape);
+             closed = !Form13->isVisible();
+           } else {
+             answer.start(20);
+             closed = test::CloseAsTheWindowManagerDoes(Form13);  // the question runs in here
+             answer.stop();
+           }
+         }},
+        {[] { return Showing(Form20) && !Showing(Form13); },
+         [&] {
+           messages << test::PlainText(Form20->Label1);
+           Form20->close();
+         }},
+    }), [] { return Showing(Form1) && !Showing(Form13) && !Showing(Form20); },
+                                  [&] { std::filesystem::remove(file); }));
+    QCOMPARE(RunLernavo({QSize(1024, 768), 96, {}}), 0);
+    QVERIFY(script.Finished());
+    QVERIFY(closed);
+    if (storeButton) QCOMPARE(stored, QStringLiteral("Zapisano!"));
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].startsWith(QString::fromStdString(test::WriteFailureStart(file))), qPrintable(messages[0]));
+    const std::string entries = test::TempDir::Read(file);
+    QVERIFY2(entries.find(foreign + " = osmy") != std::string::npos, entries.c_str());
   }
 
   // Esc while the record button is held: the recording ends before the

@@ -192,9 +192,10 @@ TEST_F(PicturePresentationTest, BadItemLinesAreSkippedAndToldOncePerFile) {
 // 800 by 600 window, so a place runs from -9 to 791 across and from -49 to 551
 // down, a size from 0 to 800 and 600. What stands at a word's place must fit
 // on the window too: its label on the plate (4 pixels left and 3 above the
-// place, 100 by 28) and the typing box (130 by 22), so X runs from -5 to 661
-// and Y from -46 to 526. Near the ends of an int nothing added to a place
-// taken may leave its range (the sanitizers watch the sums).
+// place, 100 by 28) and the typing box (130 by 22), so X runs from -5 to 661;
+// and it must stand below the tab strip (rows 10 to 33), where the tabs would
+// take its clicks, so Y runs from -12 to 526. Near the ends of an int nothing
+// added to a place taken may leave its range (the sanitizers watch the sums).
 TEST_F(PicturePresentationTest, PlacesAndSizesOffTheWindowAreSkipped) {
   constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
   constexpr int kRaw = kMin;  // refused as a number off the window
@@ -209,7 +210,8 @@ TEST_F(PicturePresentationTest, PlacesAndSizesOffTheWindowAreSkipped) {
       {4, -6, false, -1},     {4, -5, true},          {4, 661, true},        {4, 662, false, 801},
       {4, 791, false, 930},   {4, 792, false},        {4, kMax - 1, false},  {4, kMax, false},
       {5, kMin, false},       {5, -50, false},        {5, -49, false, -3},   {5, -47, false, -1},
-      {5, -46, true},         {5, 526, true},         {5, 527, false, 601},  {5, 551, false, 625},
+      {5, -46, false, 0},     {5, -30, false, 16},    {5, -13, false, 33},   {5, -12, true},
+      {5, 526, true},         {5, 527, false, 601},   {5, 551, false, 625},
       {5, 552, false},        {5, kMax, false},       {6, kMin, false},      {6, -9, true},
       {6, 791, true},         {6, kMax, false},       {7, kMin + 1, false},  {7, -49, true},
       {7, 551, true},         {7, kMax - 1, false},   {8, kMin, false},      {8, -1, false},
@@ -258,7 +260,7 @@ TEST_F(PicturePresentationTest, PlacesAndSizesOffTheWindowAreSkipped) {
       if (mode != 2) {  // (mode 2 starts with the labels in the panel)
         EXPECT_GE(v.LabelLeft + kWordPlateLeft, 0);
         EXPECT_LE(v.LabelLeft + kTypingBoxWidth, 800);
-        EXPECT_GE(v.LabelTop + kWordPlateTop, 0);
+        EXPECT_GE(v.LabelTop + kWordPlateTop, kTabStripTop + kTabStripHeight);
         EXPECT_LE(v.LabelTop + kWordPlateTop + kWordPlateHeight, 600);
       }
       if (mode == 3) {
@@ -489,7 +491,7 @@ TEST_F(PicturePresentationTest, ALongMeaningWrapsWholeOnTheWindowClearOfItsWord)
       "zawijanie";
   ASSERT_EQ(meaning.size(), 160u);
   std::vector<std::string> lines = Header(true, true, true, true);
-  for (const char* place : {"300=200", "100=526", "661=526", "-5=-46", "661=-46"})
+  for (const char* place : {"300=200", "100=526", "661=526", "-5=-12", "661=-12"})
     lines.push_back(Key(static_cast<int>(lines.size()) - 6) + "=a=b=" + place + "=0=0=10=10=");
   words_ = Words(5);
   for (TPresentationWord& w : words_) w.Translation = meaning;
@@ -535,7 +537,7 @@ TEST_F(PicturePresentationTest, ALongMeaningWrapsWholeOnTheWindowClearOfItsWord)
 // of the word's plate.
 TEST_F(PicturePresentationTest, MeaningsOfWordsAtTheEdgesShowWholeOnTheWindow) {
   std::vector<std::string> lines = Header(true, true, true, true);
-  for (const char* place : {"661=100", "100=526", "661=526", "-5=-46"})
+  for (const char* place : {"661=100", "100=526", "661=526", "-5=-12"})
     lines.push_back(Key(static_cast<int>(lines.size()) - 6) + "=a=b=" + place + "=0=0=10=10=");
   words_ = Words(4);
   for (TPresentationWord& w : words_) w.Translation = "drzwi wej\x9C" "ciowe do sklepu";

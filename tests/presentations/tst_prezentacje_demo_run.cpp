@@ -5,7 +5,8 @@
 // places, typing them), then the results file holds one result per mode and
 // the chooser, shown again, marks the row done. Then, logged in again, the
 // user solves the house word search and the house crossword, both opened
-// from the chooser, and their results are stored and shown.
+// from the chooser, and their results are stored and shown. A result whose
+// store fails is kept and written at the end of the run.
 #include <QDate>
 #include <QImage>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QListWidget>
 #include <QtTest>
 
+#include <filesystem>
 #include <map>
 
 #include "apps/prezentacje/prezentacje_startup.h"
@@ -21,6 +23,7 @@
 #include "core/ui/image_widgets.h"
 #include "core/ui/message_box.h"
 #include "core/ui/transparent_button.h"
+#include "platform/file_paths.h"
 #include "platform/qt/text_codec.h"
 #include "presentations/logic/crossword.h"
 #include "presentations/logic/picture_presentation.h"
@@ -33,11 +36,13 @@
 #include "presentations/ui/main_menu.h"
 #include "presentations/ui/presentation_window.h"
 #include "presentations/ui/prez_windows.h"
+#include "presentations/ui/startup.h"
 #include "presentations/ui/word_search_window.h"
 #include "tests/presentations/prez_input.h"
 #include "tests/support/demo_copy.h"
 #include "tests/support/qt_clicks.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_base.h"
 #include "tests/support/window_script.h"
 
 using namespace zv;
@@ -193,7 +198,64 @@ std::vector<Script::Step> WorkThrough(int mode, void (*allButTheLast)(), QString
           {[] { return !Showing(prez::Form25) && P()->Model.Completed; }, then}};
 }
 
+// ---- Closing the main menu ---------------------------------------------------
+
+// What the learner leaves open beside the main menu.
+enum class LeftOpen {
+  MainMenuAlone,
+  ChooserOfResults,
+  WordSearchTried,     // one try that found nothing
+  WordSearchFinished,  // every word found, its results window up
+  Presentation,        // in the row's mode, one wrong answer (none in mode 1)
+  CrosswordStarted,    // a line clicked
+  // A word search tried, then a crossword started from the chooser: the
+  // crossword's Alt+F4 ends the program, as closing the menu does.
+  CrosswordBesideWordSearch,
+};
+
+// The classes of the program's windows showing: after the end of a run,
+// none may be left, not even the backdrop.
+QStringList WindowsShowing() {
+  QStringList showing;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowType() != Qt::ToolTip)
+      showing << QString::fromLatin1(w->metaObject()->className());
+  return showing;
+}
+
+// One wrong answer in a mode of the presentation, its tab chosen first; in
+// mode 1 nothing (opening it counts as done).
+void OneWrongAnswer(int mode) {
+  if (mode == 1) return;
+  Click(P()->Tabs[mode]);
+  QCOMPARE(P()->Model.CurrentMode, mode);
+  switch (mode) {
+    case 4:
+      Click(P()->Sluch_start);
+      Click(P()->img[P()->Model.ListenOrder[P()->Model.ListenPos] % P()->Model.ItemCount + 1]);
+      break;
+    case 2: DragLabel(1, QPoint(P()->width() - 5, P()->height() - 5)); break;
+    case 3:
+      QTest::keyClicks(P()->Edit1, Lower(P()->Model.Item(P()->Model.TypingItem).Text).toUpper());
+      QTest::keyClick(P()->Edit1, Qt::Key_Return);
+      break;
+  }
+  QCOMPARE(P()->Model.ErrorCount, 1);
+}
+
+// Every word of the open word search found, one try after another.
+void FindEveryWord() {
+  const TWordSearchGrid& grid = prez::Pseudo_Form->Model.Grid();
+  for (int w = 1; w <= grid.GridWordCount; ++w) {
+    const auto ends = test::FindInGrid(grid, grid.Words[w]);
+    QVERIFY2(ends.has_value(), grid.Words[w].c_str());
+    test::TryCells((*ends)[0], (*ends)[1], (*ends)[2], (*ends)[3]);
+  }
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(LeftOpen)
 
 class PrezentacjeDemoRunTest : public QObject {
   Q_OBJECT
@@ -450,6 +512,226 @@ class PrezentacjeDemoRunTest : public QObject {
     QCOMPARE(StoredResults(ResultFile(), kPresentationKey).size(), size_t{4});
     for (const auto& [kind, record] : StoredResults(ResultFile(), kPresentationKey))
       QCOMPARE(record.TimesDone, 1);
+  }
+
+  // A result whose store fails is kept: with a folder in the results file's
+  // place, the word search's result is told as not saved; the chooser shown
+  // again still lists it, and the end of the run writes it once the folder is
+  // gone.
+  void resultKeptWhenItsFileCannotBeWritten() {
+    std::string file;
+    QString info;
+    Script script({
+        {[] { return Showing(prez::Form9); }, [] { Click(prez::Form9->TransparentButton1); }},
+        {[] { return Showing(prez::Form10); },
+         [] {
+           prez::Form10->Edit1->setText(QStringLiteral("Wit"));
+           Click(prez::Form10->B_OK);
+         }},
+        {[] { return Showing(prez::Form1); }, [] { Click(prez::Form1->btn_cwicz); }},
+        {[] { return Showing(Chooser()); },
+         [&file] {
+           file = ResolvePath(PresentationResultFile());
+           QVERIFY(std::filesystem::remove(file));
+           std::filesystem::create_directory(file);
+           SelectRow(kWordSearchKey);
+           QTest::mouseDClick(Chooser()->pb_paczki, Qt::LeftButton, {},
+                              QPoint(20, (ExerciseRowOf(kWordSearchKey) - 1) * kChooserRowHeight + 5));
+         }},
+        // One try that finds nothing, and the window closed.
+        {[] { return Showing(prez::Pseudo_Form); },
+         [] {
+           test::TryCells(1, 1, 1, 1);
+           Click(prez::Pseudo_Form->lbl_exit);
+         }},
+        ConfirmSummary(),
+        {[] { return !Showing(prez::Pseudo_Form) && !Showing(prez::Form25) && ChooserActive(); },
+         [] {
+           Click(Chooser()->B_Zamknij);
+           Click(prez::Form1->btn_cwicz);
+         }},
+        {[] { return Showing(Chooser()); },
+         [&] {
+           SelectRow(kWordSearchKey);
+           info = Chooser()->lbl_info->text();
+           std::filesystem::remove(file);
+           Click(prez::Form1->B_Zamknij);
+         }},
+    });
+    QCOMPARE(RunScripted({ProgramWindows(), {}}, script), 0);
+    QVERIFY(script.Finished());
+    QCOMPARE(messages_.size(), 1);
+    QVERIFY2(messages_[0].startsWith(QString::fromStdString(test::WriteFailureStart(file))), qPrintable(messages_[0]));
+    QVERIFY2(info.contains(QStringLiteral("(1)")), qPrintable(info));
+    const std::map<int, TExerciseInfo> stored = StoredResults(file, kWordSearchKey);
+    QCOMPARE(stored.size(), size_t{1});
+    QCOMPARE(stored.begin()->second.TimesDone, 1);
+  }
+
+  // The main menu closed as the window manager closes it (from the task bar),
+  // whatever is open beside it. An open exercise is closed first through its
+  // own close query: where that asks, "Wróć" keeps the exercise, the chooser,
+  // the backdrop and the menu as they were, with nothing stored; agreeing
+  // stores the result as the exercise's own close does. Then the program
+  // ends, and no window is left showing. While a window's question is up,
+  // the menu is not closed under it. The crossword's Alt+F4 ends the program
+  // the same way.
+  void closingTheMainMenuClosesTheExerciseFirst_data() {
+    QTest::addColumn<LeftOpen>("open");
+    QTest::addColumn<int>("mode");  // the presentation's
+    // The record of the exercise left open (the one that asks, if any), and
+    // its result.
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<bool>("asks");
+    QTest::addColumn<int>("results");  // stored in all
+    const QString search(kWordSearchKey), presentation(kPresentationKey), crossword(kCrosswordKey);
+    QTest::newRow("main menu alone") << LeftOpen::MainMenuAlone << 0 << QString() << 0 << 0 << false << 0;
+    QTest::newRow("chooser of results") << LeftOpen::ChooserOfResults << 0 << QString() << 0 << 0 << false << 0;
+    QTest::newRow("word search tried")
+        << LeftOpen::WordSearchTried << 0 << search << kWordSearchKind << 0 << true << 1;
+    QTest::newRow("word search finished")
+        << LeftOpen::WordSearchFinished << 0 << search << kWordSearchKind << 100 << false << 1;
+    QTest::newRow("presentation, mode 1")
+        << LeftOpen::Presentation << 1 << presentation << kPresentationShowKind << 100 << false << 1;
+    // (Leaving mode 1 for the mode's tab stores mode 1.)
+    for (int mode : {4, 2, 3})
+      QTest::addRow("presentation, mode %d", mode)
+          << LeftOpen::Presentation << mode << presentation << PresentationModeKind(mode) << 0 << true << 2;
+    QTest::newRow("crossword started")
+        << LeftOpen::CrosswordStarted << 0 << crossword << kCrosswordKind << 0 << false << 1;
+    QTest::newRow("crossword's Alt+F4 beside a word search")
+        << LeftOpen::CrosswordBesideWordSearch << 0 << search << kWordSearchKind << 0 << true << 2;
+  }
+  void closingTheMainMenuClosesTheExerciseFirst() {
+    QFETCH(LeftOpen, open);
+    QFETCH(int, mode);
+    QFETCH(QString, key);
+    QFETCH(int, kind);
+    QFETCH(int, percent);
+    QFETCH(bool, asks);
+    QFETCH(int, results);
+    test::TempDir dir;  // a new user on a copy of its own
+    test::UseDemoCopy(dir);
+    const std::string resultFile = dir / "1/zqw1_50_prez";
+    auto record = [&] { return StoredResults(resultFile, key.toStdString())[kind]; };
+    // The exercise that asks, if any.
+    auto exercise = [open]() -> QWidget* {
+      switch (open) {
+        case LeftOpen::WordSearchTried:
+        case LeftOpen::CrosswordBesideWordSearch: return prez::Pseudo_Form;
+        case LeftOpen::Presentation: return P();
+        default: return nullptr;
+      }
+    };
+
+    int asked = 0;
+    // The exercises worked as the row says (a step may wait inside them).
+    bool worked = open == LeftOpen::MainMenuAlone;
+    bool refusedUnderQuestion = false, keptOnBack = false, storedOnBack = true, closed = false;
+    QStringList left = {QStringLiteral("not closed")};
+    QTimer answer;  // the learner's answers in the results window
+    connect(&answer, &QTimer::timeout, [&] {
+      if (!Showing(prez::Form25)) return;
+      if (open == LeftOpen::WordSearchFinished) {
+        refusedUnderQuestion = !test::CloseAsTheWindowManagerDoes(prez::Form1) && Showing(prez::Form1) &&
+                               Showing(prez::Pseudo_Form) && Showing(prez::Form25);
+        Click(prez::Form25->B_OK);
+        return;
+      }
+      ++asked;
+      Click(asked == 1 ? prez::Form25->K_wroc : prez::Form25->B_OK);
+    });
+
+    std::vector<Script::Step> steps = {
+        {[] { return Showing(prez::Form9); }, [] { Click(prez::Form9->TransparentButton1); }},
+        {[] { return Showing(prez::Form10); },
+         [] {
+           prez::Form10->Edit1->setText(QStringLiteral("Ola"));
+           Click(prez::Form10->B_OK);
+         }},
+    };
+    if (open != LeftOpen::MainMenuAlone) {
+      steps.push_back({[] { return Showing(prez::Form1); },
+                       [open] {
+                         Click(open == LeftOpen::ChooserOfResults ? prez::Form1->btn_wyn : prez::Form1->btn_cwicz);
+                       }});
+      steps.push_back({[] { return Showing(Chooser()); },
+                       [open, mode, &answer, &worked] {
+                         auto openRow = [](const char* row) {
+                           SelectRow(row);
+                           Click(Chooser()->B_OK);
+                         };
+                         switch (open) {
+                           case LeftOpen::WordSearchTried:
+                           case LeftOpen::CrosswordBesideWordSearch:
+                             openRow(kWordSearchKey);
+                             test::TryCells(1, 1, 1, 1);
+                             QCOMPARE(prez::Pseudo_Form->Model.ErrorCount(), 1);
+                             if (open == LeftOpen::WordSearchTried) break;
+                             [[fallthrough]];
+                           case LeftOpen::CrosswordStarted:
+                             openRow(kCrosswordKey);
+                             Click(prez::Cw3Form->Line[1]);
+                             break;
+                           case LeftOpen::WordSearchFinished:
+                             openRow(kWordSearchKey);
+                             answer.start(20);
+                             FindEveryWord();  // the results window shows; the menu is closed under it
+                             break;
+                           case LeftOpen::Presentation:
+                             openRow(kPresentationKey);
+                             OneWrongAnswer(mode);
+                             break;
+                           default: break;
+                         }
+                         worked = true;
+                       }});
+    }
+    steps.push_back({[&worked] { return worked && Showing(prez::Form1); },
+                     [&] {
+                       answer.start(20);
+                       if (asks) {
+                         if (open == LeftOpen::CrosswordBesideWordSearch) {
+                           QTest::keyClick(prez::Cw3Form->Edit_Krz, Qt::Key_F4, Qt::AltModifier);
+                           keptOnBack = !Showing(prez::Cw3Form);
+                         } else {
+                           keptOnBack = !test::CloseAsTheWindowManagerDoes(prez::Form1);
+                         }
+                         keptOnBack = keptOnBack && Showing(prez::Form1) && Showing(Chooser()) &&
+                                      Showing(exercise()) && Showing(prez::PodkladForm);
+                         storedOnBack = record().TimesDone != 0;
+                         // The exercise goes on where it was.
+                         if (exercise() == prez::Pseudo_Form)
+                           keptOnBack = keptOnBack && prez::Pseudo_Form->Model.ErrorCount() == 1;
+                         if (exercise() == P())
+                           keptOnBack = keptOnBack && P()->Model.CurrentMode == mode && P()->Model.ErrorCount == 1;
+                       }
+                       closed = test::CloseAsTheWindowManagerDoes(prez::Form1);  // the run ends
+                       answer.stop();
+                       left = WindowsShowing();
+                     }});
+    Script script(steps);
+    QCOMPARE(RunScripted({ProgramWindows(), {}}, script), 0);
+    QVERIFY(script.Finished());
+    QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join(QLatin1Char('\n'))));
+    QVERIFY(closed);
+    QCOMPARE(left, QStringList());
+    QCOMPARE(asked, asks ? 2 : 0);
+    if (asks) {
+      QVERIFY(keptOnBack);
+      QVERIFY(!storedOnBack);
+    }
+    if (open == LeftOpen::WordSearchFinished) QVERIFY(refusedUnderQuestion);
+    int stored = 0;
+    for (const TExerciseInfo& r : ResultsOnDisk(resultFile)) stored += r.TimesDone;
+    QCOMPARE(stored, results);
+    if (kind != 0) {
+      QCOMPARE(record().TimesDone, 1);
+      QCOMPARE(int(record().Percent), percent);
+    }
+    qputenv("ZAVROTEL_DIR", QByteArray(dir_.Path().c_str()));
   }
 };
 

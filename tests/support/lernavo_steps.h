@@ -7,10 +7,13 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
 #include "core/ui/common_windows.h"
+#include "core/ui/exit_confirmation.h"
+#include "core/ui/main_window.h"
 #include "core/ui/new_user_dialog.h"
 #include "core/ui/startup_dialog.h"
 #include "core/ui/transparent_button.h"
@@ -41,6 +44,18 @@ inline std::vector<Script::Step> NewUserSteps(const char* name) {
 inline std::vector<Script::Step> AfterNewUser(const char* name, std::vector<Script::Step> rest) {
   std::vector<Script::Step> steps = NewUserSteps(name);
   for (Script::Step& step : rest) steps.push_back(std::move(step));
+  return steps;
+}
+
+// `steps`, then the program left once `ready` holds: `before` done, the main
+// window's close button, and the exit confirmed.
+inline std::vector<Script::Step> ThenLeave(std::vector<Script::Step> steps, std::function<bool()> ready,
+                                           std::function<void()> before = {}) {
+  steps.push_back({std::move(ready), [before] {
+                     if (before) before();
+                     Form1->B_ZamknijClick();
+                   }});
+  steps.push_back({[] { return Showing(Form24); }, [] { Click(Form24->B_OK); }});
   return steps;
 }
 

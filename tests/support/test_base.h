@@ -27,6 +27,30 @@ inline bool UseAsProgramDir(const TempDir& dir) {
   return !ec;
 }
 
+// Gives back what UseAsProgramDir changes, the base of relative paths and
+// the current directory, when it goes.
+class ProgramDirRestorer {
+ public:
+  ProgramDirRestorer() : pathBase_(PathBase()), currentDir_(std::filesystem::current_path()) {}
+  ~ProgramDirRestorer() {
+    SetPathBase(pathBase_);
+    std::error_code ec;
+    std::filesystem::current_path(currentDir_, ec);
+  }
+  ProgramDirRestorer(const ProgramDirRestorer&) = delete;
+  ProgramDirRestorer& operator=(const ProgramDirRestorer&) = delete;
+
+ private:
+  std::string pathBase_;
+  std::filesystem::path currentDir_;
+};
+
+// The start of the message that tells that a file could not be saved because
+// its writing failed.
+inline std::string WriteFailureStart(const std::string& file) {
+  return "Nie zapisano pliku " + DisplayPath(file) + ": błąd zapisu (";
+}
+
 inline void UseTestBase(const TempDir& dir, const std::string& baseCode, int courseLanguage = 1) {
   Paths = ProgramPathsData{};
   Paths.ProgramDir = dir.Path();
