@@ -40,7 +40,7 @@ function(zv_qtests dir)
     get_filename_component(name ${src} NAME_WE)
     get_filename_component(folder ${dir} NAME)
     set(target ${folder}_${name})
-    add_executable(${target} ${src})
+    add_executable(${target} ${src} ${PROJECT_SOURCE_DIR}/tests/support/idle_pool_threads_end.cpp)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
     target_link_libraries(${target} PRIVATE ${ARG_DEPS} Qt6::Test)
     # The tests read the assembled program directory, and some start the programs.

@@ -173,7 +173,9 @@ class NewUserTest : public QObject {
       Show([&] {
         atShow = OkShown();
         startText = Form10->Edit1->text();
-        focus = Form10->Edit1->hasFocus();
+        // The box has the keyboard once the window system has made the
+        // window active, which a busy machine does later.
+        focus = QTest::qWaitFor([] { return Form10->Edit1->hasFocus(); });
         Type(QString::fromUtf8(s.typed));
         ok = OkShown();
       });

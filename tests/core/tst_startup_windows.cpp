@@ -22,6 +22,7 @@
 #include "platform/qt/application_setup.h"
 #include "platform/qt/media_player.h"
 #include "platform/qt/wave_recorder.h"
+#include "tests/support/own_sound_server.h"
 #include "tests/support/temp_dir.h"
 
 using namespace zv;
@@ -178,13 +179,18 @@ class StartupWindowsTest : public QObject {
   // A stop asked for before the input has started waits for it: the
   // recording counts as running meanwhile, so a start does nothing and a
   // second stop is not made; then the take is saved. A cancel drops a stop
-  // that waits: nothing is saved, told or called back.
+  // that waits: nothing is saved, told or called back. The input is held
+  // back by a server of the case's own, stopped until the stops have been
+  // asked for (a busy machine may otherwise start it in between).
   void stopBeforeTheInputStarted() {
-    if (!WaveRecorder::HasInputDevice()) QSKIP("no audio input: ./test starts a PulseAudio server with a microphone");
+    if (!test::OnOwnSoundServer()) return test::RunCaseOnOwnSoundServer("stopBeforeTheInputStarted");
+    test::SoundServer& server = test::OwnSoundServer();
+    QVERIFY(server.Start());
     test::TempDir dir;
     Paths.ProgramDir = dir.Path();
     int failed = 0, stops = 0;
     bool saved = false;
+    server.Pause();
     StartRecording([&] { ++failed; });
     StopRecording({}, [&](bool ok) {
       ++stops;
@@ -194,6 +200,7 @@ class StartupWindowsTest : public QObject {
     QVERIFY(Recording);
     StartRecording([&] { ++failed; });
     StopRecording(dir / "second.wav", [&](bool) { stops += 10; });
+    server.Resume();
     QTRY_VERIFY_WITH_TIMEOUT(!Recording, 5000);
     QCOMPARE(stops, 1);
     QVERIFY(saved);
@@ -201,9 +208,11 @@ class StartupWindowsTest : public QObject {
     QVERIFY(std::filesystem::exists(dir / "tmp1.wav"));
     QVERIFY(!std::filesystem::exists(dir / "second.wav"));
 
+    server.Pause();
     StartRecording([&] { ++failed; });
     StopRecording(dir / "cancelled.wav", [&](bool) { ++stops; });
     QVERIFY(RecordingStopping());
+    server.Resume();  // the recording's state changes only from this thread's events
     CancelRecording();
     QVERIFY(!Recording);
     QVERIFY(!RecordingStopping());
@@ -216,6 +225,7 @@ class StartupWindowsTest : public QObject {
 };
 
 int main(int argc, char** argv) {
+  test::UseOwnSoundServer();
   PrepareQtEnvironment();
   QApplication app(argc, argv);
   SetUpApplication("Zavrotel 5.0 - Wiertalno");

@@ -522,12 +522,12 @@ class LessonRunTest : public QObject {
            Form4->StartLessonRecording();
            QVERIFY(Recording);
            QTest::qWait(100);
-           QTimer::singleShot(300, [&] {
-             told = Showing(Form20) ? Form20->Label1->text() : QString();
-             if (Form20->isVisible()) Form20->close();
+           test::OnceShown tooShort([] { return Showing(Form20); }, [&] {
+             told = Form20->Label1->text();
+             Form20->close();
            });
            Form4->StopLessonRecording();
-           QTRY_VERIFY_WITH_TIMEOUT(!Recording, 5000);
+           QTRY_VERIFY_WITH_TIMEOUT(!Recording && tooShort.Done(), 5000);
            afterShort = test::TempDir::Read(wav);
            leftover = test::TempDir::Exists(dir_ / "tmp1_nowe.wav");
            kept = Form4->RecordingStopped;

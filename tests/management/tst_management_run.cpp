@@ -179,8 +179,7 @@ class ManagementRunTest : public QObject {
              QTest::keyClicks(Form15->E_Nazwa, "Na ulicy");
              QTest::keyClick(Form15, Qt::Key_Return);
            });
-           QTimer::singleShot(300, [&] {
-             QTRY_VERIFY(Showing(Form20));
+           test::OnceShown saved([] { return Showing(Form20); }, [&] {
              savedMessage = Form20->Label1->text();
              Form20->close();
            });

@@ -1,12 +1,15 @@
 // Clicking a control and typing as the user does, for the window tests.
 #pragma once
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QWindow>
 #include <QtTest>
+
+#include <limits>
 
 namespace zv::test {
 
@@ -39,9 +42,14 @@ inline bool CloseAsTheWindowManagerDoes(QWidget* widget) {
   return close.isAccepted();
 }
 
-// Letters typed the same way.
+// Letters typed the same way, as one word however slow the machine: a list
+// or a tree takes letters typed within the keyboard input interval as the
+// beginning of one name (and a lone letter after a pause as a new one).
 inline void TypeThroughWindow(QWidget* widget, const char* letters) {
+  const int interval = QApplication::keyboardInputInterval();
+  QApplication::setKeyboardInputInterval(std::numeric_limits<int>::max());
   for (; *letters; ++letters) QTest::keyClick(widget->window()->windowHandle(), *letters);
+  QApplication::setKeyboardInputInterval(interval);
 }
 
 // A row of a list, clicked as the user clicks it.
