@@ -123,7 +123,7 @@ class Script : public QObject {
   bool ended_ = false;
   bool posted_ = false;  // a step taken, its Run not yet started
   bool progressSeen_ = false;
-  const QWidget* modalUnderProgress_ = nullptr;  // compared, never used
+  const QWidget* modalUnderProgress_ = nullptr;  // only compared, never dereferenced
   QTimer timer_;
   QElapsedTimer clock_;
 };
