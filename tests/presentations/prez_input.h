@@ -65,6 +65,22 @@ inline int RunScripted(const PrezentacjeStartup& startup, const Script& script) 
   return RunPrezentacje(startup);
 }
 
+// ---- The login ---------------------------------------------------------------
+
+// Script steps: the login's new-user button, the new user's name typed and
+// confirmed, then `then`.
+inline std::vector<Script::Step> AfterNewUser(const QString& name, std::vector<Script::Step> then = {}) {
+  std::vector<Script::Step> steps = {
+      {[] { return Showing(prez::Form9); }, [] { Click(prez::Form9->TransparentButton1); }},
+      {[] { return Showing(prez::Form10); },
+       [name] {
+         prez::Form10->Edit1->setText(name);
+         Click(prez::Form10->B_OK);
+       }}};
+  steps.insert(steps.end(), std::make_move_iterator(then.begin()), std::make_move_iterator(then.end()));
+  return steps;
+}
+
 // ---- The summary every exercise shows at its end ---------------------------------
 
 // A script step: once the summary shows, its score is kept (when asked)

@@ -46,6 +46,7 @@
 #include "tests/support/window_script.h"
 
 using namespace zv;
+using zv::test::AfterNewUser;
 using zv::test::Click;
 using zv::test::ConfirmSummary;
 using zv::test::DragLabel;
@@ -276,13 +277,7 @@ class PrezentacjeDemoRunTest : public QObject {
 
   void presentationInEveryMode() {
     QString listenScore, dragScore, typeScore;
-    std::vector<Script::Step> steps = {
-        {[] { return Showing(prez::Form9); }, [] { Click(prez::Form9->TransparentButton1); }},
-        {[] { return Showing(prez::Form10); },
-         [] {
-           prez::Form10->Edit1->setText(QString::fromUtf8("Łucja"));
-           Click(prez::Form10->B_OK);
-         }},
+    std::vector<Script::Step> steps = AfterNewUser(QString::fromUtf8("Łucja"), {
         {[] { return Showing(prez::Form1); }, [] { Click(prez::Form1->btn_cwicz); }},
         {[] { return Showing(Chooser()); },
          [this] {
@@ -326,7 +321,7 @@ class PrezentacjeDemoRunTest : public QObject {
            Click(P()->Tabs[4]);
            QCOMPARE(P()->Model.CurrentMode, 4);
          }},
-    };
+    });
     auto add = [&steps](std::vector<Script::Step> more) { steps.insert(steps.end(), more.begin(), more.end()); };
     add(WorkThrough(4, PointAtAllButTheLast, &listenScore, [] { Click(P()->Tabs[2]); }));
     add(WorkThrough(2, DragAllButTheLast, &dragScore, [] { Click(P()->Tabs[3]); }));
@@ -521,13 +516,7 @@ class PrezentacjeDemoRunTest : public QObject {
   void resultKeptWhenItsFileCannotBeWritten() {
     std::string file;
     QString info;
-    Script script({
-        {[] { return Showing(prez::Form9); }, [] { Click(prez::Form9->TransparentButton1); }},
-        {[] { return Showing(prez::Form10); },
-         [] {
-           prez::Form10->Edit1->setText(QStringLiteral("Wit"));
-           Click(prez::Form10->B_OK);
-         }},
+    Script script(AfterNewUser(QStringLiteral("Wit"), {
         {[] { return Showing(prez::Form1); }, [] { Click(prez::Form1->btn_cwicz); }},
         {[] { return Showing(Chooser()); },
          [&file] {
@@ -557,7 +546,7 @@ class PrezentacjeDemoRunTest : public QObject {
            std::filesystem::remove(file);
            Click(prez::Form1->B_Zamknij);
          }},
-    });
+    }));
     QCOMPARE(RunScripted({ProgramWindows(), {}}, script), 0);
     QVERIFY(script.Finished());
     QCOMPARE(messages_.size(), 1);
@@ -644,14 +633,7 @@ class PrezentacjeDemoRunTest : public QObject {
       Click(asked == 1 ? prez::Form25->K_wroc : prez::Form25->B_OK);
     });
 
-    std::vector<Script::Step> steps = {
-        {[] { return Showing(prez::Form9); }, [] { Click(prez::Form9->TransparentButton1); }},
-        {[] { return Showing(prez::Form10); },
-         [] {
-           prez::Form10->Edit1->setText(QStringLiteral("Ola"));
-           Click(prez::Form10->B_OK);
-         }},
-    };
+    std::vector<Script::Step> steps = AfterNewUser(QStringLiteral("Ola"));
     if (open != LeftOpen::MainMenuAlone) {
       steps.push_back({[] { return Showing(prez::Form1); },
                        [open] {

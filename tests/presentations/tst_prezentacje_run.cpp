@@ -33,6 +33,7 @@
 #include "tests/support/window_script.h"
 
 using namespace zv;
+using zv::test::AfterNewUser;
 using zv::test::Click;
 using zv::test::PressRow;
 using zv::test::ResultsOnDisk;
@@ -334,13 +335,7 @@ class PrezentacjeRunTest : public QObject {
 
   // A name taken already is refused in the message window; the window stays.
   void takenNameIsRefused() {
-    Script script({
-        {[] { return Showing(prez::Form9); }, [] { Click(prez::Form9->TransparentButton1); }},
-        {[] { return Showing(prez::Form10); },
-         [] {
-           prez::Form10->Edit1->setText(QString::fromUtf8("Żaneta"));
-           Click(prez::Form10->B_OK);
-         }},
+    Script script(AfterNewUser(QString::fromUtf8("Żaneta"), {
         {[] { return Showing(zv::Form20); },
          [] {
            QVERIFY(!zv::Form20->Label1->text().isEmpty());
@@ -353,7 +348,7 @@ class PrezentacjeRunTest : public QObject {
            QCOMPARE(prez::Form9->ComboBox1->count(), 1);
            Click(prez::Form9->B_Zamknij);
          }},
-    });
+    }));
     QCOMPARE(RunScripted(Startup(), script), 0);
     QVERIFY(script.Finished());
     QCOMPARE(UserList.UserCount, 1);
@@ -366,13 +361,7 @@ class PrezentacjeRunTest : public QObject {
     std::filesystem::copy(ZV_DEMO_DIR, dir.Path(), std::filesystem::copy_options::recursive);
     std::filesystem::remove(dir / "usr.t");
     qputenv("ZAVROTEL_DIR", QByteArray(dir.Path().c_str()));
-    Script script({
-        {[] { return Showing(prez::Form9); }, [] { Click(prez::Form9->TransparentButton1); }},
-        {[] { return Showing(prez::Form10); },
-         [] {
-           prez::Form10->Edit1->setText(QStringLiteral("Demo"));
-           Click(prez::Form10->B_OK);
-         }},
+    Script script(AfterNewUser(QStringLiteral("Demo"), {
         {[] { return Showing(prez::Form1); }, [] { Click(prez::Form1->btn_cwicz); }},
         {[] { return Showing(prez::WyborZdanForm); },
          [this] {
@@ -399,7 +388,7 @@ class PrezentacjeRunTest : public QObject {
                               Presentations.WordSearchList.size());
            Click(prez::Form1->B_Zamknij);
          }},
-    });
+    }));
     QCOMPARE(RunScripted(Startup(), script), 0);
     QVERIFY(script.Finished());
     QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join(QLatin1Char('\n'))));
@@ -420,13 +409,7 @@ class PrezentacjeRunTest : public QObject {
     WritePicture(dir, "Prezentacje_prez\\kuchnia.bmp", QSize(670, 520), Qt::lightGray);
     PrezentacjeStartup startup;
     startup.windows = ProgramWindows();
-    Script script({
-        {[] { return Showing(prez::Form9); }, [] { Click(prez::Form9->TransparentButton1); }},
-        {[] { return Showing(prez::Form10); },
-         [] {
-           prez::Form10->Edit1->setText(QStringLiteral("Ola"));
-           Click(prez::Form10->B_OK);
-         }},
+    Script script(AfterNewUser(QStringLiteral("Ola"), {
         {[] { return Showing(prez::Form1); }, [] { Click(prez::Form1->btn_cwicz); }},
         {[] { return Showing(prez::WyborZdanForm); },
          [] {
@@ -450,7 +433,7 @@ class PrezentacjeRunTest : public QObject {
            QVERIFY(prez::WyborZdanForm->Chooser().VisibleExerciseRows()[1].Done);
            Click(prez::Form1->B_Zamknij);
          }},
-    });
+    }));
     QCOMPARE(RunScripted(startup, script), 0);
     QVERIFY(script.Finished());
     qputenv("ZAVROTEL_DIR", QByteArray(dir_.Path().c_str()));
