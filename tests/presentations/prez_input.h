@@ -23,6 +23,7 @@
 #include "presentations/logic/chooser.h"
 #include "presentations/logic/word_search_grid.h"
 #include "presentations/ui/crossword_window.h"
+#include "presentations/ui/login_window.h"
 #include "presentations/ui/presentation_window.h"
 #include "presentations/ui/prez_windows.h"
 #include "presentations/ui/word_search_window.h"
