@@ -32,15 +32,20 @@ function(zv_gtests target dir)
 endfunction()
 
 # zv_qtests(<test folder> DEPS <targets>...)
-# One Qt Test program from every tst_*.cpp of the folder, run on the offscreen platform.
+# One Qt Test program from every tst_*.cpp of the folder, run on the offscreen
+# platform. Each also gets tests/support/idle_pool_threads_end.cpp, built once.
 function(zv_qtests dir)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  if(NOT TARGET zv_qtest_start)
+    add_library(zv_qtest_start OBJECT ${PROJECT_SOURCE_DIR}/tests/support/idle_pool_threads_end.cpp)
+    target_link_libraries(zv_qtest_start PRIVATE Qt6::Core)
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/tst_*.cpp)
   foreach(src ${sources})
     get_filename_component(name ${src} NAME_WE)
     get_filename_component(folder ${dir} NAME)
     set(target ${folder}_${name})
-    add_executable(${target} ${src} ${PROJECT_SOURCE_DIR}/tests/support/idle_pool_threads_end.cpp)
+    add_executable(${target} ${src} $<TARGET_OBJECTS:zv_qtest_start>)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
     target_link_libraries(${target} PRIVATE ${ARG_DEPS} Qt6::Test)
     # The tests read the assembled program directory, and some start the programs.

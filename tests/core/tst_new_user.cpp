@@ -348,8 +348,7 @@ class NewUserTest : public QObject {
   void lockFileThatCannotBeOpened() {
     StartWith("1=Anna\r\n");
     const std::string lockFile = UserListLockFileName(ListFile());
-    std::filesystem::remove_all(lockFile);
-    std::filesystem::create_directory(lockFile);
+    test::TempDir::FolderInPlaceOf(lockFile);
     QString message, text;
     bool open = false;
     Show([&] {

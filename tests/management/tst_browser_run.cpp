@@ -367,8 +367,7 @@ class BrowserRunTest : public QObject {
     Script script(test::ThenLeave(AfterNewUser("Zosia", {
         {[] { return Showing(Form1) && !Showing(Form20); },
          [&] {
-           std::filesystem::remove(file);
-           std::filesystem::create_directory(file);
+           test::TempDir::FolderInPlaceOf(file);
            Form1->L_PrzegladajClick();
          }},
         {[] { return Showing(Form2); },

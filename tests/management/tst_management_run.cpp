@@ -369,8 +369,7 @@ class ManagementRunTest : public QObject {
     Script script(test::ThenLeave(AfterNewUser(name.constData(), {
         {[] { return Showing(Form1) && !Showing(Form20); },
          [&] {
-           std::filesystem::remove(file);
-           std::filesystem::create_directory(file);
+           test::TempDir::FolderInPlaceOf(file);
            Form1->k_nowe_slowkoClick();
          }},
         {[] { return Showing(Form13); },

@@ -169,8 +169,7 @@ TEST_F(FailedStoreTest, IsWrittenAtTheEndOfTheRunOrLeftAsItWasAndToldAgain) {
       ASSERT_FALSE(before.empty());
       std::optional<test::ReadOnlyDirectory> readOnly;
       if (removed) {
-        std::filesystem::remove(file);
-        std::filesystem::create_directory(file);
+        test::TempDir::FolderInPlaceOf(file);
       } else {
         readOnly.emplace(std::filesystem::path(file).parent_path());
       }

@@ -157,8 +157,7 @@ class LoginWindowTest : public QObject {
          QString::fromUtf8("Tekst zawiera znak, którego nie można zapisać na liście użytkowników.")},
         {"lock file that cannot be opened", QStringLiteral("Ewa"),
          [&] {
-           std::filesystem::remove_all(lockFile);
-           std::filesystem::create_directory(lockFile);
+           test::TempDir::FolderInPlaceOf(lockFile);
            return std::shared_ptr<void>(nullptr, [&](void*) { std::filesystem::remove(lockFile); });
          },
          QString::fromUtf8("Nowy użytkownik nie został dopisany: nie można otworzyć pliku blokady listy")},

@@ -99,6 +99,12 @@ void SelectRow(const std::string& key) {
   PressRow(Chooser()->pb_paczki, row);
 }
 
+// Selects the row of a key, as SelectRow does, and opens it by the OK button.
+void OpenRow(const std::string& key) {
+  SelectRow(key);
+  Click(Chooser()->B_OK);
+}
+
 // The records of a key on disk, by kind.
 std::map<int, TExerciseInfo> StoredResults(const std::string& file, const std::string& key) {
   std::map<int, TExerciseInfo> byKind;
@@ -521,11 +527,8 @@ class PrezentacjeDemoRunTest : public QObject {
         {[] { return Showing(Chooser()); },
          [&file] {
            file = ResolvePath(PresentationResultFile());
-           QVERIFY(std::filesystem::remove(file));
-           std::filesystem::create_directory(file);
-           SelectRow(kWordSearchKey);
-           QTest::mouseDClick(Chooser()->pb_paczki, Qt::LeftButton, {},
-                              QPoint(20, (ExerciseRowOf(kWordSearchKey) - 1) * kChooserRowHeight + 5));
+           QVERIFY(test::TempDir::FolderInPlaceOf(file));
+           OpenRow(kWordSearchKey);
          }},
         // One try that finds nothing, and the window closed.
         {[] { return Showing(prez::Pseudo_Form); },
@@ -641,29 +644,25 @@ class PrezentacjeDemoRunTest : public QObject {
                        }});
       steps.push_back({[] { return Showing(Chooser()); },
                        [open, mode, &answer, &worked] {
-                         auto openRow = [](const char* row) {
-                           SelectRow(row);
-                           Click(Chooser()->B_OK);
-                         };
                          switch (open) {
                            case LeftOpen::WordSearchTried:
                            case LeftOpen::CrosswordBesideWordSearch:
-                             openRow(kWordSearchKey);
+                             OpenRow(kWordSearchKey);
                              test::TryCells(1, 1, 1, 1);
                              QCOMPARE(prez::Pseudo_Form->Model.ErrorCount(), 1);
                              if (open == LeftOpen::WordSearchTried) break;
                              [[fallthrough]];
                            case LeftOpen::CrosswordStarted:
-                             openRow(kCrosswordKey);
+                             OpenRow(kCrosswordKey);
                              Click(prez::Cw3Form->Line[1]);
                              break;
                            case LeftOpen::WordSearchFinished:
-                             openRow(kWordSearchKey);
+                             OpenRow(kWordSearchKey);
                              answer.start(20);
                              FindEveryWord();  // the results window shows; the menu is closed under it
                              break;
                            case LeftOpen::Presentation:
-                             openRow(kPresentationKey);
+                             OpenRow(kPresentationKey);
                              OneWrongAnswer(mode);
                              break;
                            default: break;

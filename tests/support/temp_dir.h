@@ -56,6 +56,15 @@ class TempDir {
     return std::filesystem::exists(path, ec);
   }
 
+  // An empty folder put where a file is (or would be), so that writing or
+  // opening the file fails. True when the file was there and the folder now
+  // stands in its place.
+  static bool FolderInPlaceOf(const std::string& path) {
+    std::error_code ec;
+    const bool was = std::filesystem::remove_all(path, ec) > 0;
+    return std::filesystem::create_directory(path, ec) && was;
+  }
+
  private:
   std::string path_;
 };
